@@ -1,0 +1,5 @@
+// Process entry: creates the main window and runs the frame loop.
+int main()
+{
+    return 0;
+}

@@ -1,0 +1,9 @@
+// A rectangle in pixels: right and bottom are exclusive.
+#pragma once
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
