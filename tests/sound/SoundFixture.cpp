@@ -1,0 +1,86 @@
+// Wave files written on the fly for the sound tests.
+#include "SoundFixture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t value)
+{
+    out.push_back(static_cast<uint8_t>(value));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t value)
+{
+    Put16(out, value & 0xffff);
+    Put16(out, value >> 16);
+}
+
+void PutTag(std::vector<uint8_t>& out, const char* tag)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(tag[i]));
+}
+
+}  // namespace
+
+std::vector<uint8_t> MakeWave(const WaveSpec& spec)
+{
+    const int bytes_per_sample = (spec.bits + 7) / 8;
+    const int block = spec.channels * bytes_per_sample;
+    const uint32_t length = static_cast<uint32_t>(spec.frames * block);
+    std::vector<uint8_t> out;
+    PutTag(out, "RIFF");
+    Put32(out, 36 + length);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, static_cast<uint32_t>(spec.format_tag));
+    Put16(out, static_cast<uint32_t>(spec.channels));
+    Put32(out, static_cast<uint32_t>(spec.rate));
+    Put32(out, static_cast<uint32_t>(spec.rate * block));
+    Put16(out, static_cast<uint32_t>(block));
+    Put16(out, static_cast<uint32_t>(spec.bits));
+    PutTag(out, "data");
+    Put32(out, static_cast<uint32_t>(length + spec.claimed_extra));
+    for (int frame = 0; frame < spec.frames; ++frame) {
+        const double value = 0.2 * std::sin(frame * 0.3);
+        for (int channel = 0; channel < spec.channels; ++channel) {
+            if (spec.bits == 8) {
+                out.push_back(static_cast<uint8_t>(128 + std::lround(value * 127)));
+            } else {
+                const int32_t sample = static_cast<int32_t>(std::lround(value * 32767)) << (spec.bits - 16);
+                for (int i = 0; i < bytes_per_sample; ++i)
+                    out.push_back(static_cast<uint8_t>(sample >> (8 * i)));
+            }
+        }
+    }
+    out.insert(out.end(), static_cast<size_t>(spec.trailing), 0);
+    return out;
+}
+
+void SoundTest::SetUp()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             ("qv_sound_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    std::filesystem::create_directories(folder);
+}
+
+void SoundTest::TearDown()
+{
+    std::filesystem::remove_all(folder);
+}
+
+std::string SoundTest::Write(const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    const std::filesystem::path path = folder / name;
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+}
