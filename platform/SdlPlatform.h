@@ -1,0 +1,57 @@
+// The platform on SDL2: a borderless window drawn through its software surface, SDL events mapped to
+// Windows virtual-key numbers and 8-bit characters, SDL's clock, clipboard, message boxes and URL opener.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/Platform.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+class SdlPlatform final : public Platform {
+public:
+    SdlPlatform() = default;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+    ~SdlPlatform() override;
+
+    // False when no display can be reached (no DISPLAY or WAYLAND_DISPLAY, or SDL fell back to its
+    // offscreen or dummy driver); `reason` then says why in a sentence for the user.
+    static bool HasDisplay(std::string& reason);
+
+    bool OpenWindowSystem() override;
+    bool CreateWindow(const std::string& title, int width, int height, int background_colour) override;
+    void SetWindowIcon(const uint8_t* rgb, int width, int height) override;
+    void ShowWindow() override;
+    void GetClientSize(int& width, int& height) const override;
+    void MoveWindow(int x, int y, int width, int height) override;
+    void MinimizeOrRestore(bool restore) override;
+    void CloseWindow() override;
+
+    void GetCursorPos(int& x, int& y) const override;
+    void GetScreenSize(int& width, int& height) const override;
+    bool IsForeground() const override;
+    int Modifiers() const override;
+    uint32_t Milliseconds() const override;
+
+    std::string GetClipboardText(int maximum) const override;
+    void ShowMessageBox(const std::string& caption, const std::string& text) override;
+    void ShellOpen(const std::string& address) override;
+
+    void BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y,
+                      int source_x, int source_y, int source_width, int source_height) override;
+
+    bool PollEvent(PlatformEvent& event) override;
+    bool WaitEvent(PlatformEvent& event, int timeout_ms) override;
+
+private:
+    // Turns one SDL event into zero or more platform events on `pending`.
+    void Translate(const SDL_Event& sdl_event);
+    bool TakePending(PlatformEvent& event);
+
+    bool video_started_ = false;
+    SDL_Window* window_ = nullptr;
+    std::deque<PlatformEvent> pending_;
+};

@@ -1,0 +1,4 @@
+// Storage of the screen slots.
+#include "shell/ScreenSlots.h"
+
+OEngine* active_screen = nullptr;
