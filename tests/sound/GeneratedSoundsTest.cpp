@@ -1,0 +1,69 @@
+// Every wave file the build synthesises is one the player accepts, short, and clean.
+#include "SoundFixture.h"
+
+#include "sound/OSound.h"
+#include "sound/WaveFile.h"
+
+#include <cstdlib>
+
+namespace {
+
+uint32_t Read32(const std::vector<uint8_t>& b, size_t at)
+{
+    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+           static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+
+int Read16(const std::vector<uint8_t>& b, size_t at)
+{
+    return b[at] | b[at + 1] << 8;
+}
+
+int Sample(const std::vector<uint8_t>& b, size_t index)
+{
+    return static_cast<int16_t>(Read16(b, 44 + 2 * index));
+}
+
+}  // namespace
+
+TEST_F(SoundTest, GeneratedWaveFilesPassThePlayersRules)
+{
+    OSound sound;
+    ASSERT_TRUE(sound.SetDeviceOpen(true));
+    const char* names[] = {"g0", "g1", "g2", "g3", "g4", "g5", "i0", "i1", "i2", "i3", "i4", "i5", "i6"};
+    int id = 0;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string(QV_BUILD_DIR) + "/wav/" + name + ".wav";
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(ReadWholeFile(path, bytes)) << "missing; the default build makes it (target wave_files)";
+        ASSERT_GE(bytes.size(), 44u);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+        EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+        EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
+        EXPECT_EQ(Read16(bytes, 20), 1);   // integer PCM
+        EXPECT_EQ(Read16(bytes, 22), 1);   // mono
+        EXPECT_EQ(Read16(bytes, 34), 16);  // bits
+        const uint32_t rate = Read32(bytes, 24);
+        EXPECT_TRUE(rate == 22050 || rate == 44100);
+        const uint32_t length = Read32(bytes, 40);
+        ASSERT_EQ(bytes.size(), 44 + length);
+
+        const size_t count = length / 2;
+        const double milliseconds = 1000.0 * static_cast<double>(count) / rate;
+        EXPECT_GE(milliseconds, 50);
+        EXPECT_LE(milliseconds, 600);
+        int peak = 0;
+        for (size_t i = 0; i < count; ++i)
+            peak = std::max(peak, std::abs(Sample(bytes, i)));
+        EXPECT_LT(peak, 23198);  // -3 dBFS
+        EXPECT_GT(peak, 3000);   // and audible
+        // Fades in and out, so starting and stopping do not click.
+        EXPECT_LT(std::abs(Sample(bytes, 0)), 100);
+        EXPECT_LT(std::abs(Sample(bytes, count - 1)), 100);
+
+        ASSERT_TRUE(sound.Load(id, path.c_str()));
+        EXPECT_NE(sound.sounds.at(id).buffer, nullptr);
+        ++id;
+    }
+}
