@@ -1,0 +1,25 @@
+// link: qv_data
+// Unseals arbitrary bytes with both program keys; whatever unseals must seal and unseal again.
+#include "data/FileKeys.h"
+#include "data/SealedFile.h"
+
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    for (const std::string_view key : {parameter_file_key, settings_file_key}) {
+        std::string text;
+        SealRefusal refusal = SealRefusal::None;
+        if (!UnsealText(data, size, text, key, &refusal)) {
+            if (refusal == SealRefusal::None || !text.empty())
+                __builtin_trap();
+            continue;
+        }
+        const std::string sealed = SealText(text, key);
+        std::string again;
+        if (!UnsealText(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size(), again, key) || again != text)
+            __builtin_trap();
+    }
+    return 0;
+}
