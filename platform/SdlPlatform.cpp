@@ -251,6 +251,11 @@ std::string SdlPlatform::GetClipboardText(int maximum) const
     return text;
 }
 
+bool SdlPlatform::SetClipboardText(const std::string& text)
+{
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 void SdlPlatform::ShowMessageBox(const std::string& caption, const std::string& text)
 {
     // Also on standard error, so that a failure without a display still says why.

@@ -37,6 +37,8 @@ public:
     uint32_t Milliseconds() const override;
 
     std::string GetClipboardText(int maximum) const override;
+    // Puts UTF-8 text on the clipboard; false when the window system refuses.
+    bool SetClipboardText(const std::string& text);
     void ShowMessageBox(const std::string& caption, const std::string& text) override;
     void ShellOpen(const std::string& address) override;
 
