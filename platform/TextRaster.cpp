@@ -25,11 +25,26 @@ std::string SystemFamily(const std::string& face) {
     return face;
 }
 
-// Fonts are opened once for the life of the process: text is drawn every frame.
+// Fonts are opened once for the life of the process: text is drawn every frame. Released at exit
+// so leak checkers see a clean process.
 struct FontCache {
     bool ttf_ready = false;
+    bool fc_used = false;
     std::map<std::tuple<std::string, bool, bool>, FontMatch> files;
     std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> fonts; // null: could not open
+
+    FontCache() = default;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+    ~FontCache() {
+        for (auto& [key, font] : fonts)
+            if (font)
+                TTF_CloseFont(font);
+        if (ttf_ready)
+            TTF_Quit();
+        if (fc_used)
+            FcFini();
+    }
 };
 
 FontCache& Cache() {
@@ -76,6 +91,7 @@ TTF_Font* OpenFont(const TextFont& font) {
 
 FontMatch FindFontFile(const std::string& face, bool bold, bool italic) {
     FontMatch result;
+    Cache().fc_used = true;
     const std::string family = SystemFamily(face);
     FcPattern* pattern = FcPatternBuild(
         nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family.c_str()), FC_WEIGHT,
