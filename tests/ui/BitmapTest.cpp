@@ -324,6 +324,15 @@ TEST(BitmapText, DrawsAndMeasuresWithTheCurrentStyle) {
     ASSERT_TRUE(b.MeasureText("Hello", bold_width, height));
     EXPECT_GT(bold_width, width);
 
+    // Latin-1 bytes are characters, not broken UTF-8; the underlined box is still as measured.
+    current_text_style.style = TextStyle::Underline | TextStyle::Italic;
+    ASSERT_TRUE(b.MeasureText("caf\xE9", width, height));
+    EXPECT_GT(width, 15);
+    b.fill_colour = 0x00FF00;
+    b.Fill();
+    b.DrawText("caf\xE9", 0, 0);
+    EXPECT_EQ(Changed(b, 0x00FF00), width * height);
+
     // Clipped at any edge; nothing without pixels.
     b.DrawText("Hello", -10, -5);
     b.DrawText("Hello", 95, 25);
