@@ -33,14 +33,19 @@ constexpr int GameNumber(GameKind kind, GridKind grid)
 {
     return static_cast<int>(kind) * grid_kind_count + static_cast<int>(grid);
 }
-// The kind and grid of a game number (the kind wraps modulo 6 like the selection code does).
+// The kind and grid of a game number. Numbers outside 0..17 (a damaged settings file) are first
+// brought into that range, so the result is always a valid kind and grid.
+constexpr int WrapGameNumber(int game_number)
+{
+    return (game_number % game_count + game_count) % game_count;
+}
 constexpr GameKind KindOfGame(int game_number)
 {
-    return static_cast<GameKind>((game_number / grid_kind_count) % game_kind_count);
+    return static_cast<GameKind>(WrapGameNumber(game_number) / grid_kind_count);
 }
 constexpr GridKind GridOfGame(int game_number)
 {
-    return static_cast<GridKind>(game_number % grid_kind_count);
+    return static_cast<GridKind>(WrapGameNumber(game_number) % grid_kind_count);
 }
 
 // Index 0..53 into every parameter table: difficulty x 18 + kind x 3 + grid.

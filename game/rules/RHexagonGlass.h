@@ -15,7 +15,7 @@ public:
 
     // Row offset of a column in the offset line of a row: col mod 2.
     static int LineOffset(int col);
-    // Pixel position of the sprite of cell (row, col).
+    // Pixel position of the sprite of cell (row, col); glass must be a hexagon board.
     static void CellPosition(const RGlass& glass, int row, int col, int& x, int& y);
 
     int hex_col_step = 0; // pixels between hexagon columns
