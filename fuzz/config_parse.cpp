@@ -9,7 +9,8 @@
 namespace {
 
 // Keys and values the text form can carry: no empty component, none that starts a comment or a
-// closing brace, no empty value.
+// closing brace, no inner component that starts with "[" (after " = {" it would open a grid), no
+// empty value (the reader would take the next line as the value).
 bool Writable(const OConfig& config)
 {
     for (const auto& [key, value] : config.values) {
@@ -20,7 +21,8 @@ bool Writable(const OConfig& config)
             const size_t dot = key.find('.', start);
             const std::string_view component =
                 std::string_view(key).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-            if (component.empty() || component[0] == '}' || component.starts_with("//"))
+            if (component.empty() || component[0] == '}' || component.starts_with("//")
+                || (start > 0 && component[0] == '['))
                 return false;
             if (dot == std::string::npos)
                 break;

@@ -1,5 +1,6 @@
 // link: qv_data
 // Unseals arbitrary bytes with both program keys; whatever unseals must seal and unseal again.
+// The bytes are also sealed as a text, which must unseal to the same bytes.
 #include "data/FileKeys.h"
 #include "data/SealedFile.h"
 
@@ -21,5 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!UnsealText(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size(), again, key) || again != text)
             __builtin_trap();
     }
+    const std::string_view plain(reinterpret_cast<const char*>(data), size);
+    const std::string sealed = SealText(plain, settings_file_key);
+    std::string back;
+    if (sealed.size() != size - size % 8 + 12
+        || !UnsealText(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size(), back, settings_file_key)
+        || back != plain)
+        __builtin_trap();
     return 0;
 }
