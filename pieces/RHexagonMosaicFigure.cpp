@@ -1,0 +1,51 @@
+// Hexagon placement pieces: bounds tests and level sideways moves.
+#include "pieces/RHexagonMosaicFigure.h"
+
+#include "game/rules/RGlass.h"
+
+std::unique_ptr<RFigure> RHexagonMosaicFigure::NewCell() const
+{
+    return std::make_unique<RHexagonMosaicFigure>();
+}
+
+bool RHexagonMosaicFigure::CanMoveDown() const
+{
+    return glass && max_row < glass->height - 1;
+}
+
+bool RHexagonMosaicFigure::CanMoveLeft() const
+{
+    return glass && min_col > 0;
+}
+
+bool RHexagonMosaicFigure::CanMoveRight() const
+{
+    return glass && max_col < glass->width - 1;
+}
+
+bool RHexagonMosaicFigure::CanMoveUp() const
+{
+    return glass && min_row > hidden_rows;
+}
+
+void RHexagonMosaicFigure::SidewaysRise()
+{
+    const int half = cell_height / 2;
+    const int height = glass ? glass->height : 0;
+    if (col % 2 != 0)
+        y += max_row < height - 1 ? half : -half;
+    else
+        y += min_row > hidden_rows ? -half : half;
+}
+
+void RHexagonMosaicFigure::MoveLeft()
+{
+    SidewaysRise();
+    x -= column_step;
+}
+
+void RHexagonMosaicFigure::MoveRight()
+{
+    SidewaysRise();
+    x += column_step;
+}

@@ -1,0 +1,51 @@
+// Triangle placement pieces: bounds tests and level sideways moves.
+#include "pieces/RTriangleMosaicFigure.h"
+
+#include "game/rules/RGlass.h"
+
+std::unique_ptr<RFigure> RTriangleMosaicFigure::NewCell() const
+{
+    return std::make_unique<RTriangleMosaicFigure>();
+}
+
+bool RTriangleMosaicFigure::CanMoveDown() const
+{
+    return glass && max_row < glass->height - 1;
+}
+
+bool RTriangleMosaicFigure::CanMoveLeft() const
+{
+    return glass && min_col > 1;
+}
+
+bool RTriangleMosaicFigure::CanMoveRight() const
+{
+    return glass && max_col < glass->width - 2;
+}
+
+bool RTriangleMosaicFigure::CanMoveUp() const
+{
+    return glass && min_row > hidden_rows;
+}
+
+void RTriangleMosaicFigure::SidewaysRise()
+{
+    const int m = ((col % 4) + 4) % 4;
+    const int height = glass ? glass->height : 0;
+    if (m == 1 || m == 2)
+        y += min_row > hidden_rows ? -lattice_dy : lattice_dy;
+    else
+        y += max_row < height - 1 ? lattice_dy : -lattice_dy;
+}
+
+void RTriangleMosaicFigure::MoveLeft()
+{
+    SidewaysRise();
+    x -= lattice_dx;
+}
+
+void RTriangleMosaicFigure::MoveRight()
+{
+    SidewaysRise();
+    x += lattice_dx;
+}
