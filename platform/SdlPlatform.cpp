@@ -315,12 +315,11 @@ bool SdlPlatform::WaitEvent(PlatformEvent& event, int timeout_ms)
     const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeout_ms, 0));
     for (;;) {
         // Events SDL reports that the program does not use must not cut the wait short.
+        // A wait that times out has just looked at the queue; looking again would only cost time.
         int remaining = static_cast<int>(deadline - SDL_GetTicks());
         SDL_Event sdl_event;
-        if (remaining <= 0)
-            return PollEvent(event);
-        if (SDL_WaitEventTimeout(&sdl_event, remaining) == 0)
-            return PollEvent(event);
+        if (remaining <= 0 || SDL_WaitEventTimeout(&sdl_event, remaining) == 0)
+            return false;
         Translate(sdl_event);
         if (TakePending(event))
             return true;

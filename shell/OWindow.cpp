@@ -81,24 +81,30 @@ int OWindow::Run()
 {
     // The platform's clock is already as fine as it gets; there is no resolution to request or release.
     last_tick_time = platform_.Milliseconds();
+    // Set when a wait has just ended without an event: the queue need not be looked at again before
+    // the tick, which keeps an idle pass to one look at the window system.
+    bool queue_empty = false;
     while (!closed_) {
         PlatformEvent event;
-        if (platform_.PollEvent(event)) {
-            Dispatch(event);
-            continue;
-        }
         const uint32_t now = platform_.Milliseconds();
         // Modulo 2^32 and signed, so the ticks go on when the clock wraps.
         const int elapsed = static_cast<int32_t>(now - last_tick_time);
         if (elapsed >= tick_interval) {
+            // One event per pass; the tick only in a pass that found none.
+            if (!queue_empty && platform_.PollEvent(event)) {
+                Dispatch(event);
+                continue;
+            }
+            queue_empty = false;
             last_tick_time = now;
             OnTick(elapsed);
             continue;
         }
-        // Sleep until the next tick is due or an event comes; an event ends this pass like a polled one.
+        // Not due yet: sleep until it is, or until an event comes (which is then this pass's event).
         const int64_t left = static_cast<int64_t>(tick_interval) - elapsed;
-        const int64_t wait = std::clamp<int64_t>(left, 0, std::max(tick_interval, 0));
-        if (platform_.WaitEvent(event, static_cast<int>(wait)))
+        const int64_t wait = std::clamp<int64_t>(left, 1, std::max(tick_interval, 1));
+        queue_empty = !platform_.WaitEvent(event, static_cast<int>(wait));
+        if (!queue_empty)
             Dispatch(event);
     }
     OnDestroy();
