@@ -64,6 +64,28 @@ bool Convert(const PcmFormat& format, SDL_AudioFormat source_format, const uint8
     return ok;
 }
 
+// True for a RIFF WAVE image whose every chunk lies inside it. SDL allocates what a chunk claims
+// before reading, so a few bytes claiming gigabytes must never reach it.
+bool HoldsItsChunks(const uint8_t* image, size_t size)
+{
+    auto read32 = [image](size_t at) {
+        return static_cast<uint32_t>(image[at]) | static_cast<uint32_t>(image[at + 1]) << 8 |
+               static_cast<uint32_t>(image[at + 2]) << 16 | static_cast<uint32_t>(image[at + 3]) << 24;
+    };
+    if (size < 12 || SDL_memcmp(image, "RIFF", 4) != 0 || SDL_memcmp(image + 8, "WAVE", 4) != 0)
+        return false;
+    size_t at = 12;
+    while (size - at >= 8) {
+        const uint32_t length = read32(at + 4);
+        if (length > size - at - 8)
+            return false;
+        at += 8 + length + (length & 1);
+        if (at > size)
+            break;
+    }
+    return true;
+}
+
 void FreeSimpleChunk()
 {
     DeviceState& state = State();
@@ -176,7 +198,7 @@ std::unique_ptr<AudioBuffer> AudioDevice::CreateBuffer(const PcmFormat& format, 
 bool PlayWaveImage(const uint8_t* image, size_t size, bool restart)
 {
     DeviceState& state = State();
-    if (state.open_count == 0 || !image || size > INT_MAX)
+    if (state.open_count == 0 || !image || size > INT_MAX || !HoldsItsChunks(image, size))
         return false;
     if (!restart && state.simple_chunk && Mix_Playing(simple_channel))
         return false;

@@ -64,8 +64,8 @@ private:
     AudioDevice() = default;
 };
 
-// The simple player: plays a whole wave file image (any layout SDL reads, headers parsed from the image)
-// on one channel of its own, one sound at a time. While it is busy, a request without restart is dropped
+// The simple player: plays a whole wave file image (any RIFF layout SDL reads, headers parsed from the
+// image; an image with a chunk running past its end is refused) on one channel of its own, one sound at a time. While it is busy, a request without restart is dropped
 // and one with restart interrupts it. It plays only while the shared device is open; without a device
 // everything is silent. The image is copied, so the caller may free it at once.
 // Answers false when nothing was started.

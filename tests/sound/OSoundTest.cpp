@@ -203,8 +203,13 @@ TEST_F(SoundTest, SimplePlayerPlaysOneSoundAtATime)
     // Busy: dropped without restart, interrupted with it.
     EXPECT_FALSE(PlayWaveImage(image.data(), image.size(), false));
     EXPECT_TRUE(PlayWaveImage(image.data(), image.size(), true));
-    // An image SDL cannot read plays nothing and leaves the player quiet.
+    // An image that is not a wave file, or one claiming far more data than it holds, is refused and
+    // leaves the sound playing alone.
     const std::vector<uint8_t> junk(100, 0x55);
     EXPECT_FALSE(PlayWaveImage(junk.data(), junk.size(), true));
-    EXPECT_FALSE(IsWaveImagePlaying());
+    WaveSpec huge_claim;
+    huge_claim.claimed_extra = 0xfffff000;
+    const std::vector<uint8_t> truncated = MakeWave(huge_claim);
+    EXPECT_FALSE(PlayWaveImage(truncated.data(), truncated.size(), true));
+    EXPECT_TRUE(IsWaveImagePlaying());
 }
