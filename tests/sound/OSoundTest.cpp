@@ -213,3 +213,18 @@ TEST_F(SoundTest, SimplePlayerPlaysOneSoundAtATime)
     EXPECT_FALSE(PlayWaveImage(truncated.data(), truncated.size(), true));
     EXPECT_TRUE(IsWaveImagePlaying());
 }
+
+TEST_F(SoundTest, WithoutAnAudioDeviceEverythingIsSilent)
+{
+    const std::string driver = getenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    OSound sound;
+    EXPECT_FALSE(sound.SetDeviceOpen(true));
+    EXPECT_EQ(sound.device_open, 0);
+    EXPECT_EQ(AudioDevice::OpenCount(), 0);
+    ASSERT_TRUE(sound.Load(0, WriteWave("a.wav", LongWave()).c_str()));
+    EXPECT_EQ(sound.sounds.at(0).buffer, nullptr);
+    sound.Play(0, true);
+    EXPECT_FALSE(IsWaveImagePlaying());
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+}
