@@ -176,6 +176,8 @@ protected:
 TEST_F(EditTest, APressGivesAndTakesTheFocusAndNeverClicks) {
     Type("x");
     EXPECT_EQ(edit->text, ""); // not focused yet
+    EXPECT_EQ(screen.MouseMove(60, 60), edit);
+    EXPECT_EQ(edit->animation, kHighlighted);
     EXPECT_EQ(screen.MouseDown(60, 60), edit);
     EXPECT_TRUE(edit->focused);
     EXPECT_TRUE(CaretShown());

@@ -143,7 +143,7 @@ constexpr int kBack = 0xFFFFFF;
 ::TextStyle Plain() {
     ::TextStyle style;
     style.face = "Arial";
-    style.size = 10;
+    style.size = 9; // lines 14 pixels high
     style.colour = 0x000080;
     style.back_colour = kBack;
     style.style = 0;
@@ -285,8 +285,8 @@ std::string Lines(int from, int to) {
 TEST(ClipText, PagesDrawOnlyTheirLinesAndCountEveryBreak) {
     const std::string text = Lines(1, 30);
     const int h = Measure(Plain(), text, true);
-    // As with lines of 14 pixels in a clip 100 high: seven lines to a page.
-    const int height = 7 * h + 2;
+    // Seven lines to a page, as with lines of 14 pixels in a clip 100 high.
+    const int height = h == 14 ? 100 : 7 * h + 2;
     auto page2 = Text(text, 0, 200, height, 2);
     EXPECT_EQ(page2->page_count, 4);
     auto reference = Text(Lines(15, 21), 0, 200, height, 0);
@@ -363,7 +363,7 @@ TEST(ClipText, RightTokenPutsTheLineAgainstTheRightEdge) {
 TEST(ClipText, HostileSizesAndTextsEndWithoutHarm) {
     const std::string long_word(500, 'W');
     for (int mode = -1; mode <= 6; ++mode) {
-        for (auto [w, h] : {std::pair{0, 0}, {3, 3}, {-20, 50}, {40, 1}, {100, 60}}) {
+        for (auto [w, h] : {std::pair{0, 0}, {3, 3}, {-20, 50}, {40, 1}, {100, 60}, {100000, 100000}}) {
             auto clip = std::make_unique<AClipText>(Plain(), 0, 0, w, h,
                                                     long_word + " a  b\t\t ~newline ~right x ~shadow\r\n\n~center "
                                                                 "~bold ~italic ~underline ~normal ~justify ~left",
