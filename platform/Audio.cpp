@@ -21,9 +21,11 @@ struct DeviceState {
     Mix_Chunk* simple_chunk = nullptr;
 };
 
+// Never destroyed: a player that is a process-wide object may close the device after static
+// destruction has begun.
 DeviceState& State()
 {
-    static DeviceState state;
+    static DeviceState& state = *new DeviceState();
     return state;
 }
 
