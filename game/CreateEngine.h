@@ -1,0 +1,9 @@
+// Makes the engine for the current kind: the placement engine for mosaic and color_mosaic, the
+// falling engine otherwise.
+#pragma once
+
+#include <memory>
+
+#include "game/RTetrisEngine.h"
+
+std::unique_ptr<RTetrisEngine> CreateEngine(GameScreenLink* screen);

@@ -1,0 +1,113 @@
+// One running game of any kind: the board, the falling and the next figure, the controller, the
+// demo's thinker and the grid rules, driven by a millisecond state machine from the screen's ticks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/RBaseTetris.h"
+#include "game/rules/RGlass.h"
+#include "pieces/RFigure.h"
+
+class GameScreenLink;
+class OConfig;
+class RController;
+class RThinker;
+
+// States of the engine. The numbers are stored in saved games ("game.glass_state").
+enum class GlassState : int32_t {
+    Stopped = 0,    // the game is over or not started
+    NextFigure = 1, // look for lines, then bring the next figure in
+    Falling = 2,    // one row per figure_fall_time
+    Dropping = 3,   // one row per step_time until it lands
+    Removing = 4,   // marked cells vanish
+    Collapsing = 5, // rows above removed lines come down, step by step
+    Entering = 6,   // the new figure slides out of the hidden rows
+    Gliding = 7,    // the thinker moves the figure to its chosen place
+};
+
+class RTetrisEngine {
+public:
+    // Makes the controller, the thinker and the rules for current_kind and current_grid; the rules
+    // make and draw the board. The screen must outlive the engine.
+    explicit RTetrisEngine(GameScreenLink* screen);
+    RTetrisEngine(const RTetrisEngine&) = delete;
+    RTetrisEngine& operator=(const RTetrisEngine&) = delete;
+
+    // Virtual operations, in slot order.
+    // Removes the board's and the figures' sprites from the screen.
+    virtual ~RTetrisEngine();
+    // Resets counters and board and starts in NextFigure. Does not free figures: callers stop a
+    // running game first.
+    virtual void NewGame();
+    // Frees the figures; Stopped.
+    virtual void StopGame();
+    // Controller tick (also while paused), then one step of the state machine when glass_timer
+    // runs out. ms: elapsed milliseconds, unclamped.
+    virtual void Tick(int ms);
+    // Input, forwarded to the controller unless paused. Keys are virtual-key codes, mods the
+    // modifier bits; x, y are window pixels.
+    virtual void OnKeyDown(int key, int mods);
+    virtual void OnKeyUp(int key, int mods);
+    virtual void OnMouseMove(int x, int y);
+    virtual void OnMouseDown(int x, int y);
+    // Puts next_figure into the preview box at (661, 51), 70 x 90 pixels.
+    virtual void ShowNext();
+    // State steps.
+    virtual void CollapseStepState();
+    virtual void RemoveLinesState();
+    virtual void NextFigureState();
+    virtual void EnterState();
+    virtual void FallState();
+    virtual void GlideState();
+    // Demo: tries every placement with the thinker and starts the glide to the best.
+    virtual void AutoPlace();
+    // Writes the game under "game."; true.
+    virtual bool Save(OConfig* tree);
+    // Reads it back; false when the board data are unusable (counters and figures are restored
+    // all the same).
+    virtual bool Load(OConfig* tree);
+
+    void SetScore(int value);
+    void SetLevel(int value);
+    void SetElemCount(int value);
+    // Copies pause, demo, difficulty and speed from the screen's options.
+    void SyncOptions();
+    // Level + 1, faster fall, sound 5.
+    void LevelUp();
+    // Scores a removal of count elements after the chain so far and raises the level.
+    void AddElements(int count);
+    // Removes the sprites of and deletes the current, next and ghost figures.
+    void FreeFigures();
+    // Picks pictris_color among the colours 1..6 the board's picture does not use.
+    void ChoosePictrisColor();
+    // Pictris: when no picture cell is left, moves to the next picture (or ends the game); true
+    // when it did, and the NextFigure step must end there.
+    bool CheckPictrisLevel();
+    // Plays a game sound (0..5) through the screen.
+    void PlaySound(int id);
+
+    GameScreenLink* screen; // not owned
+    std::unique_ptr<RGlass> glass;
+    std::unique_ptr<RFigure> current_figure;
+    std::unique_ptr<RFigure> next_figure;
+    // The placement controller's preview; the controller manages it, FreeFigures frees it.
+    std::unique_ptr<RFigure> ghost_figure;
+    std::unique_ptr<RThinker> thinker;
+    std::unique_ptr<RController> controller;
+    std::unique_ptr<RBaseTetris> rules;
+    int current_score = 0;
+    int current_level = 0;
+    bool paused = false; // mirror of the screen's option
+    int elem_count = 0;  // elements removed in this game
+    bool demo = false;   // mirror of the screen's demo mode
+    GlassState glass_state = GlassState::Stopped;
+    int glass_timer = 0;        // ms until the state's next step
+    int current_elem_count = 0; // elements since the last level-up
+    int prev_elem_count = 0;    // elements of the chain of removals so far
+    int pictris_level_count = 0;
+
+protected:
+    // Game over: Stopped, and in demo mode a new game at once.
+    void EndGame();
+};
