@@ -398,14 +398,19 @@ bool RFigure::LoadTree(OConfig& config, const char* prefix, int depth, int& cell
         if (!links[i]->LoadTree(config, child.c_str(), depth + 1, cells)) return false;
     }
     if (!LoadExtra(config, prefix)) return false;
-    x = config.GetInt(Key(prefix, "x"), x);
-    y = config.GetInt(Key(prefix, "y"), y);
-    flags = static_cast<uint32_t>(config.GetInt(Key(prefix, "flags"), static_cast<int>(flags)));
-    color = config.GetInt(Key(prefix, "color"), color);
-    if ((flags & ~all_flags) != 0) return false;
-    if (color < 1 || color > 6) return false;
-    if (x < -max_coordinate || x > max_coordinate || y < -max_coordinate || y > max_coordinate)
+    // Read into locals so that a refused piece keeps the values it had.
+    const int new_x = config.GetInt(Key(prefix, "x"), x);
+    const int new_y = config.GetInt(Key(prefix, "y"), y);
+    const auto new_flags = static_cast<uint32_t>(config.GetInt(Key(prefix, "flags"), static_cast<int>(flags)));
+    const int new_color = config.GetInt(Key(prefix, "color"), color);
+    if ((new_flags & ~all_flags) != 0) return false;
+    if (new_color < 1 || new_color > 6) return false;
+    if (new_x < -max_coordinate || new_x > max_coordinate || new_y < -max_coordinate || new_y > max_coordinate)
         return false;
+    x = new_x;
+    y = new_y;
+    flags = new_flags;
+    color = new_color;
     if (flags & ColorCycle) {
         RFigure* upper = nullptr;
         RFigure* lower = nullptr;

@@ -234,8 +234,10 @@ void RTriangleFigure::SaveExtra(OConfig& config, const char* prefix) const
 
 bool RTriangleFigure::LoadExtra(OConfig& config, const char* prefix)
 {
-    rotation = config.GetInt(std::string(prefix) + ".rotation", rotation);
-    return rotation >= 0 && rotation <= 5;
+    const int read = config.GetInt(std::string(prefix) + ".rotation", rotation);
+    if (read < 0 || read > 5) return false;
+    rotation = read;
+    return true;
 }
 
 int RTriangleFigure::LevelSide() const
