@@ -177,3 +177,14 @@ TEST(ColorBoardTest, ResetClearsTheMarks)
     glass->RemoveMarked();
     EXPECT_TRUE(Occupied(*glass).empty());
 }
+
+// A restored game keeps bit 7 of the cells that were vanishing, but not the marks.
+TEST(ColorBoardTest, RestoredMarkedCellsStillVanish)
+{
+    SelectionGuard selection(GameKind::Columns);
+    auto glass = MakeColorBoard(GridKind::Triangle);
+    Fill(*glass, {{17, 0}, {17, 1}, {17, 2}}, 0x84);
+    Fill(*glass, {{17, 3}}, 4);
+    glass->RemoveMarked();
+    EXPECT_EQ(Occupied(*glass), (std::vector<Cell>{{17, 3}}));
+}

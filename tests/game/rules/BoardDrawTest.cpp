@@ -1,0 +1,99 @@
+// Cell sprites of the boards on a screen: creation, placement and the frame each cell shows.
+#include <gtest/gtest.h>
+
+#include "Boards.h"
+#include "game/rules/CellClips.h"
+#include "game/rules/RHexagonGlass.h"
+#include "game/rules/RSquareGlass.h"
+#include "game/rules/RTriangleGlass.h"
+#include "ui/ClipWriter.h"
+#include "ui/OEngine.h"
+
+namespace {
+
+// A cell set with one two-frame animation (resting, vanishing) per sub-sprite.
+void MakeCellSet(OClip& clip, int animations)
+{
+    ClipWriter writer;
+    writer.AddImage(4, 4, 0, std::vector<uint8_t>(48, 200));
+    writer.AddImage(4, 4, 0, std::vector<uint8_t>(48, 100));
+    for (int i = 0; i < animations; ++i)
+        writer.AddAnimation({ClipFrameRecord{0, 0, 0}, ClipFrameRecord{0, 0, 1}});
+    const std::vector<uint8_t> bytes = writer.Bytes();
+    ASSERT_TRUE(clip.LoadFromBytes(bytes));
+}
+
+class BoardDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeCellSet(GridCellClip(GridKind::Square), 8);
+        MakeCellSet(GridCellClip(GridKind::Hexagon), 8);
+        MakeCellSet(GridCellClip(GridKind::Triangle), 16);
+    }
+
+    OClip* Sprite(RGlass& glass, int row, int col) { return glass.cell_sprites[static_cast<size_t>(row * glass.width + col)]; }
+
+    OEngine screen{nullptr, 0, 0, 800, 600};
+};
+
+} // namespace
+
+TEST_F(BoardDrawTest, SquareCellsShowTheirColourAndMarkedOnesAnimate)
+{
+    RSquareGlass glass;
+    SizeBoard(glass, GridKind::Square, &screen);
+    glass.Cell(10, 3) = 0x83;
+    glass.Cell(11, 3) = 2;
+    glass.Draw();
+    EXPECT_EQ(screen.clips.size(), 200u);
+    EXPECT_EQ(Sprite(glass, 4, 0), nullptr);
+    OClip* first = Sprite(glass, 5, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->x, 260);
+    EXPECT_EQ(first->y, 23);
+    EXPECT_EQ(first->z, 3.0);
+    EXPECT_TRUE(first->halted);
+    EXPECT_EQ(Sprite(glass, 10, 3)->animation, 3);
+    EXPECT_FALSE(Sprite(glass, 10, 3)->halted);
+    EXPECT_EQ(Sprite(glass, 11, 3)->animation, 2);
+    EXPECT_TRUE(Sprite(glass, 11, 3)->halted);
+
+    glass.drawing_enabled = false;
+    glass.Cell(11, 3) = 5;
+    glass.Draw();
+    EXPECT_EQ(Sprite(glass, 11, 3)->animation, 2);
+
+    glass.SetSize(0, 0);
+    EXPECT_TRUE(screen.clips.empty());
+}
+
+TEST_F(BoardDrawTest, HexagonOddColumnsSitHalfARowHigher)
+{
+    RHexagonGlass glass;
+    SizeBoard(glass, GridKind::Hexagon, &screen);
+    glass.Draw();
+    EXPECT_EQ(screen.clips.size(), 135u);
+    EXPECT_EQ(Sprite(glass, 6, 0)->x, 260);
+    EXPECT_EQ(Sprite(glass, 6, 0)->y, 77);
+    EXPECT_EQ(Sprite(glass, 6, 1)->x, 290);
+    EXPECT_EQ(Sprite(glass, 6, 1)->y, 59);
+}
+
+TEST_F(BoardDrawTest, TriangleColumnPairsShareAPositionAndOddColumnsUseTheSecondHalf)
+{
+    RTriangleGlass glass;
+    SizeBoard(glass, GridKind::Triangle, &screen);
+    glass.Cell(6, 0) = 2;
+    glass.Cell(6, 1) = 2;
+    glass.Draw();
+    EXPECT_EQ(screen.clips.size(), 234u);
+    EXPECT_EQ(Sprite(glass, 6, 0)->animation, 2);
+    EXPECT_EQ(Sprite(glass, 6, 1)->animation, 10);
+    EXPECT_EQ(Sprite(glass, 6, 0)->y, 100);
+    EXPECT_EQ(Sprite(glass, 6, 1)->x, 258);
+    EXPECT_EQ(Sprite(glass, 6, 1)->y, 80);
+    EXPECT_EQ(Sprite(glass, 6, 2)->x, 290);
+    EXPECT_EQ(Sprite(glass, 6, 2)->y, 80);
+    EXPECT_EQ(Sprite(glass, 6, 3)->y, 100);
+}
