@@ -6,6 +6,12 @@
 
 #include "platform/SdlPlatform.h"
 
+// SDL's start-up leaves a buffer of the system's D-Bus library behind; not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 class ScopedEnv {
