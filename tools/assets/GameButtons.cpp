@@ -1,0 +1,113 @@
+// The eighteen game buttons: a small picture of the game on its grid and the game's name.
+#include <functional>
+
+#include "tools/assets/Assets.h"
+#include "tools/assets/Palette.h"
+
+namespace {
+
+constexpr int button_width = 180;
+constexpr int button_height = 24;
+
+const char* const game_names[6] = {"Tetris", "Pentix", "Columns", "Dizarizo", "VuzoRi", "Doviz"};
+const char* const grid_names[3] = {"square", "hexagon", "triangle"};
+
+// One tiny cell of the picture at lattice place (col, row) of the grid, inside the picture area.
+void MiniCell(Canvas& canvas, int grid, int col, int row, int colour, float alpha = 1.0f) {
+    Canvas cell(button_width, button_height);
+    Polygon outline;
+    switch (grid) {
+    case 0: {
+        const float x = 8 + 6.0f * col, y = 3 + 6.0f * row;
+        outline = RoundRectPolygon(x, y, x + 6, y + 6, 1);
+        break;
+    }
+    case 1: {
+        const float x = 6 + 6.0f * col, y = 2 + 7.0f * row + (col % 2 == 1 ? 3.5f : 0.0f);
+        outline = {{x + 2, y}, {x + 6, y}, {x + 8, y + 3.5f}, {x + 6, y + 7}, {x + 2, y + 7}, {x, y + 3.5f}};
+        break;
+    }
+    default: {
+        // Pairs of columns share a place; even columns point right, odd ones left.
+        const float x = 8 + 7.0f * (col / 2), y = 2 + 8.0f * row + ((col % 4 == 1 || col % 4 == 2) ? -4.0f : 0.0f);
+        if (col % 2 == 0)
+            outline = {{x, y}, {x + 7, y + 4}, {x, y + 8}};
+        else
+            outline = {{x + 7, y}, {x + 7, y + 8}, {x, y + 4}};
+        break;
+    }
+    }
+    if (colour == 0) {
+        cell.OutlinePolygon(outline, 1.0f, Hex(0xF4F2F6));
+    } else {
+        cell.FillPolygon(outline, Darker(palette::cell[colour], 0.45f));
+        // A bevelled face one pixel inside the dark edge.
+        float cx = 0, cy = 0;
+        for (const Point& p : outline) {
+            cx += p.x;
+            cy += p.y;
+        }
+        cx /= static_cast<float>(outline.size());
+        cy /= static_cast<float>(outline.size());
+        cell.BevelPolygon(ScaledAbout(outline, cx, cy, 0.8f), Solid(palette::cell[colour]), 1.5f, 0.8f);
+    }
+    canvas.Draw(cell, 0, 0, alpha);
+}
+
+struct Placed {
+    int col, row, colour;
+};
+
+// Each kind's picture as cells on the lattice of its grid.
+std::vector<Placed> Picture(int kind, int grid) {
+    const bool tri = grid == 2;
+    switch (kind) {
+    case 0: // a T piece
+        if (tri) return {{0, 1, 2}, {1, 1, 2}, {2, 1, 2}, {3, 1, 2}};
+        return {{0, 1, 2}, {1, 1, 2}, {2, 1, 2}, {1, 2, 2}};
+    case 1: // a five-cell piece
+        if (tri) return {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}};
+        return {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {1, 0, 1}, {1, 2, 1}};
+    case 2: // a column of three colours
+        if (tri) return {{2, 0, 1}, {2, 1, 4}, {2, 2, 3}};
+        return {{2, 0, 1}, {2, 1, 4}, {2, 2, 3}};
+    case 3: // a coloured picture with one piece
+        if (tri) return {{0, 2, 1}, {1, 2, 4}, {2, 2, 1}, {3, 2, 4}, {4, 2, 1}, {1, 1, 3}, {2, 1, 3}};
+        return {{0, 2, 1}, {1, 2, 4}, {2, 2, 1}, {3, 2, 4}, {0, 1, 3}, {3, 1, 3}, {1, 0, 3}};
+    case 4: // a piece put beside its ghost
+        if (tri) return {{0, 1, 5}, {1, 1, 5}, {2, 1, 5}, {3, 2, 0}, {4, 2, 0}, {5, 2, 0}};
+        return {{0, 1, 5}, {0, 2, 5}, {1, 2, 5}, {2, 1, 0}, {3, 1, 0}, {3, 2, 0}};
+    default: // colours meeting in threes
+        if (tri) return {{0, 1, 6}, {1, 1, 6}, {2, 1, 6}, {3, 1, 2}, {4, 1, 2}, {5, 1, 2}};
+        return {{0, 1, 6}, {1, 1, 6}, {2, 1, 6}, {0, 2, 2}, {1, 2, 2}, {2, 2, 4}, {3, 2, 2}};
+    }
+}
+
+Canvas GameButton(int kind, int grid) {
+    Canvas canvas(button_width, button_height);
+    const Polygon outer = RoundRectPolygon(0, 0, button_width, button_height, 5);
+    canvas.FillPolygon(outer, palette::button_border);
+    canvas.BevelPolygon(RoundRectPolygon(1, 1, button_width - 1, button_height - 1, 4),
+                        VerticalGradient(0, button_height, palette::button_top, palette::button_bottom), 2.5f, 0.8f);
+    // The picture sits on a dark tile at the left.
+    canvas.FillPolygon(RoundRectPolygon(4, 2, 44, button_height - 2, 3), palette::well_cell);
+    for (const Placed& cell : Picture(kind, grid)) MiniCell(canvas, grid, cell.col, cell.row, cell.colour);
+    int w = 0, h = 0;
+    Canvas::MeasureText(game_names[kind], LabelLook(11), w, h);
+    canvas.Text(game_names[kind], 52, (button_height - h) / 2.0f - 1, LabelLook(11), palette::button_text);
+    Canvas::MeasureText(grid_names[grid], LabelLook(8, 2), w, h);
+    canvas.Text(grid_names[grid], button_width - 8.0f - w, (button_height - h) / 2.0f, LabelLook(8, 2),
+                palette::panel_dark);
+    return canvas;
+}
+
+} // namespace
+
+bool WriteGameButtons(AssetOutput& output) {
+    for (int game = 0; game < 18; ++game) {
+        ClipWriter writer;
+        writer.AddAnimation({Frame(AddPlaneImage(writer, GameButton(game / 3, game % 3)), CommandStop)});
+        if (!output.Write(writer, "clp/sb" + std::to_string(game) + ".clp")) return false;
+    }
+    return true;
+}

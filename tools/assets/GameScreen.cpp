@@ -1,0 +1,206 @@
+// The game screen's own pictures: the three backdrops, the rack shelf and the game slot, the
+// difficulty sign with the ornament in front of it, the logo and the pause and demo labels.
+#include <cmath>
+
+#include "tools/assets/Assets.h"
+#include "tools/assets/Palette.h"
+
+namespace {
+
+// Rack geometry shared by the left backdrop, the shelf and the slot (the game buttons are
+// game_button_width x game_button_height at x 36).
+constexpr int rack_left = 24;
+constexpr int rack_right = 228;
+constexpr int game_button_height = 24;
+constexpr int slot_width = 218;
+constexpr int slot_height = 46;
+
+Rgb RackColour() { return palette::screen_deep; }
+
+// A recessed box: a dark inside with a bevel that is shaded at the top left.
+void Recess(Canvas& canvas, float left, float top, float right, float bottom, Rgb inside, float radius = 4) {
+    canvas.FillPolygon(RoundRectPolygon(left - 2, top - 2, right + 2, bottom + 2, radius + 2), palette::screen_edge);
+    canvas.BevelPolygon(RoundRectPolygon(left - 1, top - 1, right + 1, bottom + 1, radius + 1), Solid(inside), 2.5f,
+                        -0.9f);
+    canvas.FillPolygon(RectPolygon(left + 1, top + 1, right - 1, bottom - 1), inside);
+}
+
+void Backdrop(Canvas& canvas) {
+    canvas.FillPaint([](float x, float y) {
+        // A calm vertical gradient with a very faint diagonal weave so large areas are not flat.
+        const float weave = 0.5f + 0.5f * std::sin((x + y) * 0.09f) * std::sin((x - y) * 0.05f);
+        return Mix(Mix(palette::screen, palette::screen_deep, y / 600.0f), palette::screen_raised, 0.06f * weave);
+    });
+}
+
+Canvas LeftBackdrop() {
+    Canvas canvas(240, 600);
+    Backdrop(canvas);
+    // The rack: one flat colour, so that the shelves blend with it exactly.
+    canvas.FillPolygon(RoundRectPolygon(rack_left - 4, 50, rack_right + 4, 584, 8), palette::screen_edge);
+    canvas.BevelPolygon(RoundRectPolygon(rack_left - 3, 51, rack_right + 3, 583, 7), Solid(RackColour()), 3, -0.8f);
+    canvas.FillPolygon(RectPolygon(rack_left, 54, rack_right, 580), RackColour());
+    // Behind the slot window: a dark recess seen while a button slides.
+    canvas.FillPolygon(RectPolygon(30, 12, 222, 34), palette::well);
+    return canvas;
+}
+
+Canvas MiddleBackdrop() {
+    Canvas canvas(320, 600);
+    Backdrop(canvas);
+    // The well: the board's cells cover x 254..548 and y 18..586 of the screen at most.
+    canvas.FillPolygon(RoundRectPolygon(6, 8, 314, 596, 8), palette::screen_edge);
+    canvas.BevelPolygon(RoundRectPolygon(8, 10, 312, 594, 7), Solid(palette::screen_raised), 5, 0.9f);
+    canvas.FillPolygon(RectPolygon(13, 15, 307, 589), Darker(palette::well, 0.3f));
+    canvas.FillPolygon(RectPolygon(14, 16, 306, 588), palette::well);
+    return canvas;
+}
+
+// Text turned a quarter to the left (reads bottom to top), for the narrow level label.
+void VerticalText(Canvas& canvas, const std::string& text, int left, int top, int bottom, const TextLook& look, Rgb colour) {
+    int w = 0, h = 0;
+    Canvas::MeasureText(text, look, w, h);
+    Canvas flat(w, h);
+    flat.Text(text, 0, 0, look, colour);
+    const int start_y = top + (bottom - top + w) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            canvas.Blend(left + y, start_y - x, flat.ColourAt(x, y), flat.AlphaAt(x, y));
+}
+
+Canvas RightBackdrop() {
+    Canvas canvas(240, 600);
+    Backdrop(canvas);
+    const TextLook label = LabelLook(9);
+    // Next-piece box: 70 x 90 at (661, 51) on the screen.
+    Recess(canvas, 101, 51, 171, 141, palette::well);
+    canvas.TextCentred("NEXT", 52, 96, label, palette::screen_label);
+    // Score: five digits at (650, 156) with gaps of 2.
+    Recess(canvas, 88, 154, 200, 186, palette::digit_back, 3);
+    canvas.TextCentred("SCORE", 52, 170, label, palette::screen_label);
+    // Elements (four digits at 633, 199) and level (two digits at 736, 199).
+    Recess(canvas, 71, 197, 161, 229, palette::digit_back, 3);
+    canvas.TextCentred("ELEMENTS", 36, 213, LabelLook(8), palette::screen_label);
+    Recess(canvas, 174, 197, 220, 229, palette::digit_back, 3);
+    VerticalText(canvas, "LEVEL", 225, 197, 229, LabelLook(7), palette::screen_label);
+    // The program's name between the buttons and the difficulty sign.
+    canvas.TextCentred("Quorvane", 136, 432, TitleLook(20), Hex(0xB98AE0), true);
+    // Where the difficulty sign stands: a dark niche above the ornament.
+    canvas.FillPolygon(RoundRectPolygon(124, 462, 222, 500, 4), palette::screen_deep);
+    return canvas;
+}
+
+// The shelf under a rack place: a plank on top, then rack colour; opaque over the rack only.
+Canvas Shelf() {
+    Canvas canvas(232, game_button_height);
+    canvas.FillPolygon(RectPolygon(rack_left, 0, rack_right, game_button_height), RackColour());
+    canvas.FillPolygon(RectPolygon(rack_left + 6, 0, rack_right - 6, 3), palette::screen_edge);
+    canvas.FillPolygon(RectPolygon(rack_left + 6, 0, rack_right - 6, 1), Lighter(palette::screen_edge, 0.25f));
+    canvas.FillPolygon(RectPolygon(rack_left + 6, 3, rack_right - 6, 5), Darker(RackColour(), 0.4f));
+    return canvas;
+}
+
+// The slot at (17, 10): a window (x 19..199, y 3..22 of the slot) that shows the current game's
+// button, above an opaque lip that hides a button sliding below it.
+Canvas Slot() {
+    Canvas canvas(slot_width, slot_height);
+    const Polygon frame = RoundRectPolygon(0, 0, slot_width, slot_height, 8);
+    canvas.BevelPolygon(frame, VerticalGradient(0, slot_height, palette::screen_raised, palette::screen), 4, 0.9f);
+    canvas.OutlinePolygon(frame, 1, palette::screen_edge);
+    // Cut the window: make those pixels fully transparent.
+    for (int y = 3; y < 22; ++y)
+        for (int x = 19; x < 199; ++x) canvas.SetPixel(x, y, Rgb{}, 0);
+    // A rim around the window so the button looks set in.
+    canvas.FillPolygon(RectPolygon(17, 22, 201, 24), palette::screen_edge);
+    canvas.TextCentred("now playing", slot_width / 2.0f, 34, LabelLook(8, 2), palette::screen_label);
+    return canvas;
+}
+
+// Difficulty sign: only its top 22 rows show above the ornament.
+Canvas Sign(const std::string& text) {
+    Canvas canvas(90, 48);
+    const Polygon plate = RoundRectPolygon(0, 0, 90, 48, 6);
+    canvas.BevelPolygon(plate, VerticalGradient(0, 48, palette::panel_light, palette::panel), 3, 0.8f);
+    canvas.OutlinePolygon(plate, 1, palette::panel_dark);
+    canvas.TextCentred(text, 45, 12, TitleLook(13), palette::title_text);
+    return canvas;
+}
+
+Canvas Ornament() {
+    Canvas canvas(100, 80);
+    const Polygon body = {{0, 6}, {8, 0}, {92, 0}, {100, 6}, {100, 62}, {50, 80}, {0, 62}};
+    canvas.BevelPolygon(body, VerticalGradient(0, 80, palette::screen_raised, palette::screen_deep), 5, 0.9f);
+    canvas.OutlinePolygon(body, 1, palette::screen_edge);
+    canvas.FillPolygon(RegularPolygon(50, 40, 13, 4, 0), Hex(0x6A2C96));
+    canvas.BevelPolygon(RegularPolygon(50, 40, 11, 4, 0), VerticalGradient(29, 51, Hex(0xD9A8FF), Hex(0x7A22B0)), 4, 0.9f);
+    for (int side : {-1, 1}) {
+        canvas.Line({50.0f + side * 18, 40}, {50.0f + side * 40, 40}, 2, palette::screen_edge);
+        canvas.FillCircle(50.0f + side * 42, 40, 2.5f, Hex(0xB98AE0));
+    }
+    return canvas;
+}
+
+// The logo and panel ornament: a gem between two wings; from frame 2 on a glint runs outwards.
+Canvas Crest(int glint_step) {
+    Canvas canvas(180, 16);
+    for (int side : {-1, 1}) {
+        const Polygon wing = {{90.0f + side * 12, 4}, {90.0f + side * 88, 7}, {90.0f + side * 88, 9}, {90.0f + side * 12, 12}};
+        canvas.BevelPolygon(wing, VerticalGradient(4, 12, Hex(0xE7DDF0), Hex(0x8A7CA0)), 2, 0.8f);
+        canvas.OutlinePolygon(wing, 0.8f, palette::panel_dark);
+    }
+    canvas.FillPolygon(RegularPolygon(90, 8, 8, 4, 0), palette::panel_dark);
+    canvas.BevelPolygon(RegularPolygon(90, 8, 7, 4, 0), VerticalGradient(1, 15, Hex(0xE6BDFF), palette::accent), 3, 0.9f);
+    if (glint_step > 0) {
+        const float x = 90 + (glint_step % 2 == 1 ? -1.0f : 1.0f) * (12.0f + 18.0f * ((glint_step - 1) / 2));
+        canvas.FillCircle(x, 8, 3.0f, Rgb{255, 255, 255}, 0.9f);
+        canvas.FillCircle(x, 8, 5.5f, Rgb{255, 255, 255}, 0.35f);
+        canvas.FillCircle(90, 8, 2.5f, Rgb{255, 255, 255}, 0.3f + 0.1f * glint_step);
+    }
+    return canvas;
+}
+
+Canvas Label(const std::string& text, int size, int width, int height) {
+    Canvas canvas(width, height);
+    canvas.FillPolygon(RoundRectPolygon(0, 0, static_cast<float>(width), static_cast<float>(height), 8),
+                       palette::screen_deep, 0.85f);
+    canvas.OutlinePolygon(RoundRectPolygon(0, 0, static_cast<float>(width), static_cast<float>(height), 8), 1.2f,
+                          Hex(0xB98AE0), 0.9f);
+    canvas.TextCentred(text, width / 2.0f, height / 2.0f, TitleLook(size), Hex(0xF4E9FF), true);
+    return canvas;
+}
+
+bool WriteSingle(AssetOutput& output, int index, const Canvas& canvas, bool plane) {
+    ClipWriter writer;
+    const int image = plane ? AddPlaneImage(writer, canvas) : AddOpaqueImage(writer, canvas, palette::screen);
+    writer.AddAnimation({Frame(image, CommandStop)});
+    return output.Write(writer, "clp/bg" + std::to_string(index) + ".clp");
+}
+
+} // namespace
+
+bool WriteGameScreen(AssetOutput& output) {
+    if (!WriteSingle(output, 0, LeftBackdrop(), false) || !WriteSingle(output, 1, MiddleBackdrop(), false) ||
+        !WriteSingle(output, 2, RightBackdrop(), false) || !WriteSingle(output, 5, Shelf(), true) ||
+        !WriteSingle(output, 6, Ornament(), true) || !WriteSingle(output, 34, Slot(), true))
+        return false;
+    {
+        ClipWriter writer;
+        std::vector<ClipFrameRecord> frames;
+        for (const char* name : {"Novice", "Expert", "Master"})
+            frames.push_back(Frame(AddPlaneImage(writer, Sign(name)), CommandStop));
+        writer.AddAnimation(frames);
+        if (!output.Write(writer, "clp/bg15.clp")) return false;
+    }
+    if (!WriteSingle(output, 31, Label("DEMO", 24, 150, 40), true) ||
+        !WriteSingle(output, 32, Label("PAUSE", 24, 150, 40), true) ||
+        !WriteSingle(output, 33, Label("Press any key", 14, 180, 30), true))
+        return false;
+    ClipWriter writer;
+    const int rest = AddPlaneImage(writer, Crest(0));
+    // Frame 0 rests; the program starts frame 2 when a panel opens and puts frame 0 back later.
+    std::vector<ClipFrameRecord> frames{HoldFrame(rest, 0), HoldFrame(rest, 1)};
+    for (int step = 1; step <= 6; ++step) frames.push_back(Frame(AddPlaneImage(writer, Crest(step))));
+    frames.back() = HoldFrame(frames.back().image, static_cast<int>(frames.size()) - 1);
+    writer.AddAnimation(frames);
+    return output.Write(writer, "clp/bg35.clp");
+}

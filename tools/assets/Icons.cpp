@@ -1,0 +1,76 @@
+// The window icons: 32 x 32 and 16 x 16 pictures written as 32-bit BMP files with an alpha mask
+// (BITMAPV4HEADER, BI_BITFIELDS), which SDL_LoadBMP reads without any image library.
+#include <cstdint>
+#include <fstream>
+
+#include "tools/assets/Assets.h"
+#include "tools/assets/Palette.h"
+
+namespace {
+
+void Put16(std::string& out, uint32_t v) {
+    out.push_back(static_cast<char>(v & 255));
+    out.push_back(static_cast<char>((v >> 8) & 255));
+}
+void Put32(std::string& out, uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+// Drawn four times larger and reduced, so small sizes stay smooth.
+Canvas IconPicture(int size) {
+    const int big = size * 4;
+    const float u = big / 32.0f;
+    Canvas canvas(big, big);
+    canvas.BevelPolygon(RoundRectPolygon(0, 0, big, big, 6 * u), VerticalGradient(0, big, palette::screen_raised, palette::screen_deep), 2 * u, 0.8f);
+    DrawColourCell(canvas, Offset(SquareCell(12 * u), 4 * u, 16 * u), 1, 0.0f);
+    DrawColourCell(canvas, Offset(HexagonCell(14 * u, 12.6f * u), 15 * u, 4 * u), 2, 0.0f);
+    DrawColourCell(canvas, Offset(TriangleCell(11 * u, 14 * u, true), 17 * u, 15 * u), 4, 0.0f);
+    return canvas.Half().Half();
+}
+
+bool WriteIcon(AssetOutput& output, int size, const std::string& name) {
+    const Canvas picture = IconPicture(size);
+    const uint32_t header = 108, pixels = static_cast<uint32_t>(size * size * 4);
+    std::string out = "BM";
+    Put32(out, 14 + header + pixels);
+    Put32(out, 0);
+    Put32(out, 14 + header);
+    Put32(out, header);
+    Put32(out, static_cast<uint32_t>(size));
+    Put32(out, static_cast<uint32_t>(-size)); // top-down rows
+    Put16(out, 1);
+    Put16(out, 32);
+    Put32(out, 3); // BI_BITFIELDS
+    Put32(out, pixels);
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, 0);
+    Put32(out, 0);
+    Put32(out, 0x00FF0000); // red, green, blue and alpha masks
+    Put32(out, 0x0000FF00);
+    Put32(out, 0x000000FF);
+    Put32(out, 0xFF000000);
+    Put32(out, 0x73524742); // colour space "sRGB"
+    for (int i = 0; i < 12; ++i) Put32(out, 0); // end points and gamma, unused for sRGB
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int rgb = ToHex(picture.ColourAt(x, y));
+            const auto alpha = static_cast<uint32_t>(picture.AlphaAt(x, y) * 255.0f + 0.5f);
+            Put32(out, (alpha << 24) | static_cast<uint32_t>(rgb));
+        }
+    const std::string path = output.Folder() + "/" + name;
+    std::ofstream file(path, std::ios::binary);
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+    if (!file) {
+        output.error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteIcons(AssetOutput& output) {
+    return WriteIcon(output, 32, "icon32.bmp") && WriteIcon(output, 16, "icon16.bmp");
+}

@@ -1,0 +1,159 @@
+// Pictures of the panels and dialogs: frame edges, rules, titles, captions, difficulty signs and
+// the score box, all on the panels' light grey.
+#include <algorithm>
+
+#include "tools/assets/Assets.h"
+#include "tools/assets/Palette.h"
+
+namespace {
+
+constexpr int border_width = 20;  // the clip; only the outer 5 pixels are drawn
+constexpr int border_height = 564; // from y 20 to the bottom of a tall panel
+constexpr int bevel = 5;
+
+Canvas LeftBorder() {
+    Canvas canvas(border_width, border_height);
+    for (int x = 0; x < bevel; ++x) {
+        const Rgb colour = x == 0 ? palette::panel_dark : Mix(palette::panel_light, palette::panel, x / 5.0f);
+        for (int y = 0; y < border_height; ++y) canvas.SetPixel(x, y, colour, 1);
+    }
+    return canvas;
+}
+
+Canvas RightBorder() {
+    Canvas canvas(border_width, border_height);
+    for (int i = 0; i < bevel; ++i) {
+        const int x = border_width - 2 - bevel + i; // the clip stands 2 pixels past the panel's edge
+        const Rgb colour = i == bevel - 1 ? palette::panel_dark : Mix(palette::panel, palette::panel_shade, i / 4.0f);
+        for (int y = 0; y < border_height; ++y) canvas.SetPixel(x, y, colour, 1);
+    }
+    return canvas;
+}
+
+// The bottom edge; its black (transparent) ends let the side borders show at the corners.
+Canvas BottomBorder() {
+    Canvas canvas(288, 8);
+    for (int y = 0; y < 8; ++y) {
+        const Rgb colour = y == 7 ? palette::panel_dark : Mix(palette::panel, palette::panel_shade, y / 7.0f);
+        for (int x = 1; x < 287; ++x) canvas.SetPixel(x, y, colour, 1);
+    }
+    return canvas;
+}
+
+Canvas Rule() {
+    Canvas canvas(236, 4);
+    for (int x = 0; x < 236; ++x) {
+        const float fade = std::min(1.0f, std::min(x, 235 - x) / 30.0f);
+        canvas.SetPixel(x, 1, palette::panel_shade, fade);
+        canvas.SetPixel(x, 2, palette::panel_light, fade);
+    }
+    return canvas;
+}
+
+Canvas Title(const std::string& text, int size) {
+    int w = 0, h = 0;
+    Canvas::MeasureText(text, TitleLook(size), w, h);
+    Canvas canvas(w + 16, h + 8);
+    canvas.TextCentred(text, canvas.Width() / 2.0f, canvas.Height() / 2.0f, TitleLook(size), palette::title_text, true);
+    return canvas;
+}
+
+Canvas Caption(const std::string& text, int width, bool centred) {
+    Canvas canvas(width, 24);
+    if (centred) {
+        canvas.TextCentred(text, width / 2.0f, 12, TitleLook(15), palette::title_text);
+    } else {
+        int w = 0, h = 0;
+        Canvas::MeasureText(text, TitleLook(15), w, h);
+        canvas.Text(text, 4, (24 - h) / 2.0f, TitleLook(15), palette::title_text);
+    }
+    return canvas;
+}
+
+Canvas Sign(const std::string& text) {
+    Canvas canvas(130, 28);
+    const Polygon plate = RoundRectPolygon(0, 0, 130, 28, 6);
+    canvas.FillPolygon(plate, palette::panel_dark);
+    canvas.BevelPolygon(RoundRectPolygon(1, 1, 129, 27, 5), VerticalGradient(0, 28, palette::panel_light, Hex(0xDAD6DE)), 3, 0.7f);
+    canvas.TextCentred(text, 65, 14, TitleLook(15), palette::title_text);
+    return canvas;
+}
+
+// The game-over score box: five digits at (+10, +5).
+Canvas ScoreBox() {
+    Canvas canvas(128, 38);
+    canvas.FillPolygon(RoundRectPolygon(0, 0, 128, 38, 6), palette::panel_dark);
+    canvas.BevelPolygon(RoundRectPolygon(1, 1, 127, 37, 5), Solid(palette::digit_back), 3, -0.8f);
+    return canvas;
+}
+
+// A dialog's title: it stands at the dialog's top, so it also draws the top and side edges.
+Canvas DialogTitle(const std::string& question) {
+    constexpr int width = 285, height = 96;
+    Canvas canvas(width, height);
+    canvas.Fill(palette::panel, 1);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < bevel; ++y)
+            canvas.SetPixel(x, y, y == 0 ? palette::panel_dark : Mix(palette::panel_light, palette::panel, y / 5.0f), 1);
+    for (int y = 0; y < height; ++y) {
+        for (int i = 0; i < bevel; ++i) {
+            if (y >= i) canvas.SetPixel(i, y, i == 0 ? palette::panel_dark : Mix(palette::panel_light, palette::panel, i / 5.0f), 1);
+            const int x = width - bevel + i;
+            if (y >= bevel - i)
+                canvas.SetPixel(x, y, i == bevel - 1 ? palette::panel_dark : Mix(palette::panel, palette::panel_shade, i / 4.0f), 1);
+        }
+    }
+    canvas.Draw(Rule(), (width - 236) / 2, 26);
+    canvas.TextCentred(question, width / 2.0f, 60, TitleLook(19), palette::title_text, true);
+    return canvas;
+}
+
+Canvas Neutral() {
+    Canvas canvas(8, 8);
+    canvas.Fill(palette::panel, 1);
+    return canvas;
+}
+
+bool WriteOne(AssetOutput& output, int index, const Canvas& canvas) {
+    ClipWriter writer;
+    writer.AddAnimation({Frame(AddPlaneImage(writer, canvas), CommandStop)});
+    return output.Write(writer, "clp/bg" + std::to_string(index) + ".clp");
+}
+
+} // namespace
+
+bool WritePanelPictures(AssetOutput& output) {
+    const struct {
+        int index;
+        Canvas canvas;
+    } pictures[] = {
+        {3, LeftBorder()},
+        {4, RightBorder()},
+        {7, Rule()},
+        {8, BottomBorder()},
+        {9, Sign("Novice")},
+        {10, Sign("Expert")},
+        {11, Sign("Master")},
+        {12, Caption("Speed", 150, true)},
+        {13, Caption("Sound", 120, false)},
+        {14, Caption("Autosave", 120, false)},
+        {16, Title("Options", 28)},
+        {17, ScoreBox()},
+        {18, Title("Game Over", 28)},
+        {19, Caption("Your score", 180, true)},
+        {20, Title("Top Ten", 28)},
+        {21, Title("Help", 28)},
+        {22, Caption("Enter your name", 200, true)},
+        {23, Neutral()},
+        {24, Neutral()},
+        {25, Neutral()},
+        {26, Neutral()},
+        {27, DialogTitle("Exit Quorvane?")},
+        {28, DialogTitle("Start a new game?")},
+        {29, DialogTitle("Clear these scores?")},
+        {30, Neutral()},
+    };
+    for (const auto& picture : pictures)
+        if (!WriteOne(output, picture.index, picture.canvas)) return false;
+    return true;
+}
