@@ -9,3 +9,6 @@
 // when a clip does not load or a page cannot be written.
 bool WriteContactSheets(const std::string& clip_folder, const std::vector<std::string>& clips,
                         const std::string& out_folder, std::string& error);
+
+// Mock-ups of the game screen (screen.png) and of a panel and a dialog over it (panel.png).
+bool WritePreviews(const std::string& clip_folder, const std::string& out_folder, std::string& error);

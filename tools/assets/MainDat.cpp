@@ -110,8 +110,9 @@ bool WriteMainDat(AssetOutput& output, const std::string& source_folder) {
         for (const fs::path& file : files) {
             std::string cells;
             if (!ReadLevel(file, grid, cells, output.error)) return false;
+            // The program reads pictures with '*' as the separator, which it drops.
             config.SetGrid(std::string(grid.key) + "Level" + std::to_string(count), cells.c_str(), grid.width,
-                           grid.rows, ' ');
+                           grid.rows, '*');
             ++count;
         }
         config.SetInt(std::string(grid.key) + "LevelCount", count);

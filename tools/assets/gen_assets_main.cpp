@@ -34,7 +34,8 @@ int main(int argc, char** argv)
     }
     if (!sheet_folder.empty()) {
         std::string error;
-        if (!WriteContactSheets(out_folder, output.Written(), sheet_folder, error)) {
+        if (!WriteContactSheets(out_folder, output.Written(), sheet_folder, error) ||
+            !WritePreviews(out_folder, sheet_folder, error)) {
             std::fprintf(stderr, "gen_assets: %s\n", error.c_str());
             return 1;
         }
