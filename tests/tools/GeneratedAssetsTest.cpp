@@ -146,7 +146,9 @@ TEST(GeneratedAssets, ParameterFileUnsealsWithSignatureLevelsAndDistinctDifficul
             for (int r = 0; r < rows && static_cast<int>(cells.size()) >= width * rows; ++r) {
                 const std::string row = cells.substr(static_cast<size_t>(r * width), static_cast<size_t>(width));
                 EXPECT_NE(row.find_first_not_of("RBGYCM"), std::string::npos) << grid.grid << n << " row " << r;
-                if (r == 0) EXPECT_EQ(row.find_first_of("RBGYCM"), std::string::npos) << grid.grid << n;
+                if (r == 0) {
+                    EXPECT_EQ(row.find_first_of("RBGYCM"), std::string::npos) << grid.grid << n;
+                }
             }
         }
     }
