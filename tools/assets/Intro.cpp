@@ -38,7 +38,7 @@ Canvas IntroPicture(int width, const std::string& line) {
     Canvas canvas(width, 110);
     canvas.FillPolygon(RoundRectPolygon(0, 0, static_cast<float>(width), 110, 12), palette::panel, 0.95f);
     canvas.OutlinePolygon(RoundRectPolygon(0, 0, static_cast<float>(width), 110, 12), 2, palette::panel_dark);
-    canvas.TextCentred("Quorvane", width / 2.0f, 42, TitleLook(34), palette::title_text, true);
+    canvas.TextCentred("Quorvane", width / 2.0f, 42, TitleLook(28), palette::title_text, true);
     canvas.TextCentred(line, width / 2.0f, 86, LabelLook(10), palette::panel_dark);
     return canvas;
 }
