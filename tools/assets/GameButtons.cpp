@@ -29,11 +29,11 @@ void MiniCell(Canvas& canvas, int grid, int col, int row, int colour, float alph
     }
     default: {
         // Pairs of columns share a place; even columns point right, odd ones left.
-        const float x = 8 + 7.0f * (col / 2), y = 2 + 8.0f * row + ((col % 4 == 1 || col % 4 == 2) ? -4.0f : 0.0f);
+        const float x = 8 + 7.0f * (col / 2), y = 2 + 6.0f * row + ((col % 4 == 1 || col % 4 == 2) ? -3.0f : 0.0f);
         if (col % 2 == 0)
-            outline = {{x, y}, {x + 7, y + 4}, {x, y + 8}};
+            outline = {{x, y}, {x + 7, y + 3}, {x, y + 6}};
         else
-            outline = {{x + 7, y}, {x + 7, y + 8}, {x, y + 4}};
+            outline = {{x + 7, y}, {x + 7, y + 6}, {x, y + 3}};
         break;
     }
     }
@@ -69,7 +69,7 @@ std::vector<Placed> Picture(int kind, int grid) {
         if (tri) return {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}};
         return {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {1, 0, 1}, {1, 2, 1}};
     case 2: // a column of three colours
-        if (tri) return {{2, 0, 1}, {2, 1, 4}, {2, 2, 3}};
+        if (tri) return {{0, 0, 1}, {0, 1, 4}, {0, 2, 3}};
         return {{2, 0, 1}, {2, 1, 4}, {2, 2, 3}};
     case 3: // a coloured picture with one piece
         if (tri) return {{0, 2, 1}, {1, 2, 4}, {2, 2, 1}, {3, 2, 4}, {4, 2, 1}, {1, 1, 3}, {2, 1, 3}};
