@@ -55,6 +55,7 @@ public:
     // OWindowHost.
     void Close() override;
     void MoveTo(int new_x, int new_y, int new_width, int new_height) override;
+    void GetWindowPos(int& window_x, int& window_y) const override { window_x = x; window_y = y; }
     void GetCursorPos(int& cursor_x, int& cursor_y) const override;
     void MinimizeOrRestore(bool restore) override;
     std::string GetClipboardText(int maximum) const override;

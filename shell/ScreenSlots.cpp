@@ -1,4 +1,2 @@
-// Storage of the screen slots.
+// The screen slots are stored with their declarations in ui/ScreenSlots.cpp.
 #include "shell/ScreenSlots.h"
-
-OEngine* active_screen = nullptr;

@@ -1,7 +1,4 @@
-// The process-wide screen slots the shell owns.
+// The process-wide screen slots; they live below the shell so screens can reach them.
 #pragma once
 
-class OEngine;
-
-// The screen that owns input and time; screens make themselves active by opening into it.
-extern OEngine* active_screen;
+#include "ui/ScreenSlots.h"

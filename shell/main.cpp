@@ -6,6 +6,7 @@
 #include "platform/SdlPlatform.h"
 #include "shell/OMainWindow.h"
 #include "shell/ScreenSlots.h"
+#include "ui/Desktop.h"
 #include "ui/OBitmap.h"
 #include "ui/TextStyle.h"
 
@@ -77,6 +78,7 @@ int main()
     SdlPlatform platform;
     PatternWindow window(platform);
     main_window = &window;
+    SetDesktopPlatform(&platform);
     window.background_colour = 0;
     window.no_caption = true;
     window.fixed_size = true;
@@ -93,6 +95,7 @@ int main()
     const int code = window.Run();
     if (tick_log)
         std::fclose(tick_log);
+    SetDesktopPlatform(nullptr);
     main_window = nullptr;
     return code;
 }

@@ -22,6 +22,8 @@ public:
     virtual void BlitToWindow(const OBitmap* bitmap, int x, int y, const Rect* source = nullptr) = 0;
     // Moves the window to (x, y) on the desktop; a non-zero width or height also resizes it.
     virtual void MoveTo(int x, int y, int width, int height) = 0;
+    // Where the window was last moved to on the desktop (the game screen drags it from there).
+    virtual void GetWindowPos(int& x, int& y) const { x = y = 0; }
     // true restores the window, false minimises it.
     virtual void MinimizeOrRestore(bool restore) = 0;
     // Asks the window to close; the frame loop then ends and the program tears down.

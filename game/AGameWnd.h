@@ -1,0 +1,173 @@
+// The game screen's frame: the player's options, the layout, the game selection with its sliding
+// buttons, pause, demo mode, window dragging, the settings file and the hand-off to the game-over
+// panel. AMyGame adds the running engine.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "data/OConfig.h"
+#include "data/TScoresTable.h"
+#include "game/ADoor.h"
+#include "game/rules/Catalogue.h"
+#include "ui/AClipNum.h"
+#include "ui/OClipButton.h"
+#include "ui/OEngine.h"
+
+// A new game is wanted as soon as the interface is idle; the game-over panel and the restart
+// dialog ask for one through it.
+extern bool restart_requested;
+// True when the last attempt to read the settings file failed (missing, damaged or wrongly sealed).
+extern bool settings_missing;
+
+// The button slide between the rack and the game slot.
+enum class SlideState : int { None = 0, In = 1, Out = 2 };
+// The difficulty sign's movement.
+enum class SignState : int { None = 0, Rising = 1, Lowering = 2 };
+
+// Which panel ShowPanel opens.
+enum class PanelKind : int { Help = 0, GameOver = 1, Options = 2, TopTen = 3 };
+
+// The seven option values a demo puts aside and gives back.
+struct OptionsSnapshot {
+    bool sound_on = false;
+    bool autosave = false;
+    bool paused = false;
+    int level = 0;
+    int game_speed = 0;
+    int score = 0;
+    int game_kind = 0;
+};
+
+class AGameWnd : public OEngine {
+public:
+    // The screen at (x, y) of width x height pixels; options take their defaults. The settings
+    // file is the default one; set settings_file before Build to use another.
+    AGameWnd(OWindowHost* owner, int x, int y, int width, int height);
+    ~AGameWnd() override;
+
+    // OEngine operations.
+    void Tick(int elapsed) override;
+    OClipControl* MouseMove(int px, int py) override;
+    OClipControl* MouseDown(int px, int py) override;
+    OClipControl* MouseUp(int px, int py) override;
+    int KeyDown(int key, int modifiers) override;
+    void ButtonClicked(OClipControl* button) override;
+    void ChildClosed(OEngine* child, int result) override;
+    void WaypointReached(OClip* clip, const PointSpeed& reached) override;
+    void PathFinished(OClip* clip, const PointSpeed& reached) override;
+    void Open(OEngine** slot) override;
+
+    // Virtual operations of the game screen, in slot order.
+    // Seeds the generator, creates the layout, reads the settings file. Ends the process with code
+    // 255 after a message when a game-button or digit clip file is missing.
+    virtual void Build();
+    // Score 0; no restart pending.
+    virtual void NewGame();
+    virtual void ShowHelp();
+    virtual void ShowOptions();
+    // Puts the options and the score table into `settings` and writes the settings file; the
+    // write's result. A folder that cannot be written is reported once on standard error.
+    virtual bool SaveSettings();
+    // Reads the settings file into `settings` and the options, applies them and starts the slide of
+    // the current game's button into the slot.
+    virtual void LoadSettings();
+    virtual void TakeSnapshot();
+    virtual void RestoreSnapshot();
+    virtual void StartDemo();
+    virtual void StopDemo();
+    // The options panel changed sound, autosave, speed or difficulty; nothing here.
+    virtual void OptionsChanged();
+    // Opens a panel over this screen (which: PanelKind); nothing when that panel does not exist.
+    virtual void ShowPanel(int which);
+    virtual void Pause();
+    virtual void Resume();
+    // Loads what the game needs besides the layout; nothing here.
+    virtual void LoadResources();
+    // False here.
+    virtual bool IsGameOver();
+
+    // The current game's button leaves the slot for its rack place; the selected one then slides in.
+    void SlideIn(OClipButton* button);
+    void SlideOut(OClipButton* button);
+    // The difficulty sign goes down, then comes up showing the new difficulty.
+    void LowerSign();
+    void RaiseSign();
+
+    // The button of a game number, or null outside 0..17 or before Build.
+    OClipButton* GameButton(int game_number) const;
+    // Rack y of a game button (numbers outside 0..17 are wrapped into range).
+    static int RackY(int game_number);
+
+    // Options (saved in the settings file).
+    bool sound_on = true;
+    bool autosave = true;
+    bool paused = false;
+    int level = 0;      // difficulty 0..2
+    int game_speed = default_game_speed; // 0..5
+    int score = 0;      // shown score; the engine writes it
+    int game_kind = 0;  // game number 0..17
+    std::string player_name;
+
+    bool demo = false;
+    int selected_game = 0; // chosen with a game button, pending until the switch completes
+    bool busy = false;     // an interface animation runs: the engine gets neither ticks nor input
+    SlideState slide_state = SlideState::None;
+    SignState sign_state = SignState::None;
+    OptionsSnapshot snapshot;
+    bool snapshot_valid = false;
+    bool dragging = false;
+    int drag_x = 0;
+    int drag_y = 0;
+
+    OConfig settings;
+    std::string settings_file; // full path of "quorvane.dat"
+    TScoresTable scores;
+
+    // Layout, owned by the screen's clip list (null until Build, or when a library entry is empty).
+    OClip* logo = nullptr;
+    OClip* game_slot = nullptr;
+    ADoor* difficulty_sign = nullptr;
+    OClipButton* home_button = nullptr;
+    OClipButton* restart_button = nullptr;
+    OClipButton* demo_button = nullptr;
+    OClipButton* options_button = nullptr;
+    OClipButton* top_ten_button = nullptr;
+    OClipButton* exit_button = nullptr;
+    OClipButton* minimise_button = nullptr;
+    OClipButton* help_button = nullptr;
+    std::array<OClipButton*, game_count> game_buttons{};
+    std::unique_ptr<AClipNum> score_display;
+
+    // Labels shown while paused or in a demo (upper, lower); null while not shown.
+    std::array<OClip*, 2> pause_labels{};
+    std::array<OClip*, 2> demo_labels{};
+
+    int blink_timer = 0;  // ms
+    int logo_timer = 0;   // ms
+    int shown_score = 0;  // the value the score display last rolled to
+    OClipButton* sliding_button = nullptr;
+    // A saved game was restored at start-up: the end of the first slide starts no new game.
+    bool restored_at_start = false;
+    // A failed settings write has been reported on standard error already.
+    bool save_failure_reported = false;
+
+protected:
+    // Adds a copy of a background clip at (x, y, z); null (and nothing added) when it is empty.
+    OClip* AddBackground(int index, double px, double py, double pz);
+    OClipButton* AddButton(int index, double px, double py, double pz);
+    // Game number, difficulty and speed brought into their ranges (a hand-edited settings file).
+    void KeepOptionsInRange();
+
+private:
+    void CreateLayout();
+    void ShowLabels(std::array<OClip*, 2>& labels, int upper_index, int upper_y, int lower_index, int lower_y);
+    void HideLabels(std::array<OClip*, 2>& labels);
+    // Puts the buttons of two games where a finished switch would have left them, without sliding.
+    void SwapSlotButtons(int from_game, int to_game);
+    // The selected game becomes current at the end of a slide.
+    void FinishSwitch();
+    // Places a game button in the slot.
+    void PutInSlot(OClipButton* button);
+};

@@ -1,0 +1,274 @@
+// The game screen with its engine.
+#include "game/AMyGame.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "game/CreateEngine.h"
+#include "game/rules/CellClips.h"
+#include "ui/DataPath.h"
+#include "ui/Desktop.h"
+
+AMyGame* game_screen = nullptr;
+
+namespace {
+
+constexpr int kGameSoundCount = 6;
+constexpr int kLastGlassState = static_cast<int>(GlassState::Gliding);
+
+} // namespace
+
+AMyGame::AMyGame(OWindowHost* owner) : AGameWnd(owner, 0, 0, 800, 600)
+{
+    game_sound.SetDeviceOpen(true);
+}
+
+AMyGame::~AMyGame()
+{
+    // The engine and the displays take their sprites off this screen, which must still exist.
+    engine.reset();
+    elem_display.reset();
+    level_display.reset();
+}
+
+void AMyGame::LoadResources()
+{
+    const std::string digits = DataPath("clp/num.clp");
+    level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 736, 199, 2, 0);
+    elem_display = std::make_unique<AClipNum>(this, digits, 0, 4, 633, 199, 2, 0);
+    if (level_display->failed || elem_display->failed) {
+        ::ReportError("Error: file %s not found!", digits.c_str());
+        std::exit(255);
+    }
+    for (int id = 0; id < kGameSoundCount; ++id)
+        if (!game_sound.Load(id, DataPath("wav/g" + std::to_string(id) + ".wav").c_str()))
+            break;
+    SetDefaultGameParameters();
+    if (!LoadCellClips(DataFolder())) {
+        ::ReportError("Error loading clips");
+        std::exit(1);
+    }
+    if (!LoadGameParameters(DataPath("main.dat"))) {
+        ::ReportError("Error loading global settings");
+        std::exit(1);
+    }
+}
+
+bool AMyGame::EngineMatchesGame() const
+{
+    return engine && KindOfGame(game_kind) == current_kind && GridOfGame(game_kind) == current_grid;
+}
+
+void AMyGame::NewGame()
+{
+    AGameWnd::NewGame();
+    // The snapshot belongs to the game that ends here; a save before the new game's first figure
+    // must not bring the old one back.
+    autosave_tree.Clear();
+    if (EngineMatchesGame()) {
+        engine->StopGame();
+        engine->SyncOptions();
+        engine->NewGame();
+        return;
+    }
+    engine.reset();
+    current_kind = KindOfGame(game_kind);
+    current_grid = GridOfGame(game_kind);
+    engine = CreateEngine(this);
+    engine->NewGame();
+    SortClipsByDepth();
+}
+
+void AMyGame::Tick(int elapsed)
+{
+    game_sound.enabled = sound_on;
+    if (engine && !busy)
+        engine->Tick(elapsed);
+    AGameWnd::Tick(elapsed);
+}
+
+OClipControl* AMyGame::MouseMove(int px, int py)
+{
+    if (engine && !busy)
+        engine->OnMouseMove(px, py);
+    return AGameWnd::MouseMove(px, py);
+}
+
+OClipControl* AMyGame::MouseDown(int px, int py)
+{
+    if (engine && !busy)
+        engine->OnMouseDown(px, py);
+    return AGameWnd::MouseDown(px, py);
+}
+
+OClipControl* AMyGame::MouseUp(int px, int py)
+{
+    return AGameWnd::MouseUp(px, py);
+}
+
+int AMyGame::KeyDown(int key, int modifiers)
+{
+    if (engine && !busy)
+        engine->OnKeyDown(key, modifiers);
+    return AGameWnd::KeyDown(key, modifiers);
+}
+
+int AMyGame::KeyUp(int key, int modifiers)
+{
+    if (engine && !busy)
+        engine->OnKeyUp(key, modifiers);
+    return AGameWnd::KeyUp(key, modifiers);
+}
+
+bool AMyGame::SaveSettings()
+{
+    int marker = 0;
+    // Without a snapshot there is no position to go back to; nothing is saved then.
+    const bool has_snapshot = autosave_tree.GetInt("game.glass_state", -1) != -1;
+    if (engine && autosave && has_snapshot) {
+        engine->Load(&autosave_tree);
+        marker = engine->Save(&settings) ? 1 : 0;
+    }
+    settings.SetInt("GameSaved", marker);
+    return AGameWnd::SaveSettings();
+}
+
+void AMyGame::LoadSettings()
+{
+    AGameWnd::LoadSettings();
+    if (!autosave || settings_missing || settings.failed || settings.GetInt("GameSaved", 0) == 0)
+        return;
+    NewGame();
+    engine->NewGame();
+    engine->Load(&settings);
+    // A hand-edited state the engine does not know would leave it stuck: start afresh instead.
+    const int state = static_cast<int>(engine->glass_state);
+    if (state < 0 || state > kLastGlassState) {
+        engine->StopGame();
+        engine->NewGame();
+    }
+    engine->Save(&autosave_tree);
+    restored_at_start = slide_state != SlideState::None;
+    if (!restored_at_start)
+        restart_requested = false; // the switch already ended; keep the restored game
+}
+
+void AMyGame::RestoreSnapshot()
+{
+    AGameWnd::RestoreSnapshot();
+    if (!snapshot_valid)
+        return;
+    if (!EngineMatchesGame()) {
+        // The demo ran another game: the one before it cannot be loaded into this engine.
+        NewGame();
+        return;
+    }
+    engine->Load(&autosave_tree);
+    engine->SyncOptions();
+}
+
+void AMyGame::StartDemo()
+{
+    AGameWnd::StartDemo();
+    if (engine) {
+        engine->StopGame();
+        engine->SyncOptions();
+        engine->NewGame();
+    } else {
+        NewGame();
+    }
+}
+
+void AMyGame::StopDemo()
+{
+    demo = false;
+    if (engine) {
+        engine->SyncOptions();
+        engine->StopGame();
+        engine->NewGame();
+    }
+    AGameWnd::StopDemo();
+}
+
+void AMyGame::OptionsChanged()
+{
+    if (engine)
+        engine->SyncOptions();
+}
+
+void AMyGame::Pause()
+{
+    AGameWnd::Pause();
+    if (engine)
+        engine->SyncOptions();
+}
+
+void AMyGame::Resume()
+{
+    AGameWnd::Resume();
+    if (engine)
+        engine->SyncOptions();
+}
+
+bool AMyGame::IsGameOver()
+{
+    return !demo && engine && engine->glass_state == GlassState::Stopped;
+}
+
+bool AMyGame::Paused() const
+{
+    return paused;
+}
+
+bool AMyGame::Demo() const
+{
+    return demo;
+}
+
+int AMyGame::Level() const
+{
+    return std::clamp(level, 0, difficulty_count - 1);
+}
+
+int AMyGame::GameSpeed() const
+{
+    return std::clamp(game_speed, 0, 5);
+}
+
+void AMyGame::SetScore(int value)
+{
+    score = value;
+}
+
+void AMyGame::ShowLevel(int value)
+{
+    if (level_display)
+        level_display->SetNumber(value, false);
+}
+
+void AMyGame::ShowElements(int count)
+{
+    if (elem_display)
+        elem_display->SetNumber(count, false);
+}
+
+void AMyGame::PlayGameSound(int id)
+{
+    game_sound.Play(id, true);
+}
+
+OEngine* AMyGame::SpriteScreen()
+{
+    return this;
+}
+
+OConfig& AMyGame::AutosaveTree()
+{
+    return autosave_tree;
+}
+
+void AMyGame::ReportError(const char* message)
+{
+    ::ReportError("%s", message ? message : "");
+}
