@@ -1,0 +1,208 @@
+// Candidates, drop play-out, the stack rating and the demo's glide for the falling games.
+#include "control/RTetrisThinker.h"
+
+#include <cstdlib>
+
+#include "game/rules/Catalogue.h"
+#include "game/rules/RGlass.h"
+#include "pieces/RFigure.h"
+
+namespace {
+
+// Weights of the stack rating: empty depth rewarded, bumpiness and holes punished.
+constexpr double depth_weight = 3.166;
+constexpr double bump_weight = 17.186;
+constexpr double hole_weight = 70.898;
+
+// Sums over the columns of a grid whose cell (column c, row r) is filled when filled(c, r).
+struct StackSums {
+    long empty = 0; // E
+    long bumps = 0; // B
+    long holes = 0; // H
+};
+
+template <typename Filled>
+StackSums SumColumns(int columns, int rows, const Filled& filled)
+{
+    StackSums sums;
+    long previous = 0;
+    for (int c = 0; c < columns; ++c) {
+        int r = 0;
+        while (r < rows && !filled(c, r))
+            ++r;
+        const long depth = r;
+        long holes = 0;
+        for (; r < rows; ++r) {
+            if (!filled(c, r))
+                ++holes;
+        }
+        sums.empty += depth;
+        if (c > 0)
+            sums.bumps += std::labs(depth - previous);
+        sums.holes += holes;
+        previous = depth;
+    }
+    return sums;
+}
+
+std::unique_ptr<RFigure> LaidOutClone(const RFigure& piece)
+{
+    auto copy = piece.Clone();
+    copy->Layout();
+    return copy;
+}
+
+} // namespace
+
+RTetrisThinker::RTetrisThinker() = default;
+
+RTetrisThinker::~RTetrisThinker() = default;
+
+int RTetrisThinker::OrientationCount()
+{
+    if (current_kind == GameKind::Columns)
+        return 3;
+    switch (current_grid) {
+    case GridKind::Square: return 4;
+    case GridKind::Hexagon: return 6;
+    case GridKind::Triangle: return 6;
+    }
+    return 4;
+}
+
+void RTetrisThinker::Begin()
+{
+    RThinker::Begin();
+    orientations = OrientationCount();
+    best_x = figure->x;
+    best_turns = 0;
+    scan_right = false;
+    turns = 0;
+    clone = LaidOutClone(*figure);
+}
+
+bool RTetrisThinker::Next()
+{
+    if (turns >= orientations)
+        return false;
+    if (!scan_right) {
+        if (clone->CanMoveLeft()) {
+            clone->MoveLeft();
+            clone->Layout();
+            return true;
+        }
+        scan_right = true;
+        clone = LaidOutClone(*figure);
+    }
+    if (clone->CanMoveRight()) {
+        clone->MoveRight();
+        clone->Layout();
+        return true;
+    }
+    scan_right = false;
+    clone.reset();
+    // A blocked turn still counts: n turns in all bring the piece back to where it began.
+    figure->RotateLeft();
+    figure->Layout();
+    clone = LaidOutClone(*figure);
+    ++turns;
+    return turns < orientations;
+}
+
+void RTetrisThinker::Evaluate()
+{
+    total = 0;
+    const int start_x = clone->x;
+    const int start_y = clone->y;
+    while (clone->CanMoveDown()) {
+        clone->MoveDown();
+        clone->Layout();
+    }
+    if (clone->Fits()) {
+        clone->Imprint();
+        glass->Draw();
+        total = PlayOutRemovals();
+    }
+    clone->x = start_x;
+    clone->y = start_y;
+    clone->Layout();
+}
+
+int RTetrisThinker::Score()
+{
+    if (current_kind == GameKind::Columns && total > 0)
+        return total * 10000;
+    return RateStack();
+}
+
+int RTetrisThinker::RateStack() const
+{
+    const int visible_rows = glass->height - hidden_rows;
+    if (visible_rows <= 0 || glass->width <= 0)
+        return 0;
+    StackSums sums;
+    if (current_grid == GridKind::Triangle) {
+        // Two triangles share each lattice column; half-row steps put them in height order.
+        const int columns = glass->width / 2;
+        const int rows = 2 * visible_rows;
+        height_grid.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+        for (int i = 0; i < 2 * columns; ++i) {
+            const bool raised = i % 4 == 1 || i % 4 == 2;
+            for (int j = hidden_rows; j < glass->height; ++j) {
+                const int r = 2 * j - 2 * hidden_rows + (raised ? 0 : 1);
+                height_grid[static_cast<size_t>(r * columns + i / 2)] = glass->Cell(j, i);
+            }
+        }
+        sums = SumColumns(columns, rows, [&](int c, int r) {
+            return height_grid[static_cast<size_t>(r * columns + c)] != 0;
+        });
+    } else {
+        sums = SumColumns(glass->width, visible_rows,
+                          [&](int c, int r) { return glass->Cell(r + hidden_rows, c) != 0; });
+    }
+    const double score = depth_weight * static_cast<double>(sums.empty) -
+                         bump_weight * static_cast<double>(sums.bumps) -
+                         hole_weight * static_cast<double>(sums.holes);
+    return static_cast<int>(score);
+}
+
+void RTetrisThinker::Remember()
+{
+    best_x = clone->x;
+    best_turns = turns;
+}
+
+void RTetrisThinker::StartMove()
+{
+    turns = 0;
+    if (!figure)
+        return;
+    scan_right = best_x >= figure->x;
+}
+
+bool RTetrisThinker::Step()
+{
+    if (!figure)
+        return false;
+    if (turns < best_turns) {
+        ++turns;
+        figure->RotateLeft();
+        figure->Layout();
+        return true;
+    }
+    if (!scan_right && figure->x > best_x) {
+        if (!figure->CanMoveLeft())
+            return false;
+        figure->MoveLeft();
+        figure->Layout();
+        return true;
+    }
+    if (scan_right && figure->x < best_x) {
+        if (!figure->CanMoveRight())
+            return false;
+        figure->MoveRight();
+        figure->Layout();
+        return true;
+    }
+    return false;
+}
