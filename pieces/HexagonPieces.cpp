@@ -75,11 +75,7 @@ void BuildHexagonColumn(RFigure& root)
 {
     RFigure* upper = AddCellAt(root, "0");
     RFigure* lower = AddCellAt(root, "3");
-    if (upper && lower) {
-        root.next_in_ring = upper;
-        upper->next_in_ring = lower;
-        lower->next_in_ring = &root;
-    }
+    root.LinkRing(upper, lower);
     root.flags |= RFigure::ColorCycle;
 }
 

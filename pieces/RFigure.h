@@ -97,6 +97,8 @@ public:
     std::span<std::unique_ptr<RFigure>> Links() const { return links_view; }
     // Number of cells in the tree, this one included.
     int CountCells() const;
+    // Joins the colour ring this -> upper -> lower -> this; false when either cell is missing.
+    bool LinkRing(RFigure* upper, RFigure* lower);
 
     int32_t x = 0;
     int32_t y = 0;
@@ -153,8 +155,6 @@ protected:
     void MergeBox(int l, int t, int r, int b);
     // Deletes every linked cell.
     void ClearLinks();
-    // Joins root -> upper -> lower -> root; false when either cell is missing.
-    bool LinkRing(RFigure* upper, RFigure* lower);
     // The cells of the colour ring, upper then lower, by the grid's slot layout (null when absent).
     virtual void RingCells(RFigure*& upper, RFigure*& lower) const;
     // The grid's extra saved fields (triangle rotation).

@@ -92,11 +92,7 @@ void BuildSquareColumn(RFigure& root)
 {
     RFigure* upper = AddCellAt(root, "0");
     RFigure* lower = AddCellAt(root, "2");
-    if (upper && lower) {
-        root.next_in_ring = upper;
-        upper->next_in_ring = lower;
-        lower->next_in_ring = &root;
-    }
+    root.LinkRing(upper, lower);
     root.flags |= RFigure::ColorCycle;
 }
 

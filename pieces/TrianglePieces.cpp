@@ -97,11 +97,7 @@ void BuildTriangleColumn(RFigure& root)
         upper = AddCellAt(root, "0");
         lower = AddCellAt(root, "2");
     }
-    if (upper && lower) {
-        root.next_in_ring = upper;
-        upper->next_in_ring = lower;
-        lower->next_in_ring = &root;
-    }
+    root.LinkRing(upper, lower);
     root.flags |= RFigure::ColorCycle;
 }
 
