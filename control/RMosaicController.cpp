@@ -1,0 +1,161 @@
+// Placement-piece moves from the keys, the pointer's ghost and placing by click.
+#include "control/RMosaicController.h"
+
+#include <cstdlib>
+
+#include "control/RMosaicThinker.h"
+#include "game/GameScreenLink.h"
+#include "game/RTetrisEngine.h"
+#include "game/rules/Catalogue.h"
+#include "ui/OEngine.h"
+
+namespace {
+
+constexpr int sound_placed = 0;
+constexpr int sound_refused = 3;
+constexpr int sound_glide = 4;
+constexpr int ghost_color = 8;
+// Larger than any pixel distance in the window.
+constexpr int far_away = 1000000;
+
+} // namespace
+
+RMosaicController::~RMosaicController() = default;
+
+void RMosaicController::MouseMove(int x, int y)
+{
+    pointer_x = x;
+    pointer_y = y;
+}
+
+void RMosaicController::MouseDown(int, int)
+{
+    RFigure* ghost = engine->ghost_figure.get();
+    RFigure* piece = engine->current_figure.get();
+    // The ghost lives until the next tick; a click after the piece has gone must not move it.
+    if (last_x < 0 || last_y < 0 || !ghost || !piece || engine->glass_state != GlassState::Falling)
+        return;
+    if (!ghost->Fits()) {
+        engine->PlaySound(sound_refused);
+        return;
+    }
+    auto* mover = dynamic_cast<RMosaicThinker*>(engine->thinker.get());
+    if (!mover)
+        return;
+    mover->figure = piece;
+    mover->cell_col = ghost->col;
+    mover->cell_row = ghost->row;
+    mover->cur_x = piece->x;
+    mover->cur_y = piece->y;
+    mover->StartMove();
+    engine->glass_state = GlassState::Gliding;
+    engine->glass_timer = 0;
+    engine->PlaySound(sound_glide);
+}
+
+void RMosaicController::Tick(int)
+{
+    if (engine->glass_state != GlassState::Falling) {
+        RemoveGhost();
+        return;
+    }
+    if (pointer_x == last_x && pointer_y == last_y)
+        return;
+    last_x = pointer_x;
+    last_y = pointer_y;
+    if (last_x < well_left || last_x >= well_right || last_y < well_top || last_y >= well_bottom) {
+        RemoveGhost();
+        return;
+    }
+    RFigure* piece = engine->current_figure.get();
+    if (!engine->ghost_figure && piece) {
+        auto ghost = piece->Clone();
+        ghost->SetColor(ghost_color);
+        // A phantom root has no sprite; the glass's figure cells are what it would have copied.
+        const OClip* cell_template = piece->sprite;
+        if (!cell_template && engine->glass)
+            cell_template = &engine->glass->figure_clip;
+        ghost->CreateSprites(cell_template);
+        engine->ghost_figure = std::move(ghost);
+        if (OEngine* sprites = engine->screen ? engine->screen->SpriteScreen() : nullptr)
+            sprites->SortClipsByDepth();
+    }
+    if (engine->ghost_figure)
+        FitGhost();
+}
+
+void RMosaicController::FitGhost()
+{
+    RFigure& ghost = *engine->ghost_figure;
+    const RGlass& glass = *engine->glass;
+    // On the triangle grid the column's parity is the orientation: keep it.
+    const bool triangle = current_grid == GridKind::Triangle;
+    const int first_col = triangle ? (ghost.col & 1) : 0;
+    const int col_step = triangle ? 2 : 1;
+    int best_distance = far_away;
+    int best_col = 0;
+    int best_row = 0;
+    for (int col = first_col; col < glass.width; col += col_step) {
+        for (int row = hidden_rows; row < glass.height; ++row) {
+            ghost.PlaceAtCell(col, row);
+            ghost.Layout();
+            if (ghost.min_row < hidden_rows || ghost.max_row >= glass.height || ghost.max_col >= glass.width ||
+                ghost.min_col < 0)
+                continue;
+            const int cx = ghost.left + (ghost.right - ghost.left) / 2;
+            const int cy = ghost.top + (ghost.bottom - ghost.top) / 2;
+            const int distance = std::abs(cx - last_x) + std::abs(cy - last_y);
+            if (distance < best_distance) {
+                best_distance = distance;
+                best_col = col;
+                best_row = row;
+            }
+        }
+    }
+    ghost.PlaceAtCell(best_col, best_row);
+    ghost.Layout();
+}
+
+void RMosaicController::RemoveGhost()
+{
+    if (engine->ghost_figure) {
+        engine->ghost_figure->RemoveSprites();
+        engine->ghost_figure.reset();
+    }
+    last_x = -1;
+    last_y = -1;
+}
+
+void RMosaicController::ApplyActions()
+{
+    if (engine->glass_state != GlassState::Falling)
+        return;
+    RFigure* piece = engine->current_figure.get();
+    if (!piece)
+        return;
+    if (actions & Drop) {
+        actions = 0;
+        if (!piece->Fits()) {
+            engine->PlaySound(sound_refused);
+            return;
+        }
+        piece->Imprint();
+        piece->RemoveSprites();
+        engine->current_figure.reset();
+        // The thinker must not glide a piece that is gone.
+        engine->thinker->figure = nullptr;
+        engine->glass->Draw();
+        engine->glass_state = GlassState::NextFigure;
+        engine->glass_timer = 0;
+        engine->PlaySound(sound_placed);
+        return;
+    }
+    if (actions & Turn) {
+        actions = 0;
+        if (piece->CanMoveUp()) {
+            piece->MoveUp();
+            piece->Layout();
+        }
+    }
+    RTetrisController::ApplyActions();
+}
