@@ -269,8 +269,8 @@ size_t OEngine::DeleteClip(OClip* clip) {
         if (layer == nullptr) continue;
         const int now_x = Truncate(layer->offset_x + clip->x);
         const int now_y = Truncate(layer->offset_y + clip->y);
-        const int was_x = layer->offset_x + clip->last_x;
-        const int was_y = layer->offset_y + clip->last_y;
+        const int was_x = Truncate(static_cast<double>(layer->offset_x) + clip->last_x);
+        const int was_y = Truncate(static_cast<double>(layer->offset_y) + clip->last_y);
         dirty_rects.push_back({std::min(was_x, now_x), std::min(was_y, now_y),
                                std::max(was_x, now_x) + layer->Width(), std::max(was_y, now_y) + layer->Height()});
     }
