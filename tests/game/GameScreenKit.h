@@ -1,0 +1,289 @@
+// A headless game screen for the integration tests: fixture data files written with the clip
+// writer, a window host over the headless platform with a scripted clock and injected input, stub
+// panels in the screen slots, and a settings file in a folder of the test's own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/FileKeys.h"
+#include "data/SealedFile.h"
+#include "game/AMyGame.h"
+#include "game/OptionsChoice.h"
+#include "game/rules/Catalogue.h"
+#include "platform/HeadlessPlatform.h"
+#include "ui/ClipLibraries.h"
+#include "ui/ClipWriter.h"
+#include "ui/DataPath.h"
+#include "ui/Desktop.h"
+#include "ui/OWindowHost.h"
+#include "ui/Rect.h"
+#include "ui/ScreenSlots.h"
+
+namespace fs = std::filesystem;
+
+// The main window as the screens see it, over the headless platform.
+class TestHost : public OWindowHost {
+public:
+    explicit TestHost(HeadlessPlatform& platform) : platform(platform) {}
+    int GetTickInterval() const override { return 10; }
+    void GetCursorPos(int& x, int& y) const override { platform.GetCursorPos(x, y); }
+    std::string GetClipboardText(int maximum) const override { return platform.GetClipboardText(maximum); }
+    void BlitToWindow(const OBitmap*, int, int, const Rect*) override { ++blits; }
+    void MoveTo(int x, int y, int width, int height) override
+    {
+        window_x = x;
+        window_y = y;
+        platform.MoveWindow(x, y, width, height);
+        ++moves;
+    }
+    void GetWindowPos(int& x, int& y) const override
+    {
+        x = window_x;
+        y = window_y;
+    }
+    void MinimizeOrRestore(bool restore) override { minimized = !restore; }
+    void Close() override { closed = true; }
+
+    HeadlessPlatform& platform;
+    int window_x = 112;
+    int window_y = 84;
+    int moves = 0;
+    int blits = 0;
+    bool minimized = false;
+    bool closed = false;
+};
+
+// A panel or dialog that only records its openings; the test closes it with a result.
+class StubPanel : public OEngine, public OptionsChoice {
+public:
+    StubPanel() : OEngine(nullptr, 257, 0, 288, 584) {}
+    void Open(OEngine** slot) override
+    {
+        ++opened;
+        OEngine::Open(slot);
+    }
+    int ChosenLevel() const override { return chosen_level; }
+    bool ChosenSound() const override { return chosen_sound; }
+    bool ChosenAutosave() const override { return chosen_autosave; }
+    int ChosenSpeed() const override { return chosen_speed; }
+
+    int opened = 0;
+    int chosen_level = 0;
+    bool chosen_sound = true;
+    bool chosen_autosave = true;
+    int chosen_speed = 3;
+};
+
+// Sizes of the fixture pictures that the layout depends on.
+inline constexpr int kGameButtonWidth = 180;
+inline constexpr int kGameButtonHeight = 24;
+inline constexpr int kSlotHeight = 40; // slot bottom at 10 + 40 = 50
+
+inline std::vector<uint8_t> Pixels(int width, int height, uint8_t value)
+{
+    return std::vector<uint8_t>(static_cast<size_t>(width) * height * 3, value);
+}
+
+// A still clip of `frames` plain images (distinct shades): every frame stops, so a frame once set
+// stays until the program sets another.
+inline void WriteFramesClip(const fs::path& path, int width, int height, int frames)
+{
+    ClipWriter writer;
+    std::vector<ClipFrameRecord> records;
+    for (int i = 0; i < frames; ++i) {
+        writer.AddImage(width, height, 0, Pixels(width, height, static_cast<uint8_t>(40 + 30 * i)));
+        records.push_back(ClipFrameRecord{0, 0, i, -1, 1});
+    }
+    writer.AddAnimation(records);
+    ASSERT_TRUE(writer.WriteFile(path.string())) << path;
+}
+
+// A clip of `animations` animations of `frames` frames each.
+inline void WriteAnimatedClip(const fs::path& path, int width, int height, int animations, int frames)
+{
+    ClipWriter writer;
+    for (int i = 0; i < frames; ++i)
+        writer.AddImage(width, height, 0, Pixels(width, height, static_cast<uint8_t>(60 + 40 * i)));
+    for (int a = 0; a < animations; ++a) {
+        std::vector<ClipFrameRecord> records;
+        for (int f = 0; f < frames; ++f)
+            records.push_back(ClipFrameRecord{0, 0, f, -1, f + 1 == frames ? 1 : 0});
+        writer.AddAnimation(records);
+    }
+    ASSERT_TRUE(writer.WriteFile(path.string())) << path;
+}
+
+// Writes every data file the game screen loads into the folder (no sounds: they may be missing).
+inline void WriteFixtureData(const fs::path& folder)
+{
+    const fs::path clp = folder / "clp";
+    fs::create_directories(clp);
+    for (int i = 0; i < background_clip_count; ++i) {
+        int width = 40, height = 20, frames = 1;
+        if (i == 0 || i == 2)
+            width = 240, height = 600;
+        if (i == 1)
+            width = 320, height = 600;
+        if (i == 34)
+            width = 200, height = kSlotHeight;
+        if (i == 15 || i == 35)
+            frames = 3; // the difficulty sign and the logo have a frame per state
+        WriteFramesClip(clp / ("bg" + std::to_string(i) + ".clp"), width, height, frames);
+    }
+    for (int i = 0; i < button_clip_count; ++i)
+        WriteAnimatedClip(clp / ("but" + std::to_string(i) + ".clp"), 60, 22, 3, 1);
+    for (int i = 0; i < game_count; ++i)
+        WriteAnimatedClip(clp / ("sb" + std::to_string(i) + ".clp"), kGameButtonWidth, kGameButtonHeight, 3, 1);
+    WriteAnimatedClip(clp / "num.clp", 10, 14, 10, 2);
+    // Cell sets: every colour an animation of resting and vanishing frames.
+    for (const char* name : {"sq_color", "hg_color", "sq_small", "hg_small"})
+        WriteAnimatedClip(clp / (std::string(name) + ".clp"), 4, 4, 8, 2);
+    for (const char* name : {"tr_color", "tr_small"})
+        WriteAnimatedClip(clp / (std::string(name) + ".clp"), 4, 4, 16, 2);
+    const std::string sealed = SealText("Signature=\"MAIN CONFIG\"\n", parameter_file_key);
+    std::ofstream(folder / "main.dat", std::ios::binary) << sealed;
+}
+
+// Writes a settings file from the text form of a tree.
+inline void WriteSettingsText(const fs::path& file, const std::string& text)
+{
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(WriteSealedFile(file.string(), text, settings_file_key));
+}
+
+inline OConfig ReadSettingsTree(const fs::path& file)
+{
+    OConfig tree;
+    std::string text;
+    EXPECT_TRUE(ReadSealedFile(file.string(), text, settings_file_key));
+    tree.Parse(text);
+    return tree;
+}
+
+// Key codes.
+inline constexpr int kSpace = 32;
+inline constexpr int kEscape = 27;
+inline constexpr int kPause = 19;
+inline constexpr int kLeft = 37;
+
+class GameScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        data_folder = fs::temp_directory_path() / ("qv_game_screen_data_" + std::to_string(::getpid()));
+        fs::remove_all(data_folder);
+        WriteFixtureData(data_folder);
+        SetDataFolder(data_folder.string());
+        std::string failed;
+        ASSERT_TRUE(LoadBackgroundClips(failed)) << failed;
+        ASSERT_TRUE(LoadButtonClips(failed)) << failed;
+    }
+
+    static void TearDownTestSuite()
+    {
+        FreeClipLibraries();
+        SetDataFolder("");
+        fs::remove_all(data_folder);
+    }
+
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        settings_folder = data_folder / (std::string("settings_") + info->test_suite_name() + "_" + info->name());
+        fs::remove_all(settings_folder);
+        settings_path = settings_folder / "quorvane.dat";
+        SetDesktopPlatform(&platform);
+        restart_requested = false;
+        settings_missing = false;
+        current_kind = GameKind::Tetris;
+        current_grid = GridKind::Square;
+        current_difficulty = Difficulty::Novice;
+        help_panel = &help;
+        game_over_panel = &game_over;
+        options_panel = &options;
+        top_ten_panel = &top_ten;
+        exit_dialog = &exit_confirm;
+        restart_dialog = &restart_confirm;
+    }
+
+    void TearDown() override
+    {
+        DestroyScreen();
+        help_panel = game_over_panel = options_panel = top_ten_panel = exit_dialog = restart_dialog = nullptr;
+        active_screen = nullptr;
+        SetDesktopPlatform(nullptr);
+    }
+
+    // Builds the screen as the shell does and makes it the active one; the start-up slide runs.
+    AMyGame& BuildScreen()
+    {
+        DestroyScreen();
+        screen = std::make_unique<AMyGame>(&host);
+        game_screen = screen.get();
+        screen->settings_file = settings_path.string();
+        screen->redraw_mode = 3;
+        screen->LoadResources();
+        screen->Build();
+        screen->Open(&active_screen);
+        return *screen;
+    }
+
+    void DestroyScreen()
+    {
+        if (screen && active_screen == screen.get())
+            active_screen = nullptr;
+        game_screen = nullptr;
+        screen.reset();
+    }
+
+    // Ticks the active screen, as the frame loop does.
+    void Run(int ticks, int ms = 10)
+    {
+        for (int i = 0; i < ticks; ++i)
+            if (active_screen)
+                active_screen->Tick(ms);
+    }
+
+    // Ticks until the slide and the sign are still and no restart is pending (at most 10 s).
+    void Settle()
+    {
+        auto moving = [this] {
+            return screen->busy || restart_requested || screen->slide_state != SlideState::None ||
+                   screen->sign_state != SignState::None;
+        };
+        for (int i = 0; i < 1000 && moving(); ++i)
+            Run(1);
+        Run(1);
+        ASSERT_FALSE(screen->busy);
+    }
+
+    void Click(int x, int y)
+    {
+        platform.cursor_x = x;
+        platform.cursor_y = y;
+        active_screen->MouseDown(x, y);
+        active_screen->MouseUp(x, y);
+    }
+
+    void ClickClip(const OClip* clip)
+    {
+        ASSERT_NE(clip, nullptr);
+        Click(static_cast<int>(clip->x) + clip->width / 2, static_cast<int>(clip->y) + clip->height / 2);
+    }
+
+    void Key(int key) { active_screen->KeyDown(key, 0); }
+
+    static inline fs::path data_folder;
+    fs::path settings_folder;
+    fs::path settings_path;
+    HeadlessPlatform platform;
+    TestHost host{platform};
+    StubPanel help, game_over, options, top_ten, exit_confirm, restart_confirm;
+    std::unique_ptr<AMyGame> screen;
+};

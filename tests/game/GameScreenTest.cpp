@@ -1,0 +1,324 @@
+// The game screen driven headless: timers, the game rack, restarts, pause, dragging, focus, exit and
+// the demo.
+#include "GameScreenKit.h"
+
+class GameScreen : public GameScreenTest {
+protected:
+    // A first run: autosave off, a game starts at once; the start-up slide ends.
+    AMyGame& Playing()
+    {
+        AMyGame& game = BuildScreen();
+        Settle();
+        return game;
+    }
+
+    bool RunUntil(GlassState state, int limit = 5000)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (screen->engine && screen->engine->glass_state == state)
+                return true;
+            Run(1);
+        }
+        return false;
+    }
+};
+
+TEST_F(GameScreen, StartsWithTheCurrentGameButtonInTheSlot)
+{
+    AMyGame& game = Playing();
+    ASSERT_NE(game.engine, nullptr);
+    EXPECT_EQ(current_kind, GameKind::Tetris);
+    OClipButton* button = game.GameButton(0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->visible);
+    // Slot bottom s = 10 + slot height; the button rests at s - 2h + 5.
+    EXPECT_EQ(button->y, 10 + kSlotHeight - 2 * kGameButtonHeight + 5);
+    EXPECT_EQ(game.GameButton(1)->y, AGameWnd::RackY(1));
+    EXPECT_EQ(active_screen, &game);
+}
+
+TEST_F(GameScreen, ALongTickReachesTheEngineWholeButTheScreenTimersAtTenMilliseconds)
+{
+    AMyGame& game = Playing();
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    game.engine->glass_timer = 1000;
+    ASSERT_NE(game.logo, nullptr);
+    game.logo->SetFrame(2);
+    game.logo_timer = 0;
+    game.Tick(35);
+    EXPECT_EQ(game.engine->glass_timer, 965);
+    EXPECT_EQ(game.logo_timer, 10);
+    // 700 ms of screen time are 70 ticks whatever their length; the 71st brings the logo back.
+    game.engine->glass_timer = 100000;
+    Run(69, 35);
+    EXPECT_EQ(game.logo->frame, 2);
+    Run(1, 35);
+    EXPECT_EQ(game.logo->frame, 0);
+
+    // The pause labels blink every 600 counted milliseconds.
+    Key(kEscape);
+    ASSERT_TRUE(game.paused);
+    ASSERT_NE(game.pause_labels[0], nullptr);
+    Run(60, 35);
+    EXPECT_TRUE(game.pause_labels[0]->visible);
+    Run(1, 35);
+    EXPECT_FALSE(game.pause_labels[0]->visible);
+    EXPECT_FALSE(game.pause_labels[1]->visible);
+}
+
+TEST_F(GameScreen, GameButtonsAreIgnoredForTheCurrentGameAndDuringASlide)
+{
+    AMyGame& game = Playing();
+    ClickClip(game.GameButton(0));
+    EXPECT_EQ(game.slide_state, SlideState::None);
+    EXPECT_FALSE(game.busy);
+
+    ClickClip(game.GameButton(3));
+    EXPECT_EQ(game.slide_state, SlideState::Out);
+    EXPECT_EQ(game.selected_game, 3);
+    Run(5);
+    ClickClip(game.GameButton(5));
+    EXPECT_EQ(game.selected_game, 3);
+    Settle();
+    EXPECT_EQ(game.game_kind, 3);
+    EXPECT_EQ(current_kind, GameKind::Pentix);
+    EXPECT_EQ(current_grid, GridKind::Square);
+    EXPECT_EQ(game.GameButton(0)->y, AGameWnd::RackY(0));
+    EXPECT_TRUE(game.GameButton(0)->visible);
+    EXPECT_EQ(game.GameButton(3)->y, 10 + kSlotHeight - 2 * kGameButtonHeight + 5);
+    EXPECT_EQ(restart_confirm.opened, 0);
+}
+
+TEST_F(GameScreen, SwitchingGamesAsksOnlyFromAScoreOfOneHundred)
+{
+    AMyGame& game = Playing();
+    game.score = 100;
+    ClickClip(game.GameButton(7));
+    EXPECT_EQ(restart_confirm.opened, 1);
+    EXPECT_EQ(active_screen, &restart_confirm);
+    EXPECT_EQ(game.slide_state, SlideState::None);
+    restart_confirm.Close(0);
+    EXPECT_EQ(game.game_kind, 7);
+    Settle();
+    EXPECT_EQ(game.score, 0);
+    EXPECT_EQ(current_kind, GameKind::Columns);
+    EXPECT_EQ(current_grid, GridKind::Hexagon);
+    // The slot shows the new game's button although nothing slid.
+    EXPECT_EQ(game.GameButton(7)->y, 10 + kSlotHeight - 2 * kGameButtonHeight + 5);
+    EXPECT_EQ(game.GameButton(0)->y, AGameWnd::RackY(0));
+
+    game.score = 99;
+    ClickClip(game.GameButton(2));
+    EXPECT_EQ(restart_confirm.opened, 1);
+    EXPECT_EQ(game.slide_state, SlideState::Out);
+    Settle();
+    EXPECT_EQ(game.game_kind, 2);
+    EXPECT_EQ(game.score, 0);
+}
+
+TEST_F(GameScreen, ADeclinedSwitchDoesNotComeBackWithTheNextRestart)
+{
+    AMyGame& game = Playing();
+    game.score = 500;
+    ClickClip(game.GameButton(4));
+    restart_confirm.Close(1);
+    EXPECT_EQ(game.game_kind, 0);
+    ClickClip(game.restart_button);
+    EXPECT_EQ(restart_confirm.opened, 2);
+    restart_confirm.Close(0);
+    Settle();
+    EXPECT_EQ(game.game_kind, 0);
+    EXPECT_EQ(game.score, 0);
+}
+
+TEST_F(GameScreen, RestartStartsAtOnceWithoutScoreAndAsksWithOne)
+{
+    AMyGame& game = Playing();
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    game.score = 0;
+    ClickClip(game.restart_button);
+    EXPECT_EQ(restart_confirm.opened, 0);
+    EXPECT_TRUE(restart_requested);
+    Run(1);
+    EXPECT_FALSE(restart_requested);
+    EXPECT_EQ(game.engine->glass_state, GlassState::NextFigure);
+
+    game.score = 1;
+    ClickClip(game.restart_button);
+    EXPECT_EQ(restart_confirm.opened, 1);
+    EXPECT_FALSE(restart_requested);
+    restart_confirm.Close(1);
+    EXPECT_FALSE(restart_requested);
+    EXPECT_EQ(game.score, 1);
+}
+
+TEST_F(GameScreen, EscapePausesAndAKeyOrClickResumesButTheDragStripDoesNot)
+{
+    AMyGame& game = Playing();
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    Key(kEscape);
+    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.engine->paused);
+    ASSERT_NE(game.pause_labels[0], nullptr);
+    Key(kEscape); // Escape while paused leaves it paused
+    EXPECT_TRUE(game.paused);
+    const int timer = game.engine->glass_timer;
+    Run(10);
+    EXPECT_EQ(game.engine->glass_timer, timer);
+
+    // A press in the top 10 pixels grabs the window; moving the mouse drags it; no resume.
+    platform.cursor_x = 300;
+    platform.cursor_y = 5;
+    game.MouseDown(300, 5);
+    EXPECT_TRUE(game.dragging);
+    EXPECT_TRUE(game.paused);
+    platform.cursor_x = 340;
+    platform.cursor_y = 25;
+    Run(1);
+    EXPECT_EQ(host.window_x, 112 + 40);
+    EXPECT_EQ(host.window_y, 84 + 20);
+    game.MouseUp(340, 25);
+    EXPECT_FALSE(game.dragging);
+    EXPECT_TRUE(game.paused);
+
+    Click(400, 400);
+    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.engine->paused);
+    EXPECT_EQ(game.pause_labels[0], nullptr);
+
+    Key(kPause);
+    EXPECT_TRUE(game.paused);
+    Key(kLeft);
+    EXPECT_FALSE(game.paused);
+}
+
+TEST_F(GameScreen, LosingTheFocusPausesPlayButNotADemo)
+{
+    AMyGame& game = Playing();
+    platform.foreground = false;
+    Run(1);
+    EXPECT_TRUE(game.paused);
+    platform.foreground = true;
+    Key(kLeft);
+    EXPECT_FALSE(game.paused);
+
+    ClickClip(game.demo_button);
+    ASSERT_TRUE(game.demo);
+    platform.foreground = false;
+    Run(50);
+    EXPECT_FALSE(game.paused);
+    EXPECT_TRUE(game.demo);
+}
+
+TEST_F(GameScreen, ExitQuitsAtOnceOnlyWithAutosaveOutsideADemo)
+{
+    AMyGame& game = Playing();
+    game.autosave = false;
+    ClickClip(game.exit_button);
+    EXPECT_FALSE(host.closed);
+    EXPECT_EQ(exit_confirm.opened, 1);
+    exit_confirm.Close(0);
+
+    game.autosave = true;
+    game.demo = true;
+    game.ButtonClicked(game.exit_button); // a click would end the demo first
+    EXPECT_FALSE(host.closed);
+    EXPECT_EQ(exit_confirm.opened, 2);
+    exit_confirm.Close(0);
+    game.demo = false;
+
+    ClickClip(game.exit_button);
+    EXPECT_TRUE(host.closed);
+    EXPECT_EQ(exit_confirm.opened, 2);
+}
+
+TEST_F(GameScreen, TheDemoGivesBackTheOptionsAndTheGameBeforeIt)
+{
+    AMyGame& game = Playing();
+    // Play a few pieces so the game has a board worth keeping.
+    for (int piece = 0; piece < 4; ++piece) {
+        ASSERT_TRUE(RunUntil(GlassState::Falling));
+        Key(kSpace);
+        ASSERT_TRUE(RunUntil(GlassState::NextFigure));
+    }
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    game.game_speed = 1;
+    game.level = 1;
+    game.engine->SyncOptions();
+    // The snapshot of the figure in play, with a score worth keeping.
+    game.engine->Load(&game.autosave_tree);
+    game.engine->SetScore(250);
+    game.engine->Save(&game.autosave_tree);
+    OConfig before;
+    game.engine->Save(&before);
+    const std::string expected = before.ToText();
+
+    ClickClip(game.demo_button);
+    ASSERT_TRUE(game.demo);
+    ASSERT_NE(game.demo_labels[0], nullptr);
+    Run(3000);
+    EXPECT_TRUE(game.demo);
+    game.score = 7; // the demo keeps its own score
+
+    Key(kLeft);
+    EXPECT_FALSE(game.demo);
+    EXPECT_EQ(game.demo_labels[0], nullptr);
+    EXPECT_EQ(game.game_speed, 1);
+    EXPECT_EQ(game.level, 1);
+    EXPECT_EQ(game.game_kind, 0);
+    EXPECT_EQ(game.score, 250);
+    OConfig after;
+    game.engine->Save(&after);
+    EXPECT_EQ(after.ToText(), expected);
+    EXPECT_FALSE(game.engine->demo);
+}
+
+TEST_F(GameScreen, OptionsPanelChangesTakeEffectWithoutARestart)
+{
+    AMyGame& game = Playing();
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    game.engine->SetScore(40);
+    ClickClip(game.options_button);
+    EXPECT_EQ(options.opened, 1);
+    options.chosen_level = 2;
+    options.chosen_sound = false;
+    options.chosen_autosave = false;
+    options.chosen_speed = 5;
+    options.Close(0);
+    EXPECT_EQ(game.level, 2);
+    EXPECT_FALSE(game.sound_on);
+    EXPECT_FALSE(game.autosave);
+    EXPECT_EQ(game.game_speed, 5);
+    EXPECT_EQ(game.sign_state, SignState::Lowering);
+    EXPECT_EQ(current_difficulty, Difficulty::Master);
+    Settle();
+    EXPECT_EQ(game.sign_state, SignState::None);
+    EXPECT_EQ(game.difficulty_sign->y, 466);
+    EXPECT_EQ(game.difficulty_sign->frame, 2);
+    EXPECT_EQ(game.score, 40);
+
+    // A cancelled panel changes nothing.
+    ClickClip(game.options_button);
+    options.chosen_speed = 0;
+    options.Close(1);
+    EXPECT_EQ(game.game_speed, 5);
+}
+
+TEST_F(GameScreen, GameOverOpensThePanelAndTheNextGameFollowsItsClosing)
+{
+    AMyGame& game = Playing();
+    // Fill the well by dropping every piece at once.
+    for (int i = 0; i < 100000 && game.engine->glass_state != GlassState::Stopped && active_screen == &game; ++i) {
+        if (game.engine->glass_state == GlassState::Falling)
+            Key(kSpace);
+        Run(1);
+    }
+    EXPECT_EQ(game_over.opened, 1);
+    EXPECT_EQ(active_screen, &game_over);
+    restart_requested = true; // what the panel does when it opens
+    game.ButtonClicked(game.restart_button);
+    game_over.Close(0);
+    Run(2);
+    EXPECT_NE(game.engine->glass_state, GlassState::Stopped);
+    EXPECT_EQ(game.score, 0);
+}
