@@ -15,6 +15,7 @@
 #include "data/SealedFile.h"
 #include "game/AMyGame.h"
 #include "game/OptionsChoice.h"
+#include "game/SettingsFile.h"
 #include "game/rules/Catalogue.h"
 #include "platform/HeadlessPlatform.h"
 #include "ui/ClipLibraries.h"

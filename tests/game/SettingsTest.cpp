@@ -1,0 +1,263 @@
+// The settings file read and written by the game screen: defaults, partial and damaged files, the
+// restored game in progress, out-of-range values and a folder that cannot be written.
+#include "GameScreenKit.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class Settings : public GameScreenTest {
+protected:
+    // A file whose tree text is the given lines.
+    void WriteTree(const std::string& text) { WriteSettingsText(settings_path, text); }
+};
+
+namespace {
+
+const std::string kOneScore = "14-12-102\\tAnn\\t401\\t   1234\\n";
+
+} // namespace
+
+TEST_F(Settings, FirstRunStartsAGameWithTheFailedLoadDefaults)
+{
+    AMyGame& game = BuildScreen();
+    EXPECT_TRUE(settings_missing);
+    EXPECT_TRUE(game.sound_on);
+    EXPECT_FALSE(game.autosave);
+    EXPECT_EQ(game.level, 0);
+    EXPECT_EQ(game.game_speed, 3);
+    EXPECT_EQ(game.game_kind, 0);
+    EXPECT_TRUE(game.player_name.empty());
+    EXPECT_TRUE(game.scores.records.empty());
+    ASSERT_NE(game.engine, nullptr); // started at once, not after the slide
+    EXPECT_EQ(game.engine->glass_state, GlassState::NextFigure);
+    EXPECT_FALSE(fs::exists(settings_path)); // nothing is written by reading
+
+    // The first save creates the folder and the file.
+    EXPECT_TRUE(game.SaveSettings());
+    OConfig tree = ReadSettingsTree(settings_path);
+    EXPECT_EQ(tree.GetInt("Game.Options.Sound", -1), 1);
+    EXPECT_EQ(tree.GetInt("GameSaved", -1), 0);
+}
+
+TEST_F(Settings, OnlyAScoreTableGivesEveryOptionItsPerKeyDefault)
+{
+    WriteTree("Game = {\n\tScores = {\n\t\tTable=\"" + kOneScore + "\"\n\t}\n}\n");
+    AMyGame& game = BuildScreen();
+    EXPECT_FALSE(settings_missing);
+    EXPECT_FALSE(game.sound_on);
+    EXPECT_FALSE(game.autosave);
+    EXPECT_EQ(game.game_speed, 3);
+    EXPECT_EQ(game.level, 0);
+    ASSERT_EQ(game.scores.records.size(), 1u);
+    EXPECT_EQ(game.scores.records.begin()->first, 1234);
+    EXPECT_FALSE(interface_sound.enabled);
+    interface_sound.enabled = true;
+}
+
+TEST_F(Settings, WithoutAScoreTableEveryValueFallsBackAlthoughItWasRead)
+{
+    WriteTree("Game = {\n\tOptions = {\n\t\tSound=0\n\t\tLevel=2\n\t\tGameKind=5\n\t\tPlayerName=\"Bo\"\n\t}\n}\n");
+    AMyGame& game = BuildScreen();
+    EXPECT_TRUE(game.sound_on);
+    EXPECT_EQ(game.level, 0);
+    EXPECT_EQ(game.game_kind, 0);
+    EXPECT_TRUE(game.player_name.empty());
+}
+
+TEST_F(Settings, AutosaveRestoresTheExactGameInProgress)
+{
+    // Play a game with autosave on and leave in the middle of it.
+    WriteTree("Game = {\n\tOptions = {\n\t\tAutosave=1\n\t\tSound=1\n\t\tLevel=1\n\t\tGameKind=0\n\t}\n"
+              "\tScores = {\n\t\tTable=\"\"\n\t}\n}\n");
+    AMyGame& first = BuildScreen();
+    EXPECT_EQ(first.engine, nullptr); // with autosave the game starts after the slide
+    Settle();
+    ASSERT_NE(first.engine, nullptr);
+    for (int piece = 0; piece < 5; ++piece) {
+        for (int i = 0; i < 5000 && first.engine->glass_state != GlassState::Falling; ++i)
+            Run(1);
+        Key(kLeft);
+        Key(kSpace);
+        for (int i = 0; i < 5000 && first.engine->glass_state != GlassState::NextFigure; ++i)
+            Run(1);
+    }
+    for (int i = 0; i < 5000 && first.engine->glass_state != GlassState::Falling; ++i)
+        Run(1);
+    first.engine->Load(&first.autosave_tree);
+    first.engine->SetScore(321);
+    first.engine->Save(&first.autosave_tree);
+    // A fresh tree: the snapshot tree also keeps keys of earlier figures that no longer count.
+    OConfig expected;
+    first.engine->Save(&expected);
+    const std::string snapshot = expected.ToText();
+    Run(20); // the figure falls on; the save goes back to the snapshot
+    first.SaveSettings();
+    EXPECT_EQ(ReadSettingsTree(settings_path).GetInt("GameSaved", 0), 1);
+    DestroyScreen();
+
+    AMyGame& second = BuildScreen();
+    ASSERT_NE(second.engine, nullptr);
+    EXPECT_EQ(second.score, 321);
+    EXPECT_EQ(second.level, 1);
+    OConfig restored;
+    second.engine->Save(&restored);
+    EXPECT_EQ(restored.ToText(), snapshot);
+    // The end of the start-up slide keeps the restored game.
+    Settle();
+    EXPECT_EQ(second.engine->current_score, 321);
+    EXPECT_NE(second.engine->glass_state, GlassState::NextFigure);
+    OConfig later;
+    second.engine->Save(&later);
+    EXPECT_EQ(later.GetString("game.glass.area", "a"), restored.GetString("game.glass.area", "b"));
+}
+
+TEST_F(Settings, WithAutosaveOffASavedGameIsIgnoredAndKept)
+{
+    WriteTree("Game = {\n\tOptions = {\n\t\tAutosave=0\n\t}\n\tScores = {\n\t\tTable=\"\"\n\t}\n}\n"
+              "GameSaved=1\ngame = {\n\tcurrent_score=999\n}\n");
+    AMyGame& game = BuildScreen();
+    EXPECT_EQ(game.engine->current_score, 0);
+    game.SaveSettings();
+    OConfig tree = ReadSettingsTree(settings_path);
+    EXPECT_EQ(tree.GetInt("game.current_score", 0), 999);
+    EXPECT_EQ(tree.GetInt("GameSaved", -1), 0);
+}
+
+TEST_F(Settings, OutOfRangeValuesAreBroughtIntoRangeAndOwnValuesLoadUnchanged)
+{
+    WriteTree("Game = {\n\tOptions = {\n\t\tAutosave=0\n\t\tGameKind=40\n\t\tGameSpeed=9\n\t\tLevel=7\n\t}\n"
+              "\tScores = {\n\t\tTable=\"\"\n\t}\n}\n");
+    AMyGame& game = BuildScreen();
+    EXPECT_EQ(game.game_kind, 4);
+    EXPECT_EQ(game.game_speed, 5);
+    EXPECT_EQ(game.level, 2);
+    EXPECT_EQ(current_kind, GameKind::Pentix);
+    EXPECT_EQ(current_grid, GridKind::Hexagon);
+    Settle();
+    EXPECT_EQ(game.difficulty_sign->frame, 2);
+    // Reading leaves the file as it was.
+    EXPECT_EQ(ReadSettingsTree(settings_path).GetInt("Game.Options.GameKind", 0), 40);
+
+    // What the program writes comes back unchanged.
+    game.level = 1;
+    game.game_speed = 0;
+    game.game_kind = 17;
+    game.score = 4321; // a new game starts (autosave is off), so the next file says 0
+    game.sound_on = false;
+    game.player_name = "Zoe \"Z\" Q";
+    game.scores.AddLine("1-1-125\tZoe\t1701\t     77");
+    ASSERT_TRUE(game.SaveSettings());
+    const std::string first_text = ReadSettingsTree(settings_path).ToText();
+    DestroyScreen();
+    AMyGame& again = BuildScreen();
+    EXPECT_EQ(again.level, 1);
+    EXPECT_EQ(again.game_speed, 0);
+    EXPECT_EQ(again.game_kind, 17);
+    EXPECT_EQ(again.score, 0);
+    EXPECT_FALSE(again.sound_on);
+    EXPECT_EQ(again.player_name, "Zoe \"Z\" Q");
+    ASSERT_EQ(again.scores.records.size(), 1u);
+    again.score = 4321;
+    ASSERT_TRUE(again.SaveSettings());
+    EXPECT_EQ(ReadSettingsTree(settings_path).ToText(), first_text);
+    interface_sound.enabled = true;
+}
+
+TEST_F(Settings, DamagedFilesFallBackToDefaultsAndAreKeptAside)
+{
+    const std::string good = "Game = {\n\tOptions = {\n\t\tSound=0\n\t}\n\tScores = {\n\t\tTable=\"" + kOneScore +
+                             "\"\n\t}\n}\n";
+    const std::string sealed = SealText(good, settings_file_key);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated", sealed.substr(0, sealed.size() / 2)},
+        {"wrong key", SealText(good, "OtherKey")},
+        {"flipped byte", [&] {
+             std::string bytes = sealed;
+             bytes[5] = static_cast<char>(bytes[5] ^ 0x40);
+             return bytes;
+         }()},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(settings_folder);
+        fs::remove(settings_path.string() + ".damaged");
+        std::ofstream(settings_path, std::ios::binary | std::ios::trunc) << c.bytes;
+        ::testing::internal::CaptureStderr();
+        AMyGame& game = BuildScreen();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(settings_missing);
+        EXPECT_TRUE(game.sound_on);
+        EXPECT_TRUE(game.scores.records.empty());
+        ASSERT_NE(game.engine, nullptr);
+        // The unreadable file is not overwritten by the next save: it is kept beside it.
+        EXPECT_TRUE(fs::exists(settings_path.string() + ".damaged"));
+        EXPECT_NE(said.find("could not be read"), std::string::npos) << said;
+        EXPECT_TRUE(game.SaveSettings());
+        DestroyScreen();
+        fs::remove(settings_path);
+    }
+}
+
+TEST_F(Settings, HandEditedSavedGamesNeverCrash)
+{
+    const std::string options = "Game = {\n\tOptions = {\n\t\tAutosave=1\n\t\tGameKind=3\n\t}\n\tScores = {\n\t\t"
+                                "Table=\"" + kOneScore + "\"\n\t}\n}\nGameSaved=1\n";
+    const std::string games[] = {
+        "",
+        "game = {\n\tglass_state=99\n\tglass_timer=-5\n}\n",
+        "game = {\n\tcurrent_figure_present=1\n\tnext_figure_present=1\n\tglass = {\n\t\tarea=\"xx\"\n\t}\n}\n",
+        "game = {\n\tcurrent_score=-7\n\tcurrent_level=100000\n\tglass_state=2\n\tcurrent_figure_present=1\n}\n",
+    };
+    for (const std::string& saved : games) {
+        SCOPED_TRACE(saved);
+        WriteTree(options + saved);
+        AMyGame& game = BuildScreen();
+        ASSERT_NE(game.engine, nullptr);
+        EXPECT_EQ(game.scores.records.size(), 1u);
+        const int state = static_cast<int>(game.engine->glass_state);
+        EXPECT_TRUE(state >= 0 && state <= 7) << state;
+        Run(300);
+        Key(kSpace);
+        Run(300);
+        DestroyScreen();
+    }
+}
+
+TEST_F(Settings, AFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn)
+{
+    // A regular file where the folder should be.
+    fs::create_directories(settings_folder);
+    std::ofstream(settings_folder / "blocker") << "x";
+    settings_path = settings_folder / "blocker" / "quorvane.dat";
+    AMyGame& game = BuildScreen();
+    Settle();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(game.SaveSettings());
+    EXPECT_FALSE(game.SaveSettings());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const size_t first = said.find("cannot write the settings file");
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("cannot write the settings file", first + 1), std::string::npos) << said;
+    Run(50);
+    EXPECT_NE(game.engine->glass_state, GlassState::Stopped);
+}
+
+TEST_F(Settings, TheSettingsFolderFollowsXdgDataHome)
+{
+    const char* old_data = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old_data ? old_data : "";
+    ::setenv("XDG_DATA_HOME", "/tmp/qv-data-home", 1);
+    EXPECT_EQ(DefaultSettingsFile(), "/tmp/qv-data-home/quorvane/quorvane.dat");
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    ::setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(DefaultSettingsFile(), "/home/someone/.local/share/quorvane/quorvane.dat");
+    if (old_data)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
