@@ -134,7 +134,7 @@ bool OClip::LoadFromBytes(std::span<const uint8_t> bytes) {
             return false;
         }
         for (int32_t f = 0; f < count; ++f) {
-            int32_t record[7];
+            int32_t record[7] = {};
             for (int32_t& field : record) in.ReadInt(field); // the size check above covers the record
             const int32_t index = record[2];
             if (index < 0 || index >= image_count) {
