@@ -86,10 +86,14 @@ bool OClip::LoadFromFile(const std::string& path) {
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];
     size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    bool too_large = false;
+    while (!too_large && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        too_large = bytes.size() > clip_format::kMaxFileBytes;
+    }
     const bool read_error = std::ferror(file) != 0;
     std::fclose(file);
-    if (read_error) return false;
+    if (read_error || too_large) return false;
     return LoadFromBytes(bytes);
 }
 
