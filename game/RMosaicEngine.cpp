@@ -1,0 +1,38 @@
+// The placement engine's own state steps.
+#include "game/RMosaicEngine.h"
+
+#include "control/RThinker.h"
+#include "game/rules/Catalogue.h"
+
+void RMosaicEngine::EnterState()
+{
+    // The figure is not part of the board yet, so it slides down without collision tests.
+    RFigure& figure = *current_figure;
+    figure.MoveDown();
+    figure.Layout();
+    glass_timer = step_time;
+    if (figure.min_row >= hidden_rows) {
+        glass_state = GlassState::Falling;
+        glass_timer = figure_fall_time;
+        PlaySound(1);
+    }
+}
+
+void RMosaicEngine::FallState()
+{
+}
+
+void RMosaicEngine::GlideState()
+{
+    if (thinker->Step()) {
+        glass_timer = place_glide_time;
+        return;
+    }
+    current_figure->Imprint();
+    current_figure->RemoveSprites();
+    current_figure.reset();
+    thinker->figure = nullptr;
+    glass->Draw();
+    glass_state = GlassState::NextFigure;
+    PlaySound(0);
+}

@@ -1,0 +1,568 @@
+// The falling-block engine: state machine, scoring, levels, preview, demo and saved games.
+#include "game/RTetrisEngine.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "control/RMosaicController.h"
+#include "control/RMosaicThinker.h"
+#include "control/RTetrisController.h"
+#include "control/RTetrisThinker.h"
+#include "control/RTriangleMosaicThinker.h"
+#include "data/OConfig.h"
+#include "data/Random.h"
+#include "game/GameScreenLink.h"
+#include "game/PictureLevels.h"
+#include "game/RHexagonMosaic.h"
+#include "game/RSquareMosaic.h"
+#include "game/RTriangleMosaic.h"
+#include "game/rules/Catalogue.h"
+#include "ui/OEngine.h"
+
+namespace {
+
+// Game sounds the engine plays.
+constexpr int sound_landed = 0;
+constexpr int sound_falling = 1;
+constexpr int sound_removing = 2;
+constexpr int sound_level_up = 5;
+
+// The preview box of the next figure, in window pixels.
+constexpr int preview_x = 661;
+constexpr int preview_y = 51;
+constexpr int preview_width = 70;
+constexpr int preview_height = 90;
+
+// A figure is inside the visible well from this row on; the demo lets it enter one row deeper so
+// the thinker sees it clear of the top.
+constexpr int demo_enter_row = hidden_rows + 1;
+
+// Bounds on values read from a saved game, so that a damaged file cannot overflow a counter or stall
+// the level loop. A real game stays far below them.
+constexpr int max_saved_level = 1000000;
+constexpr int max_saved_chain = 1000000;
+constexpr int max_saved_timer = 1000000; // ms
+constexpr int max_fall_time = 100000;    // ms, the slowest fall the level-up formula handles
+
+int SaturatedInt(int64_t value)
+{
+    return static_cast<int>(std::clamp<int64_t>(value, 0, INT_MAX));
+}
+
+std::unique_ptr<RThinker> CreateThinker()
+{
+    if (!IsPlacementKind(current_kind))
+        return std::make_unique<RTetrisThinker>();
+    if (current_grid == GridKind::Triangle)
+        return std::make_unique<RTriangleMosaicThinker>();
+    return std::make_unique<RMosaicThinker>();
+}
+
+std::unique_ptr<RController> CreateController()
+{
+    if (IsPlacementKind(current_kind))
+        return std::make_unique<RMosaicController>();
+    return std::make_unique<RTetrisController>();
+}
+
+std::unique_ptr<RBaseTetris> CreateRules(RTetrisEngine& engine)
+{
+    const bool placement = IsPlacementKind(current_kind);
+    switch (current_grid) {
+    case GridKind::Square:
+        if (placement) return std::make_unique<RSquareMosaic>(engine);
+        return std::make_unique<RSquareTetris>(engine);
+    case GridKind::Hexagon:
+        if (placement) return std::make_unique<RHexagonMosaic>(engine);
+        return std::make_unique<RHexagonTetris>(engine);
+    case GridKind::Triangle:
+        if (placement) return std::make_unique<RTriangleMosaic>(engine);
+        return std::make_unique<RTriangleTetris>(engine);
+    }
+    return std::make_unique<RSquareTetris>(engine);
+}
+
+void DropFigure(std::unique_ptr<RFigure>& figure)
+{
+    if (!figure)
+        return;
+    figure->RemoveSprites();
+    figure.reset();
+}
+
+} // namespace
+
+RTetrisEngine::RTetrisEngine(GameScreenLink* owner) : screen(owner)
+{
+    SyncOptions();
+    thinker = CreateThinker();
+    controller = CreateController();
+    controller->engine = this;
+    rules = CreateRules(*this);
+}
+
+RTetrisEngine::~RTetrisEngine()
+{
+    if (glass)
+        glass->RemoveSprites();
+    FreeFigures();
+    // The thinker may hold pointers into the board and figures; it goes before the board.
+    thinker.reset();
+    controller.reset();
+    rules.reset();
+    glass.reset();
+}
+
+void RTetrisEngine::SyncOptions()
+{
+    paused = screen->Paused();
+    demo = screen->Demo();
+    current_difficulty = static_cast<Difficulty>(std::clamp(screen->Level(), 0, difficulty_count - 1));
+    ApplyGameSpeed(screen->GameSpeed());
+}
+
+void RTetrisEngine::SetScore(int value)
+{
+    current_score = value;
+    screen->SetScore(value);
+}
+
+void RTetrisEngine::SetLevel(int value)
+{
+    current_level = value;
+    screen->ShowLevel(value);
+}
+
+void RTetrisEngine::SetElemCount(int value)
+{
+    elem_count = value;
+    screen->ShowElements(value);
+}
+
+void RTetrisEngine::PlaySound(int id)
+{
+    screen->PlayGameSound(id);
+}
+
+void RTetrisEngine::NewGame()
+{
+    SetScore(0);
+    SetLevel(1);
+    SetElemCount(0);
+    glass->Reset(screen->SpriteScreen());
+    if (current_kind == GameKind::Pictris) {
+        pictris_level_count = LevelCount(main_config, current_grid);
+        LoadLevel(main_config, *glass, 0, current_grid);
+        if (pictris_level_count <= 0)
+            screen->ReportError("Levels not found");
+        ChoosePictrisColor();
+    }
+    glass->Draw();
+    glass_state = GlassState::NextFigure;
+    glass_timer = 0;
+    figure_fall_time = fft_start[static_cast<size_t>(CurrentParameterIndex())];
+    current_elem_count = 0;
+    prev_elem_count = 0;
+    paused = false;
+}
+
+void RTetrisEngine::StopGame()
+{
+    FreeFigures();
+    glass_state = GlassState::Stopped;
+}
+
+void RTetrisEngine::EndGame()
+{
+    StopGame();
+    if (demo)
+        NewGame();
+}
+
+void RTetrisEngine::FreeFigures()
+{
+    DropFigure(current_figure);
+    DropFigure(next_figure);
+    DropFigure(ghost_figure);
+    // The thinker must not glide a figure that is gone.
+    thinker->figure = nullptr;
+}
+
+void RTetrisEngine::Tick(int ms)
+{
+    controller->Tick(ms);
+    if (paused || glass_state == GlassState::Stopped)
+        return;
+    glass_timer -= ms;
+    if (glass_timer > 0)
+        return;
+    switch (glass_state) {
+    case GlassState::Stopped:
+        break;
+    case GlassState::NextFigure:
+        NextFigureState();
+        break;
+    case GlassState::Falling:
+    case GlassState::Dropping:
+        FallState();
+        break;
+    case GlassState::Removing:
+        RemoveLinesState();
+        break;
+    case GlassState::Collapsing:
+        CollapseStepState();
+        break;
+    case GlassState::Entering:
+        EnterState();
+        if (demo && glass_state == GlassState::Falling)
+            AutoPlace();
+        break;
+    case GlassState::Gliding:
+        GlideState();
+        break;
+    }
+}
+
+void RTetrisEngine::OnKeyDown(int key, int /*mods*/)
+{
+    if (!paused)
+        controller->KeyDown(static_cast<unsigned>(key));
+}
+
+void RTetrisEngine::OnKeyUp(int key, int /*mods*/)
+{
+    if (!paused)
+        controller->KeyUp(static_cast<unsigned>(key));
+}
+
+void RTetrisEngine::OnMouseMove(int x, int y)
+{
+    if (!paused)
+        controller->MouseMove(x, y);
+}
+
+void RTetrisEngine::OnMouseDown(int x, int y)
+{
+    if (!paused)
+        controller->MouseDown(x, y);
+}
+
+void RTetrisEngine::ShowNext()
+{
+    if (!next_figure)
+        return;
+    RFigure& figure = *next_figure;
+    rules->PreparePreview(&figure);
+    figure.x = preview_x;
+    figure.y = preview_y;
+    figure.Layout();
+    figure.x = preview_x + (preview_x - figure.left) + (preview_width - (figure.right - figure.left)) / 2;
+    figure.y = preview_y + (preview_y - figure.top) + (preview_height - (figure.bottom - figure.top)) / 2;
+    figure.Layout();
+}
+
+void RTetrisEngine::CollapseStepState()
+{
+    if (glass->CollapseStep())
+        glass_state = GlassState::NextFigure;
+    else
+        glass_timer = collapse_time;
+}
+
+void RTetrisEngine::RemoveLinesState()
+{
+    glass->RemoveMarked();
+    glass_state = GlassState::Collapsing;
+    glass_timer = collapse_time;
+}
+
+void RTetrisEngine::NextFigureState()
+{
+    if (CheckPictrisLevel())
+        return;
+    const int found = glass->FindLines();
+    if (found > 0) {
+        PlaySound(sound_removing);
+        glass->MarkLines();
+        glass_state = GlassState::Removing;
+        glass_timer = vanish_time;
+        AddElements(found);
+        return;
+    }
+    prev_elem_count = 0;
+    if (found == -1) {
+        // Colour cells still hang in the air: the removal step finds nothing and gravity runs.
+        glass_state = GlassState::Removing;
+        return;
+    }
+    // The first round of a game has no next figure yet, so it takes two.
+    while (!current_figure) {
+        current_figure = std::move(next_figure);
+        next_figure = rules->NewFigure();
+        if (!next_figure)
+            break;
+    }
+    if (!current_figure) {
+        EndGame();
+        return;
+    }
+    ShowNext();
+    current_figure->SetFlags(~static_cast<int>(RFigure::Small));
+    if (rules->PlaceNewFigure()) {
+        glass_state = GlassState::Entering;
+        glass_timer = step_time;
+        if (!demo)
+            Save(&screen->AutosaveTree());
+        return;
+    }
+    EndGame();
+}
+
+void RTetrisEngine::EnterState()
+{
+    RFigure& figure = *current_figure;
+    if (figure.CanMoveDown()) {
+        figure.MoveDown();
+        figure.Layout();
+        glass_timer = step_time;
+        if (figure.min_row >= (demo ? demo_enter_row : hidden_rows))
+            glass_state = GlassState::Falling;
+    } else {
+        glass_state = GlassState::Falling;
+        if (figure.max_row < hidden_rows) {
+            EndGame();
+            return;
+        }
+    }
+    if (glass_state == GlassState::Falling) {
+        glass_timer = figure_fall_time;
+        PlaySound(sound_falling);
+    }
+}
+
+void RTetrisEngine::FallState()
+{
+    RFigure& figure = *current_figure;
+    if (figure.CanMoveDown()) {
+        figure.MoveDown();
+        figure.Layout();
+        glass_timer = glass_state == GlassState::Dropping ? step_time : figure_fall_time;
+        return;
+    }
+    figure.Imprint();
+    DropFigure(current_figure);
+    thinker->figure = nullptr;
+    glass->Draw();
+    glass_state = GlassState::NextFigure;
+    PlaySound(sound_landed);
+}
+
+void RTetrisEngine::GlideState()
+{
+    if (thinker->Step())
+        glass_timer = demo_step_time;
+    else
+        glass_state = GlassState::Dropping;
+}
+
+void RTetrisEngine::AutoPlace()
+{
+    glass->drawing_enabled = false;
+    thinker->glass = glass.get();
+    thinker->figure = current_figure.get();
+    thinker->Begin();
+    do {
+        thinker->Evaluate();
+        const int score = thinker->Score();
+        // Only a strictly better score wins, so among equals the first candidate tried stays.
+        if (score > thinker->best) {
+            thinker->best = score;
+            thinker->Remember();
+        }
+        thinker->Restore();
+    } while (thinker->Next());
+    glass->drawing_enabled = true;
+    glass->Draw();
+    thinker->StartMove();
+    glass_state = GlassState::Gliding;
+    glass_timer = step_time;
+}
+
+void RTetrisEngine::AddElements(int count)
+{
+    const size_t index = static_cast<size_t>(CurrentParameterIndex());
+    const int64_t points = points_by_elem[index];
+    SetElemCount(SaturatedInt(static_cast<int64_t>(elem_count) + count));
+    int64_t bonus = points * prev_elem_count;
+    int64_t score = current_score;
+    for (int i = 0; i < count; ++i) {
+        bonus += points;
+        score = std::min<int64_t>(score + bonus, INT_MAX);
+        SetScore(SaturatedInt(score));
+    }
+    prev_elem_count = std::min(prev_elem_count + count, max_saved_chain);
+    if (current_kind == GameKind::Pictris)
+        return;
+    const int per_level = std::max(1, elems_by_level[index]);
+    current_elem_count += count;
+    while (current_elem_count >= per_level) {
+        current_elem_count -= per_level;
+        LevelUp();
+    }
+}
+
+void RTetrisEngine::LevelUp()
+{
+    SetLevel(std::min(current_level + 1, max_saved_level));
+    if (figure_fall_time > step_time) {
+        const int rate = 100000 / figure_fall_time + fft_delta[static_cast<size_t>(CurrentParameterIndex())];
+        // A rate of 0 (or less) would mean no fall at all; the fall time then stays as it is.
+        if (rate > 0)
+            figure_fall_time = 100000 / rate;
+    }
+    PlaySound(sound_level_up);
+}
+
+void RTetrisEngine::ChoosePictrisColor()
+{
+    bool used[7] = {};
+    for (uint8_t cell : glass->area) {
+        const int color = cell & cell_color_mask;
+        if (color >= 1 && color <= 6)
+            used[color] = true;
+    }
+    bool any_free = false;
+    for (int c = 1; c <= 6; ++c)
+        any_free = any_free || !used[c];
+    if (!any_free) {
+        screen->ReportError("Too many colours in level");
+        pictris_color = 1;
+        return;
+    }
+    do
+        pictris_color = Rand() % 6 + 1;
+    while (used[pictris_color]);
+}
+
+bool RTetrisEngine::CheckPictrisLevel()
+{
+    if (current_kind != GameKind::Pictris)
+        return false;
+    for (uint8_t cell : glass->area)
+        if (cell != 0 && cell != pictris_color)
+            return false;
+    LevelUp();
+    if (pictris_level_count < current_level) {
+        EndGame();
+        return true;
+    }
+    FreeFigures();
+    glass->Reset(screen->SpriteScreen());
+    if (!LoadLevel(main_config, *glass, current_level - 1, current_grid))
+        screen->ReportError("Error in level data");
+    ChoosePictrisColor();
+    glass->Draw();
+    return true;
+}
+
+bool RTetrisEngine::Save(OConfig* tree)
+{
+    tree->SetInt("game.current_score", current_score);
+    tree->SetInt("game.current_level", current_level);
+    tree->SetInt("game.elem_count", elem_count);
+    tree->SetInt("game.glass_state", static_cast<int>(glass_state));
+    tree->SetInt("game.glass_timer", glass_timer);
+    tree->SetInt("game.current_elem_count", current_elem_count);
+    tree->SetInt("game.prev_elem_count", prev_elem_count);
+    tree->SetInt("game.pictris_level_count", pictris_level_count);
+    tree->SetInt("game.figure_fall_time", figure_fall_time);
+    tree->SetInt("game.pictris_color", pictris_color);
+    if (current_figure)
+        current_figure->Save(*tree, "game.current_figure");
+    tree->SetInt("game.current_figure_present", current_figure ? 1 : 0);
+    if (next_figure)
+        next_figure->Save(*tree, "game.next_figure");
+    tree->SetInt("game.next_figure_present", next_figure ? 1 : 0);
+    return glass->Save(tree, "game.glass");
+}
+
+namespace {
+
+// A saved figure, or null when the keys describe no piece of this grid.
+std::unique_ptr<RFigure> LoadFigure(OConfig* tree, RBaseTetris& rules, RGlass& glass, const char* prefix)
+{
+    std::unique_ptr<RFigure> figure = rules.NewFigure();
+    if (!figure)
+        return nullptr;
+    figure->SetGlass(&glass);
+    if (!figure->Load(*tree, prefix))
+        return nullptr;
+    figure->SetGlass(&glass);
+    return figure;
+}
+
+} // namespace
+
+bool RTetrisEngine::Load(OConfig* tree)
+{
+    const size_t index = static_cast<size_t>(CurrentParameterIndex());
+    SetScore(std::max(0, tree->GetInt("game.current_score", current_score)));
+    SetLevel(std::clamp(tree->GetInt("game.current_level", current_level), 1, max_saved_level));
+    SetElemCount(std::max(0, tree->GetInt("game.elem_count", elem_count)));
+    const int state = tree->GetInt("game.glass_state", static_cast<int>(glass_state));
+    glass_timer = std::clamp(tree->GetInt("game.glass_timer", glass_timer), 0, max_saved_timer);
+    // The level loop only ever leaves fewer than elems_by_level behind.
+    const int per_level = std::max(1, elems_by_level[index]);
+    current_elem_count = std::clamp(tree->GetInt("game.current_elem_count", current_elem_count), 0, per_level - 1);
+    prev_elem_count = std::clamp(tree->GetInt("game.prev_elem_count", prev_elem_count), 0, max_saved_chain);
+    pictris_level_count = std::max(0, tree->GetInt("game.pictris_level_count", pictris_level_count));
+    figure_fall_time = std::clamp(tree->GetInt("game.figure_fall_time", figure_fall_time), 1, max_fall_time);
+    const int color = tree->GetInt("game.pictris_color", pictris_color);
+    if (color >= 0 && color <= 6)
+        pictris_color = color;
+
+    FreeFigures();
+    if (tree->GetInt("game.current_figure_present", 0) != 0) {
+        current_figure = LoadFigure(tree, *rules, *glass, "game.current_figure");
+        if (current_figure) {
+            current_figure->CreateSprites(&glass->figure_clip);
+            current_figure->Layout();
+        }
+    }
+    if (tree->GetInt("game.next_figure_present", 0) != 0) {
+        next_figure = LoadFigure(tree, *rules, *glass, "game.next_figure");
+        ShowNext();
+    }
+
+    // A state number from a damaged file, or a state that needs a figure the file did not give,
+    // goes on with the next figure. A glide is not resumable (the thinker's plan is not saved):
+    // the figure falls from where it is.
+    GlassState loaded = GlassState::NextFigure;
+    if (state >= static_cast<int>(GlassState::Stopped) && state <= static_cast<int>(GlassState::Gliding))
+        loaded = static_cast<GlassState>(state);
+    switch (loaded) {
+    case GlassState::Gliding:
+        loaded = current_figure ? GlassState::Falling : GlassState::NextFigure;
+        break;
+    case GlassState::Falling:
+    case GlassState::Dropping:
+    case GlassState::Entering:
+        if (!current_figure)
+            loaded = GlassState::NextFigure;
+        break;
+    case GlassState::Stopped:
+    case GlassState::NextFigure:
+    case GlassState::Removing:
+    case GlassState::Collapsing:
+        break;
+    }
+    glass_state = loaded;
+
+    const bool result = glass->Load(tree, "game.glass");
+    glass->Draw();
+    if (OEngine* sprites = screen->SpriteScreen())
+        sprites->SortClipsByDepth();
+    return result;
+}
