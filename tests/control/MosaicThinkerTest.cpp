@@ -122,6 +122,7 @@ TEST_F(MosaicThinkerTest, TriangleCandidatesKeepTheRootColumnParity)
     glass->origin_y = -140;
     glass->drawing_enabled = false;
     RTriangleMosaicThinker triangle;
+    std::vector<int> parities;
     for (int rotation : {0, 1}) {
         auto piece = std::make_unique<RTriangleMosaicFigure>();
         BuildTriangleVariant(*piece, 2, 0);
@@ -132,6 +133,7 @@ TEST_F(MosaicThinkerTest, TriangleCandidatesKeepTheRootColumnParity)
         piece->Layout();
         Attach(triangle, *piece);
         const int start_parity = triangle.RootParity();
+        parities.push_back(start_parity);
         int candidates = 0;
         triangle.Begin();
         ASSERT_FALSE(triangle.no_candidate);
@@ -142,6 +144,8 @@ TEST_F(MosaicThinkerTest, TriangleCandidatesKeepTheRootColumnParity)
         } while (triangle.Next());
         EXPECT_GT(candidates, 50) << "rotation " << rotation;
     }
+    // The two orientations stand on columns of both parities.
+    EXPECT_NE(parities[0], parities[1]);
 }
 
 } // namespace
