@@ -40,6 +40,10 @@ bool RMosaicThinker::TryCell(int col, int row)
 void RMosaicThinker::BeginScan(int first_col, int col_step)
 {
     RThinker::Begin();
+    if (!figure || !glass) {
+        no_candidate = true;
+        return;
+    }
     cur_x = figure->x;
     cur_y = figure->y;
     for (int row = hidden_rows; row < glass->height; ++row) {
@@ -56,6 +60,8 @@ void RMosaicThinker::BeginScan(int first_col, int col_step)
 
 bool RMosaicThinker::NextScan(int first_col, int col_step)
 {
+    if (!figure || !glass)
+        return false;
     int col = figure->col + col_step;
     int row = figure->row;
     if (row < hidden_rows) {
@@ -74,7 +80,7 @@ bool RMosaicThinker::NextScan(int first_col, int col_step)
 void RMosaicThinker::Evaluate()
 {
     total = 0;
-    if (!figure->Fits())
+    if (!figure || !glass || !figure->Fits())
         return;
     figure->Imprint();
     glass->Draw();
@@ -83,11 +89,15 @@ void RMosaicThinker::Evaluate()
 
 int RMosaicThinker::Score()
 {
+    if (!figure)
+        return 0;
     return figure->row * 31 + total * 10000;
 }
 
 void RMosaicThinker::Remember()
 {
+    if (!figure)
+        return;
     cell_col = figure->col;
     cell_row = figure->row;
 }

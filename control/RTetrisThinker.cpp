@@ -74,16 +74,21 @@ void RTetrisThinker::Begin()
 {
     RThinker::Begin();
     orientations = OrientationCount();
-    best_x = figure->x;
     best_turns = 0;
     scan_right = false;
     turns = 0;
+    clone.reset();
+    if (!figure || !glass) {
+        no_candidate = true;
+        return;
+    }
+    best_x = figure->x;
     clone = LaidOutClone(*figure);
 }
 
 bool RTetrisThinker::Next()
 {
-    if (turns >= orientations)
+    if (!clone || turns >= orientations)
         return false;
     if (!scan_right) {
         if (clone->CanMoveLeft()) {
@@ -112,6 +117,8 @@ bool RTetrisThinker::Next()
 void RTetrisThinker::Evaluate()
 {
     total = 0;
+    if (!clone)
+        return;
     const int start_x = clone->x;
     const int start_y = clone->y;
     while (clone->CanMoveDown()) {
@@ -137,6 +144,8 @@ int RTetrisThinker::Score()
 
 int RTetrisThinker::RateStack() const
 {
+    if (!glass)
+        return 0;
     const int visible_rows = glass->height - hidden_rows;
     if (visible_rows <= 0 || glass->width <= 0)
         return 0;
@@ -168,6 +177,8 @@ int RTetrisThinker::RateStack() const
 
 void RTetrisThinker::Remember()
 {
+    if (!clone)
+        return;
     best_x = clone->x;
     best_turns = turns;
 }

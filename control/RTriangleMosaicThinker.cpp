@@ -15,5 +15,5 @@ bool RTriangleMosaicThinker::Next()
 
 int RTriangleMosaicThinker::RootParity() const
 {
-    return figure->col & 1;
+    return figure ? figure->col & 1 : 0;
 }

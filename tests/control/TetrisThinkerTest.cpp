@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ThinkerKit.h"
+#include "control/RMosaicThinker.h"
 #include "control/RTetrisThinker.h"
 
 namespace {
@@ -175,6 +176,24 @@ TEST_F(TetrisThinkerTest, APieceThatFitsNowhereStillScoresTheUnchangedBoard)
     Search(*piece);
     EXPECT_EQ(thinker.best, thinker.RateStack());
     EXPECT_EQ(thinker.best_turns, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ThinkerWithoutPiece, SearchesNothingAndStepsNowhere)
+{
+    RTetrisThinker falling;
+    falling.Search();
+    falling.StartMove();
+    EXPECT_TRUE(falling.no_candidate);
+    EXPECT_FALSE(falling.Step());
+    RMosaicThinker placing;
+    placing.Search();
+    placing.StartMove();
+    EXPECT_TRUE(placing.no_candidate);
+    EXPECT_FALSE(placing.Step());
 }
 
 } // namespace
