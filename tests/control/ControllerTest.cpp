@@ -1,0 +1,249 @@
+// Controllers: the key table, falling moves and drops, placement moves, the ghost and clicks.
+#include <gtest/gtest.h>
+
+#include "ControllerKit.h"
+#include "control/RMosaicController.h"
+#include "control/RMosaicThinker.h"
+#include "control/RTetrisController.h"
+#include "game/rules/RGlass.h"
+#include "pieces/RFigure.h"
+
+namespace {
+
+constexpr unsigned key_enter = 13;
+constexpr unsigned key_escape = 27;
+constexpr unsigned key_space = 32;
+constexpr unsigned key_left = 37;
+constexpr unsigned key_up = 38;
+constexpr unsigned key_right = 39;
+constexpr unsigned key_down = 40;
+
+TEST(ControllerKeys, EachActionKeySetsOneBitAndEveryOtherKeyNone)
+{
+    const struct {
+        unsigned key;
+        uint32_t bit;
+    } table[] = {{key_up, 1},     {key_down, 2},   {key_left, 4}, {key_right, 8},
+                 {key_space, 16}, {key_enter, 32}, {key_escape, 64}, {'A', 0},
+                 {36, 0},         {0, 0},          {1000, 0}};
+    for (const auto& row : table)
+        EXPECT_EQ(RController::KeyAction(row.key), row.bit) << "key " << row.key;
+
+    RController base;
+    base.KeyDown(key_left); // the base ignores everything
+    EXPECT_EQ(base.actions, 0u);
+}
+
+class FallingControllerTest : public ControllerTest {
+protected:
+    RFigure& Piece() { return *engine->current_figure; }
+    RController& Controller() { return *engine->controller; }
+};
+
+TEST_F(FallingControllerTest, KeysMoveAndTurnOneActionAtATime)
+{
+    Start(GameKind::Tetris);
+    RFigure& piece = Piece();
+    const int x = piece.x;
+    Controller().KeyDown(key_left);
+    EXPECT_EQ(piece.x, x - 28);
+    EXPECT_EQ(Controller().actions, 4u);
+    // Up replaces the action: one turn, no second move left.
+    auto slots = [](const RFigure& figure) {
+        std::vector<bool> used;
+        for (const auto& link : figure.Links())
+            used.push_back(link != nullptr);
+        return used;
+    };
+    const auto before = slots(piece);
+    Controller().KeyDown(key_up);
+    EXPECT_EQ(Controller().actions, 1u);
+    EXPECT_EQ(piece.x, x - 28);
+    if ((piece.flags & RFigure::FixedOrientation) == 0) {
+        EXPECT_NE(slots(piece), before);
+    }
+    Controller().KeyUp(key_up);
+    EXPECT_EQ(Controller().actions, 0u);
+
+    // Down moves one row and restarts the fall period.
+    engine->glass_timer = 5;
+    const int y = piece.y;
+    Controller().KeyDown(key_down);
+    EXPECT_EQ(piece.y, y + 28);
+    EXPECT_EQ(engine->glass_timer, figure_fall_time);
+}
+
+TEST_F(FallingControllerTest, SpaceStartsTheDropEvenOnTheStackAndDoesNothingElse)
+{
+    Start(GameKind::Tetris);
+    RFigure& piece = Piece();
+    while (piece.CanMoveDown()) {
+        piece.MoveDown();
+        piece.Layout();
+    }
+    const int x = piece.x;
+    const int y = piece.y;
+    engine->glass_timer = 300;
+    Controller().KeyDown(key_space);
+    EXPECT_EQ(engine->glass_state, GlassState::Dropping);
+    EXPECT_EQ(engine->glass_timer, 0);
+    EXPECT_EQ(screen.LastSound(), 4);
+    EXPECT_EQ(Controller().actions, 0u);
+    EXPECT_EQ(piece.x, x);
+    EXPECT_EQ(piece.y, y);
+    // Still movable while it drops; the drop then lands it.
+    Controller().KeyDown(key_right);
+    EXPECT_EQ(piece.x, x + 28);
+    EXPECT_TRUE(TickUntil(GlassState::NextFigure, 1));
+}
+
+TEST_F(FallingControllerTest, KeysDoNothingOutsideTheFallingStates)
+{
+    Start(GameKind::Tetris);
+    RFigure& piece = Piece();
+    const int x = piece.x;
+    engine->glass_state = GlassState::Entering;
+    Controller().KeyDown(key_left);
+    Controller().KeyDown(key_space);
+    EXPECT_EQ(piece.x, x);
+    EXPECT_EQ(engine->glass_state, GlassState::Entering);
+    EXPECT_TRUE(screen.sounds.empty() || screen.LastSound() != 4);
+}
+
+class MosaicControllerTest : public ControllerTest {
+protected:
+    RMosaicController& Controller() { return static_cast<RMosaicController&>(*engine->controller); }
+    RFigure* Ghost() { return engine->ghost_figure.get(); }
+
+    // Moves the pointer and lets the controller follow it.
+    void Point(int x, int y)
+    {
+        engine->OnMouseMove(x, y);
+        engine->Tick(0);
+    }
+};
+
+TEST_F(MosaicControllerTest, TheGhostShowsOnlyInsideTheWell)
+{
+    Start(GameKind::Mosaic);
+    const RGlass& glass = *engine->glass;
+    const struct {
+        int x, y;
+        bool shown;
+    } table[] = {{255, 300, false}, {256, 20, true},   {400, 19, false}, {543, 579, true},
+                 {544, 300, false}, {400, 580, false}, {400, 300, true}};
+    for (const auto& row : table) {
+        Point(row.x, row.y);
+        ASSERT_EQ(Ghost() != nullptr, row.shown) << row.x << ", " << row.y;
+        if (row.shown) {
+            EXPECT_GE(Ghost()->min_row, hidden_rows);
+            EXPECT_LT(Ghost()->max_row, glass.height);
+            EXPECT_GE(Ghost()->min_col, 0);
+            EXPECT_LT(Ghost()->max_col, glass.width);
+            EXPECT_EQ(Ghost()->color, 8);
+        } else {
+            EXPECT_EQ(Controller().last_x, -1);
+        }
+    }
+    // The corners pull the ghost into the corners of the well.
+    Point(256, 20);
+    EXPECT_EQ(Ghost()->min_col, 0);
+    EXPECT_EQ(Ghost()->min_row, hidden_rows);
+    Point(543, 579);
+    EXPECT_EQ(Ghost()->max_col, glass.width - 1);
+    EXPECT_EQ(Ghost()->max_row, glass.height - 1);
+}
+
+TEST_F(MosaicControllerTest, AStillPointerIsNotSearchedAgainAndTheGhostGoesWithTheState)
+{
+    Start(GameKind::Mosaic);
+    Point(400, 300);
+    const int col = Ghost()->col;
+    Ghost()->PlaceAtCell(col == 0 ? 1 : 0, 5);
+    Ghost()->Layout();
+    const int moved = Ghost()->col;
+    engine->Tick(0);
+    EXPECT_EQ(Ghost()->col, moved);
+    Point(300, 500);
+    Point(400, 300);
+    EXPECT_EQ(Ghost()->col, col);
+
+    engine->glass_state = GlassState::NextFigure;
+    engine->Tick(0);
+    EXPECT_EQ(Ghost(), nullptr);
+    EXPECT_EQ(Controller().last_x, -1);
+}
+
+TEST_F(MosaicControllerTest, TheTriangleGhostVisitsOnlyColumnsOfItsParity)
+{
+    Start(GameKind::Mosaic, GridKind::Triangle);
+    Point(300, 100);
+    ASSERT_NE(Ghost(), nullptr);
+    const int parity = Ghost()->col & 1;
+    for (int x = 260; x < 544; x += 23) {
+        Point(x, 400);
+        EXPECT_EQ(Ghost()->col & 1, parity) << "x " << x;
+    }
+}
+
+TEST_F(MosaicControllerTest, AClickOnAFilledPlaceIsRefusedAndOnAFreeOneGlidesThePieceThere)
+{
+    Start(GameKind::Mosaic);
+    RGlass& glass = *engine->glass;
+    RFigure* piece = engine->current_figure.get();
+    const int x = piece->x;
+    Point(400, 400);
+    ASSERT_NE(Ghost(), nullptr);
+    const int ghost_col = Ghost()->col;
+    const int ghost_row = Ghost()->row;
+
+    glass.Cell(Ghost()->row, Ghost()->col) = 3;
+    engine->OnMouseDown(400, 400);
+    EXPECT_EQ(screen.LastSound(), 3);
+    EXPECT_EQ(engine->glass_state, GlassState::Falling);
+    EXPECT_EQ(piece->x, x);
+
+    glass.Cell(ghost_row, ghost_col) = 0;
+    engine->OnMouseDown(0, 0); // the position is not read
+    EXPECT_EQ(screen.LastSound(), 4);
+    EXPECT_EQ(engine->glass_state, GlassState::Gliding);
+    EXPECT_EQ(engine->glass_timer, 0);
+    const auto& mover = static_cast<const RMosaicThinker&>(*engine->thinker);
+    EXPECT_EQ(mover.cur_x, x);
+    ASSERT_TRUE(TickUntil(GlassState::NextFigure));
+    EXPECT_EQ(Ghost(), nullptr);
+    EXPECT_NE(glass.Cell(ghost_row, ghost_col), 0);
+}
+
+TEST_F(MosaicControllerTest, KeysMoveOverFilledCellsAndSpacePlacesWhereThePieceStands)
+{
+    Start(GameKind::Mosaic);
+    RGlass& glass = *engine->glass;
+    RFigure* piece = engine->current_figure.get();
+    const int y = piece->y;
+    // Up is held at the top of the well.
+    engine->OnKeyDown(key_up, 0);
+    EXPECT_EQ(piece->y, y);
+    engine->OnKeyDown(key_down, 0);
+    EXPECT_EQ(piece->y, y + 28);
+    engine->OnKeyDown(key_up, 0);
+    EXPECT_EQ(piece->y, y);
+    EXPECT_EQ(engine->controller->actions, 0u);
+
+    // A filled cell under the piece: moving is fine, placing is refused.
+    glass.Cell(piece->row, piece->col) = 2;
+    engine->OnKeyDown(key_space, 0);
+    EXPECT_EQ(screen.LastSound(), 3);
+    EXPECT_EQ(engine->current_figure.get(), piece);
+    glass.Cell(piece->row, piece->col) = 0;
+    const int col = piece->col;
+    const int row = piece->row;
+    engine->OnKeyDown(key_space, 0);
+    EXPECT_EQ(screen.LastSound(), 0);
+    EXPECT_EQ(engine->current_figure, nullptr);
+    EXPECT_EQ(engine->glass_state, GlassState::NextFigure);
+    EXPECT_EQ(engine->glass_timer, 0);
+    EXPECT_NE(glass.Cell(row, col), 0);
+}
+
+} // namespace
