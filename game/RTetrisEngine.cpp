@@ -499,7 +499,6 @@ std::unique_ptr<RFigure> LoadFigure(OConfig* tree, RBaseTetris& rules, RGlass& g
     figure->SetGlass(&glass);
     if (!figure->Load(*tree, prefix))
         return nullptr;
-    figure->SetGlass(&glass);
     return figure;
 }
 
