@@ -25,7 +25,12 @@ public:
     int Level() const override { return level; }
     int GameSpeed() const override { return game_speed; }
     void SetScore(int value) override { score = value; }
-    void ShowLevel(int value) override { shown_level = value; }
+    void ShowLevel(int value) override
+    {
+        shown_level = value;
+        if (value == 1)
+            ++games_started;
+    }
     void ShowElements(int value) override { shown_elements = value; }
     void PlayGameSound(int id) override { sounds.push_back(id); }
     OEngine* SpriteScreen() override { return &screen; }
@@ -39,6 +44,7 @@ public:
     int score = -1;
     int shown_level = -1;
     int shown_elements = -1;
+    int games_started = 0; // level 1 is shown only by a new game
     std::vector<int> sounds;
     std::vector<std::string> errors;
     OEngine screen{nullptr, 0, 0, 800, 600};
