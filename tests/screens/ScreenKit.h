@@ -1,0 +1,60 @@
+// Helpers for the screen tests: a window host that records what it is asked, clip libraries made in
+// memory, and the interface sounds on the dummy audio driver with a count of how often each started.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ui/OClip.h"
+#include "ui/OClipButton.h"
+#include "ui/OWindowHost.h"
+
+class FakeHost : public OWindowHost {
+public:
+    int GetTickInterval() const override { return 10; }
+    void GetCursorPos(int& x, int& y) const override {
+        x = cursor_x;
+        y = cursor_y;
+    }
+    std::string GetClipboardText(int) const override { return {}; }
+    void BlitToWindow(const OBitmap*, int, int, const Rect*) override { ++blits; }
+    void MoveTo(int x, int y, int width, int height) override { moves.push_back({x, y, width, height}); }
+    void MinimizeOrRestore(bool) override {}
+    void Close() override { ++close_requests; }
+
+    struct Move {
+        int x, y, width, height;
+        bool operator==(const Move&) const = default;
+    };
+    int cursor_x = -100;
+    int cursor_y = -100;
+    int blits = 0;
+    int close_requests = 0;
+    std::vector<Move> moves;
+};
+
+// A clip of one w x h frame of one colour.
+OClip* SolidClip(int w, int h, int colour);
+// A button clip: animations 0 normal, 1 pressed, 2 highlighted, each one w x h frame.
+OClipButton* SolidButton(int w, int h, int colour);
+// The ornament's shape: one animation, frame 0 at rest (stop), frames 1 to 3 playing, the last one stops.
+OClip* OrnamentClip(int w, int h);
+
+// Fills background_clips (36) and button_clips (22) with small distinct clips; FreeClipLibraries at the end.
+class LibraryTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // How many times interface sound id has started since SetUp (0 without an audio device).
+    int Starts(int id) const;
+    bool HaveSound() const { return have_sound_; }
+
+    std::filesystem::path folder; // a fresh folder for files the test writes
+
+private:
+    bool have_sound_ = false;
+};
