@@ -1,0 +1,21 @@
+#include "screens/AExitWnd.h"
+
+#include "game/AMyGame.h"
+#include "screens/ConfirmButtons.h"
+#include "ui/OWindowHost.h"
+
+namespace {
+constexpr int kTitleClip = 27;
+}
+
+bool AExitWnd::Build() {
+    if (ok_button == nullptr) MakeConfirmation(*this, kTitleClip);
+    return ASmallWnd::Build();
+}
+
+void AExitWnd::OnOk() {
+    if (game_screen != nullptr) game_screen->SaveSettings();
+    if (owner != nullptr) owner->Close();
+}
+
+void AExitWnd::OnCancel() { Close(0); }

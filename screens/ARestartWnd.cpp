@@ -1,0 +1,26 @@
+#include "screens/ARestartWnd.h"
+
+#include "data/Random.h"
+#include "game/AMyGame.h"
+#include "screens/ConfirmButtons.h"
+
+namespace {
+constexpr int kTitleClip = 28;
+}
+
+bool ARestartWnd::Build() {
+    if (ok_button == nullptr) MakeConfirmation(*this, kTitleClip);
+    return ASmallWnd::Build();
+}
+
+void ARestartWnd::OnOk() {
+    if (game_screen != nullptr) {
+        if (game_screen->demo) game_screen->RestoreSnapshot();
+        game_screen->demo = false;
+    }
+    Close(0);
+    SeedRandom(ProcessClock());
+    restart_requested = true;
+}
+
+void ARestartWnd::OnCancel() { Close(1); }

@@ -1,0 +1,132 @@
+// The exit and restart confirmations: their layout, what confirming does, and the results they close with.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "ScreenKit.h"
+#include "game/AMyGame.h"
+#include "screens/AExitWnd.h"
+#include "screens/ARestartWnd.h"
+#include "ui/ClipLibraries.h"
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+// The screen under a dialog: remembers the results its children closed with.
+class Under : public OEngine {
+public:
+    using OEngine::OEngine;
+    void ChildClosed(OEngine*, int result) override { results.push_back(result); }
+    std::vector<int> results;
+};
+
+class Dialogs : public LibraryTest {
+protected:
+    void SetUp() override {
+        LibraryTest::SetUp();
+        game_screen = new AMyGame(&host);
+        game_screen->settings_file = (folder / "quorvane.dat").string();
+        under.Open(&slot);
+        restart_requested = false;
+    }
+    void TearDown() override {
+        delete game_screen;
+        game_screen = nullptr;
+        restart_requested = false;
+        LibraryTest::TearDown();
+    }
+
+    FakeHost host;
+    Under under{&host, 0, 0, 800, 600};
+    OEngine* slot = nullptr;
+};
+
+TEST_F(Dialogs, TitleAndButtonsComeFromTheLibrary) {
+    for (int which : {27, 28}) {
+        std::unique_ptr<ASmallWnd> dialog;
+        if (which == 27)
+            dialog = std::make_unique<AExitWnd>(&host, 259, 127, 285, 173);
+        else
+            dialog = std::make_unique<ARestartWnd>(&host, 259, 127, 285, 173);
+        ASSERT_TRUE(dialog->Build());
+        ASSERT_TRUE(dialog->title_clip && dialog->ok_button && dialog->cancel_button);
+        EXPECT_EQ(dialog->title_clip->width, background_clips[which]->width);
+        EXPECT_EQ(dialog->title_clip->x, (285 - background_clips[which]->width) / 2);
+        EXPECT_EQ(dialog->ok_button->x, 35);
+        EXPECT_EQ(dialog->ok_button->width, button_clips[5]->width);
+        EXPECT_EQ(dialog->cancel_button->x, 285 - button_clips[6]->width - 35);
+        EXPECT_EQ(dialog->ok_button->y, 120);
+        EXPECT_EQ(dialog->cancel_button->z, -4);
+        EXPECT_EQ(dialog->ornament, nullptr);
+    }
+}
+
+TEST_F(Dialogs, ExitConfirmedSavesThenAsksTheWindowToClose) {
+    AExitWnd dialog(&host, 259, 127, 285, 173);
+    dialog.Build();
+    dialog.Open(&slot);
+    dialog.KeyDown(kEnter, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "quorvane.dat"));
+    EXPECT_EQ(host.close_requests, 1);
+}
+
+TEST_F(Dialogs, CancelsCloseWithTheirResults) {
+    AExitWnd exit_dialog(&host, 259, 127, 285, 173);
+    ARestartWnd restart_dialog(&host, 259, 127, 285, 173);
+    exit_dialog.Build();
+    restart_dialog.Build();
+
+    exit_dialog.Open(&slot);
+    exit_dialog.KeyDown(kEscape, 0);
+    // By the button: press and release on it.
+    restart_dialog.Open(&slot);
+    const OClipButton& cancel = *restart_dialog.cancel_button;
+    const int cx = 259 + static_cast<int>(cancel.x) + 2;
+    const int cy = 127 + static_cast<int>(cancel.y) + 2;
+    restart_dialog.MouseDown(cx, cy);
+    restart_dialog.MouseUp(cx, cy);
+
+    EXPECT_EQ(under.results, (std::vector<int>{0, 1}));
+    EXPECT_EQ(slot, &under);
+    EXPECT_FALSE(restart_requested);
+    EXPECT_EQ(host.close_requests, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "quorvane.dat"));
+}
+
+TEST_F(Dialogs, RestartConfirmedDuringADemoBringsTheOptionsBack) {
+    ARestartWnd dialog(&host, 259, 127, 285, 173);
+    dialog.Build();
+    game_screen->sound_on = false;
+    game_screen->level = 2;
+    game_screen->TakeSnapshot();
+    game_screen->demo = true;
+    game_screen->sound_on = true;
+    game_screen->level = 0;
+
+    dialog.Open(&slot);
+    dialog.KeyDown(kEnter, 0);
+    EXPECT_FALSE(game_screen->demo);
+    EXPECT_FALSE(game_screen->sound_on);
+    EXPECT_EQ(game_screen->level, 2);
+    EXPECT_TRUE(restart_requested);
+    EXPECT_EQ(under.results, std::vector<int>{0});
+    EXPECT_EQ(slot, &under);
+}
+
+TEST_F(Dialogs, RestartConfirmedOutsideADemoLeavesTheOptions) {
+    ARestartWnd dialog(&host, 259, 127, 285, 173);
+    dialog.Build();
+    game_screen->level = 1;
+    dialog.Open(&slot);
+    dialog.OnOk();
+    EXPECT_EQ(game_screen->level, 1);
+    EXPECT_TRUE(restart_requested);
+    EXPECT_EQ(under.results, std::vector<int>{0});
+}
+
+} // namespace
