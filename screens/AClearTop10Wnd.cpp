@@ -1,0 +1,16 @@
+#include "screens/AClearTop10Wnd.h"
+
+#include "screens/ConfirmButtons.h"
+
+namespace {
+constexpr int kTitleClip = 29;
+}
+
+bool AClearTop10Wnd::Build() {
+    if (ok_button == nullptr) MakeConfirmation(*this, kTitleClip);
+    return ASmallWnd::Build();
+}
+
+void AClearTop10Wnd::OnOk() { Close(0); }
+
+void AClearTop10Wnd::OnCancel() { Close(1); }

@@ -1,0 +1,213 @@
+#include "screens/AGameOverWnd.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "data/TScoresTable.h"
+#include "game/AMyGame.h"
+#include "screens/PanelParts.h"
+#include "screens/ScoreCategory.h"
+#include "sound/OSound.h"
+#include "ui/ClipLibraries.h"
+#include "ui/DataPath.h"
+#include "ui/OClipButton.h"
+#include "ui/OClipEdit.h"
+#include "ui/ScreenSlots.h"
+
+namespace {
+
+constexpr int kTitleClip = 18;
+constexpr int kCaptionClip = 19;
+constexpr int kScoreBoxClip = 17;
+constexpr int kNameCaptionClip = 22;
+constexpr int kRuleClip = 7;
+constexpr int kOkButtonClip = 7;
+constexpr int kNameFieldClip = 14;
+
+constexpr int kTitleY = 71;
+constexpr int kOkY = 456;
+constexpr int kRuleGap = 20;
+constexpr int kCaptionY = 184;        // with a qualifying score
+constexpr int kCaptionPlainY = 204;   // without
+constexpr int kScoreBoxY = 245;
+constexpr int kScoreBoxPlainY = 310;
+constexpr int kNameCaptionY = 304;
+constexpr int kNameFieldY = 345;
+constexpr int kDigitInsetX = 10;
+constexpr int kDigitInsetY = 5;
+constexpr int kScoreDigits = 5;
+constexpr int kDigitGap = 2;
+
+constexpr int kNameLength = 15;
+constexpr int kGameOverSound = 5;
+constexpr int kEndKey = 35;
+const char* const kAnonymous = "Anonymous";
+
+bool OnlySpaces(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// A name goes into one field of a tab-separated line; a tab or line feed from a hand-edited settings
+// file would split the record.
+std::string WithoutControlCharacters(std::string name) {
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return name;
+}
+
+} // namespace
+
+AGameOverWnd::AGameOverWnd(OWindowHost* owner, int x, int y, int width, int height)
+    : AFramedWnd(owner, x, y, width, height) {
+    background_colour = panel_background_colour;
+}
+
+AGameOverWnd::~AGameOverWnd() {
+    score_display.reset();
+    DeleteUntaken(*this, {upper_rule, lower_rule, caption, score_box, name_caption, name_field});
+}
+
+bool AGameOverWnd::Build() {
+    title_clip = NewBackground(kTitleClip);
+
+    ok_button = new OClipButton(ButtonClip(kOkButtonClip));
+    ok_button->x = Centred(width, ok_button->width);
+    ok_button->y = kOkY;
+
+    caption = NewBackground(kCaptionClip);
+    caption->x = Centred(width, caption->width);
+    AddClip(caption);
+    score_box = NewBackground(kScoreBoxClip, 0, 0, 2);
+    score_box->x = Centred(width, score_box->width);
+    AddClip(score_box);
+    PlaceScore(false);
+    MakeScoreDisplay(0);
+
+    AFramedWnd::Build();
+    if (title_clip != nullptr) title_clip->y = kTitleY;
+
+    const int title_height = title_clip != nullptr ? title_clip->height : 0;
+    upper_rule = NewBackground(kRuleClip);
+    upper_rule->x = Centred(width, upper_rule->width);
+    upper_rule->y = kTitleY + title_height + kRuleGap;
+    AddClip(upper_rule);
+    lower_rule = NewBackground(kRuleClip, 0, 0, -5);
+    lower_rule->x = Centred(width, lower_rule->width);
+    lower_rule->y = kOkY - lower_rule->height;
+    AddClip(lower_rule);
+    SortClipsByDepth();
+    return true;
+}
+
+void AGameOverWnd::PlaceScore(bool qualifies) {
+    caption->y = qualifies ? kCaptionY : kCaptionPlainY;
+    score_box->y = qualifies ? kScoreBoxY : kScoreBoxPlainY;
+}
+
+void AGameOverWnd::MakeScoreDisplay(int value) {
+    score_display.reset();
+    score_display = std::make_unique<AClipNum>(this, DataPath("clp/num.clp"), value, kScoreDigits,
+                                               score_box->x + kDigitInsetX, score_box->y + kDigitInsetY,
+                                               kDigitGap, 0);
+}
+
+void AGameOverWnd::Open(OEngine** slot) {
+    restart_requested = true;
+    int score = 0;
+    bool qualifies = false;
+    if (game_screen != nullptr) {
+        game_screen->SaveSettings();
+        score = game_screen->score;
+        qualifies = ScoreQualifies(game_screen->scores, ScoreCategory(game_screen->game_kind, game_screen->level),
+                                   score);
+    }
+    interface_sound.Play(kGameOverSound, true);
+
+    if (qualifies)
+        ShowNameField();
+    else
+        RemoveNameField();
+    PlaceScore(qualifies);
+    MakeScoreDisplay(score);
+    AFramedWnd::Open(slot);
+}
+
+void AGameOverWnd::ShowNameField() {
+    if (name_field == nullptr) {
+        name_caption = NewBackground(kNameCaptionClip, 0, kNameCaptionY, -2);
+        name_caption->x = Centred(width, name_caption->width);
+        AddClip(name_caption);
+
+        name_field = new OClipEdit(ButtonClip(kNameFieldClip));
+        name_field->x = Centred(width, name_field->width);
+        name_field->y = kNameFieldY;
+        name_field->z = -2;
+        name_field->text_left = 15;
+        name_field->text_top = 7;
+        name_field->text_right = name_field->width - 10;
+        name_field->text_bottom = name_field->height - 5;
+        name_field->text_style.face = "Times New Roman";
+        name_field->text_style.size = 12;
+        name_field->text_style.style = TextStyle::Bold | TextStyle::Italic;
+        name_field->text_style.colour = 0x8000B4;
+        AddControl(name_field);
+    }
+    std::string& name = game_screen->player_name;
+    if (OnlySpaces(name)) name = kAnonymous;
+    name_field->text = name;
+    name_field->caret = 0;
+    name_field->scroll_offset = 0;
+    name_field->max_length = kNameLength;
+    name_field->RenderText();
+    name_field->SetFocus(true);
+    // The caret waits after the offered name, where Backspace takes it away.
+    name_field->KeyDown(kEndKey, 0);
+}
+
+void AGameOverWnd::RemoveNameField() {
+    RemoveControl(*this, name_field);
+    name_field = nullptr;
+    RemoveClip(*this, name_caption);
+    name_caption = nullptr;
+}
+
+void AGameOverWnd::OnOk() {
+    if (name_field != nullptr && game_screen != nullptr) {
+        std::string name = WithoutControlCharacters(name_field->text.substr(0, kNameLength));
+        if (name.empty()) name = kAnonymous;
+        game_screen->player_name = name;
+        const std::string category = ScoreCategory(game_screen->game_kind, game_screen->level);
+        game_screen->scores.AddLine(EntryLine(TodayText(), name, category, game_screen->score));
+        game_screen->SaveSettings();
+        if (top_ten_panel != nullptr) top_ten_panel->Open(&active_screen);
+    } else {
+        Close(0);
+        restart_requested = true;
+    }
+    RemoveNameField();
+}
+
+void AGameOverWnd::OnCancel() {
+    RemoveNameField();
+    Close(1);
+    restart_requested = true;
+}
+
+void AGameOverWnd::ChildClosed(OEngine* child, int result) {
+    AFramedWnd::ChildClosed(child, result);
+    if (child != nullptr && child == top_ten_panel) Close(result);
+}
+
+std::string AGameOverWnd::EntryLine(const std::string& date, const std::string& name, const std::string& category,
+                                    int score) {
+    char score_text[16];
+    std::snprintf(score_text, sizeof score_text, "%7d", score);
+    return date + '\t' + name + '\t' + category + '\t' + score_text;
+}
+
+std::string AGameOverWnd::TodayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[48];
+    std::snprintf(text, sizeof text, "%d-%d-%d", local.tm_mday, local.tm_mon + 1, local.tm_year);
+    return text;
+}

@@ -1,0 +1,148 @@
+#include "screens/AHelpWnd.h"
+
+#include "screens/HelpText.h"
+#include "screens/PanelParts.h"
+#include "ui/AClipText.h"
+#include "ui/ClipLibraries.h"
+#include "ui/OClipButton.h"
+
+namespace {
+
+constexpr int kTitleClip = 21;
+constexpr int kRuleClip = 7;
+constexpr int kOkButtonClip = 12;
+constexpr int kPrevPageClip = 19;
+constexpr int kNextPageClip = 20;
+
+constexpr int kTitleDrop = 20;
+constexpr int kRuleGap = 5;
+constexpr int kOkDrop = 10; // the OK button reaches this far below the top of the bottom edge
+constexpr double kButtonDepth = -4;
+constexpr double kRuleDepth = -5;
+constexpr double kTextDepth = -20;
+constexpr int kTextIndent = 15; // the text starts this far inside the left border's right edge
+
+constexpr int kUp = 38;
+constexpr int kPageUp = 33;
+constexpr int kDown = 40;
+constexpr int kPageDown = 34;
+
+::TextStyle HelpStyle() {
+    ::TextStyle style;
+    style.face = "Times New Roman";
+    style.size = 12;
+    style.colour = 0x8000B4;
+    // Keyed out around the glyphs. One step off the panel's grey, which the text never uses, so that
+    // the smoothed glyph edges blend into the panel instead of showing a dark rim.
+    style.back_colour = panel_background_colour + 1;
+    style.style = TextStyle::Bold | TextStyle::Italic;
+    return style;
+}
+
+} // namespace
+
+AHelpWnd::AHelpWnd(OWindowHost* owner, int x, int y, int width, int height, OClip* title)
+    : AFramedWnd(owner, x, y, width, height, title), prev_page_button(new OClipButton),
+      next_page_button(new OClipButton), upper_rule(new OClip), lower_rule(new OClip) {
+    background_colour = panel_background_colour;
+    ok_button = new OClipButton;
+}
+
+AHelpWnd::~AHelpWnd() { DeleteUntaken(*this, {prev_page_button, next_page_button, upper_rule, lower_rule, help_text}); }
+
+bool AHelpWnd::Build() {
+    // The title is replaced by the library's; one passed at construction is not used.
+    if (title_clip != nullptr && !IsOnScreen(*this, title_clip)) delete title_clip;
+    title_clip = NewBackground(kTitleClip);
+    ok_button->CopyFrom(ButtonClip(kOkButtonClip));
+    AFramedWnd::Build();
+    title_clip->y = title_clip->height / 2 + kTitleDrop;
+
+    upper_rule->CopyFrom(BackgroundClip(kRuleClip));
+    upper_rule->x = Centred(width, upper_rule->width);
+    upper_rule->y = title_clip->y + title_clip->height + kRuleGap;
+    upper_rule->z = kRuleDepth;
+    AddClip(upper_rule);
+
+    ok_button->x = Centred(width, ok_button->width);
+    ok_button->y = bottom_border->y - ok_button->height + kOkDrop;
+    ok_button->z = kButtonDepth;
+
+    lower_rule->CopyFrom(BackgroundClip(kRuleClip));
+    lower_rule->x = Centred(width, upper_rule->width);
+    lower_rule->y = ok_button->y - lower_rule->height - kRuleGap;
+    lower_rule->z = kRuleDepth;
+    AddClip(lower_rule);
+
+    prev_page_button->CopyFrom(ButtonClip(kPrevPageClip));
+    prev_page_button->x = right_border->x;
+    prev_page_button->y = upper_rule->y;
+    prev_page_button->z = kButtonDepth;
+    next_page_button->CopyFrom(ButtonClip(kNextPageClip));
+    next_page_button->x = right_border->x;
+    next_page_button->y = lower_rule->y;
+    next_page_button->z = kButtonDepth;
+    AddControl(prev_page_button);
+    AddControl(next_page_button);
+
+    help_text = new AClipText(HelpStyle(), 0, 0, 1, 1, "", 0);
+    ShowPage();
+    last_page = help_text->page_count;
+    AddClip(help_text);
+    SortClipsByDepth();
+    return true;
+}
+
+void AHelpWnd::ShowPage() {
+    if (help_text == nullptr) return;
+    help_text->ClearText();
+    const double text_top = upper_rule->y + upper_rule->height + kRuleGap;
+    help_text->x = left_border->width - kTextIndent;
+    help_text->y = text_top;
+    help_text->z = kTextDepth;
+    help_text->width = static_cast<int>(right_border->x);
+    help_text->height = static_cast<int>((lower_rule->y - kRuleGap) - text_top);
+    help_text->text_style = HelpStyle();
+    help_text->shadow = false;
+    help_text->Layout(HelpText(), static_cast<int>(AClipText::Mode::Justified), current_page);
+    help_text->halted = true;
+    SortClipsByDepth();
+}
+
+void AHelpWnd::Open(OEngine** slot) {
+    ok_button->x = Centred(width, ok_button->width);
+    ok_button->y = bottom_border->y - ok_button->height + kOkDrop;
+    ok_button->z = 0;
+    UpdatePageButtons();
+    AFramedWnd::Open(slot);
+}
+
+void AHelpWnd::UpdatePageButtons() {
+    ShowClip(prev_page_button, current_page != 0);
+    ShowClip(next_page_button, current_page != last_page);
+}
+
+void AHelpWnd::TurnTo(int page) {
+    current_page = page;
+    ShowPage();
+    RedrawAll();
+}
+
+void AHelpWnd::ButtonClicked(OClipControl* button) {
+    AFramedWnd::ButtonClicked(button);
+    if (button != nullptr && button == prev_page_button) TurnTo(current_page - 1);
+    if (button != nullptr && button == next_page_button) TurnTo(current_page + 1);
+    UpdatePageButtons();
+}
+
+int AHelpWnd::KeyDown(int key, int modifiers) {
+    if ((key == kUp || key == kPageUp) && prev_page_button->visible) TurnTo(current_page - 1);
+    if ((key == kDown || key == kPageDown) && next_page_button->visible) TurnTo(current_page + 1);
+    UpdatePageButtons();
+    AFramedWnd::KeyDown(key, modifiers);
+    return 0;
+}
+
+void AHelpWnd::OnOk() { Close(0); }
+
+void AHelpWnd::OnCancel() { Close(0); }

@@ -1,0 +1,187 @@
+#include "screens/AOptionsWnd.h"
+
+#include "game/AMyGame.h"
+#include "screens/PanelParts.h"
+#include "ui/ClipLibraries.h"
+#include "ui/OClipButton.h"
+#include "ui/OClipCheckBox.h"
+#include "ui/ScreenSlots.h"
+
+namespace {
+
+constexpr int kTitleClip = 16;
+constexpr int kRuleClip = 7;
+constexpr int kFirstSignClip = 9; // novice; expert and master follow
+constexpr int kSpeedCaptionClip = 12;
+constexpr int kSoundCaptionClip = 13;
+constexpr int kAutosaveCaptionClip = 14;
+constexpr int kOkButtonClip = 7;
+constexpr int kCancelButtonClip = 18;
+constexpr int kCheckBoxClip = 21;
+
+constexpr int kTitleY = 40;
+constexpr double kTitleDepth = -3;
+constexpr int kButtonsY = 470;
+constexpr int kButtonInset = 30;
+constexpr double kButtonDepth = -4;
+constexpr double kRuleDepth = -5;
+constexpr double kContentDepth = -1;
+constexpr int kFirstSignY = 130;
+constexpr int kSignGap = 8;
+constexpr int kBoxGap = 5;
+constexpr int kSpeedCaptionY = 238;
+constexpr int kSpeedBarY = 272;
+constexpr int kSpeedSegments = 6;
+constexpr int kDefaultSpeed = 3;
+constexpr int kSoundCaptionY = 360;
+constexpr int kAutosaveCaptionGap = 370;
+constexpr int kSoundBoxY = 357;
+
+} // namespace
+
+AOptionsWnd::AOptionsWnd(OWindowHost* owner, int x, int y, int width, int height)
+    : AFramedWnd(owner, x, y, width, height) {
+    background_colour = panel_background_colour;
+}
+
+AOptionsWnd::~AOptionsWnd() {
+    speed_bar.reset();
+    DeleteUntaken(*this, {upper_rule, lower_rule, speed_caption, sound_caption, autosave_caption, level_signs[0],
+                          level_signs[1], level_signs[2], level_boxes[0], level_boxes[1], level_boxes[2], sound_box,
+                          autosave_box});
+}
+
+OClipCheckBox* AOptionsWnd::NewBox(double px, double py) {
+    auto* box = new OClipCheckBox(ButtonClip(kCheckBoxClip));
+    box->x = px;
+    box->y = py;
+    box->z = kContentDepth;
+    AddControl(box);
+    return box;
+}
+
+bool AOptionsWnd::Build() {
+    title_clip = NewBackground(kTitleClip);
+
+    ok_button = new OClipButton(ButtonClip(kOkButtonClip));
+    ok_button->x = kButtonInset;
+    ok_button->y = kButtonsY;
+    ok_button->z = kButtonDepth;
+    cancel_button = new OClipButton(ButtonClip(kCancelButtonClip));
+    cancel_button->x = width - cancel_button->width - kButtonInset;
+    cancel_button->y = kButtonsY;
+    cancel_button->z = kButtonDepth;
+
+    const int title_height = title_clip->height;
+    upper_rule = NewBackground(kRuleClip, 0, kTitleY + title_height + 10, kRuleDepth);
+    upper_rule->x = Centred(width, upper_rule->width);
+    AddClip(upper_rule);
+    lower_rule = NewBackground(kRuleClip, 0, 0, kRuleDepth);
+    lower_rule->x = Centred(width, lower_rule->width);
+    lower_rule->y = kButtonsY - lower_rule->height;
+    AddClip(lower_rule);
+
+    double sign_y = kFirstSignY;
+    double sign_x = 0;
+    for (int d = 0; d < 3; ++d) {
+        OClip* sign = NewBackground(kFirstSignClip + d, 0, sign_y, kContentDepth);
+        if (d == 0) sign_x = Centred(width, sign->width);
+        sign->x = sign_x;
+        AddClip(sign);
+        level_signs[d] = sign;
+        sign_y += sign->height + kSignGap;
+    }
+    for (int d = 0; d < 3; ++d) {
+        const OClip* box_template = ButtonClip(kCheckBoxClip);
+        const int box_width = box_template != nullptr ? box_template->width : 0;
+        level_boxes[d] = NewBox(level_signs[d]->x - box_width - kBoxGap, level_signs[d]->y - 3);
+    }
+
+    speed_caption = NewBackground(kSpeedCaptionClip, 0, kSpeedCaptionY, kContentDepth);
+    speed_caption->x = Centred(width, speed_caption->width);
+    AddClip(speed_caption);
+    const OClip* segment = ButtonClip(kCheckBoxClip);
+    const int segment_width = segment != nullptr ? segment->width : 0;
+    const int bar_x =
+        static_cast<int>(speed_caption->x) + (speed_caption->width - kSpeedSegments * segment_width) / 2;
+    speed_bar = std::make_unique<AProgressBar>(this, segment, kSpeedSegments, bar_x, kSpeedBarY, nullptr, 0);
+    speed_bar->SetValue(kDefaultSpeed);
+
+    sound_caption = NewBackground(kSoundCaptionClip, 0, kSoundCaptionY, kContentDepth);
+    sound_caption->x = Centred(width, sound_caption->width);
+    AddClip(sound_caption);
+    autosave_caption = NewBackground(kAutosaveCaptionClip, Centred(width, sound_caption->width),
+                                     sound_caption->height + kAutosaveCaptionGap, kContentDepth);
+    AddClip(autosave_caption);
+    const int boxes_x = Centred(width, autosave_caption->width) - 20;
+    sound_box = NewBox(boxes_x, kSoundBoxY);
+    autosave_box = NewBox(boxes_x, autosave_caption->y - 3);
+
+    AFramedWnd::Build();
+    title_clip->y = kTitleY;
+    title_clip->z = kTitleDepth;
+    SortClipsByDepth();
+    return true;
+}
+
+void AOptionsWnd::Open(OEngine** slot) {
+    if (game_screen != nullptr && speed_bar != nullptr) {
+        speed_bar->SetValue(game_screen->game_speed);
+        chosen_level = opening_level = game_screen->level;
+        if (game_screen->sound_on)
+            sound_box->Check();
+        else
+            sound_box->Uncheck();
+        if (game_screen->autosave)
+            autosave_box->Check();
+        else
+            autosave_box->Uncheck();
+        ShowLevel(game_screen->level);
+    }
+    AFramedWnd::Open(slot);
+}
+
+void AOptionsWnd::ShowLevel(int level) {
+    if (level < 0 || level > 2) return;
+    for (int d = 0; d < 3; ++d) {
+        if (d == level)
+            level_boxes[d]->Check();
+        else
+            level_boxes[d]->Uncheck();
+    }
+}
+
+OClipControl* AOptionsWnd::MouseUp(int px, int py) {
+    OClipControl* control = AFramedWnd::MouseUp(px, py);
+    if (control == nullptr) return control;
+    speed_bar->SelectSegment(dynamic_cast<OClipCheckBox*>(control));
+    for (int d = 0; d < 3; ++d) {
+        if (control != level_boxes[d]) continue;
+        ShowLevel(d);
+        chosen_level = d;
+    }
+    return control;
+}
+
+void AOptionsWnd::OnOk() {
+    if (chosen_level == opening_level || restart_dialog == nullptr)
+        Close(0);
+    else
+        restart_dialog->Open(&active_screen);
+}
+
+void AOptionsWnd::OnCancel() { Close(1); }
+
+void AOptionsWnd::ChildClosed(OEngine* child, int result) {
+    if (child == nullptr || child != restart_dialog) return;
+    if (result == 0) {
+        Close(0);
+        return;
+    }
+    chosen_level = opening_level;
+    ShowLevel(opening_level);
+}
+
+bool AOptionsWnd::ChosenSound() const { return sound_box != nullptr && sound_box->checked; }
+
+bool AOptionsWnd::ChosenAutosave() const { return autosave_box != nullptr && autosave_box->checked; }

@@ -1,0 +1,57 @@
+// The options panel: difficulty, game speed, sound and autosave. On OK the game screen reads the
+// chosen values; a change of difficulty is confirmed first, since it needs a new game.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "game/OptionsChoice.h"
+#include "ui/AFramedWnd.h"
+#include "ui/AProgressBar.h"
+
+class OClipCheckBox;
+
+class AOptionsWnd : public AFramedWnd, public OptionsChoice {
+public:
+    AOptionsWnd(OWindowHost* owner, int x, int y, int width, int height);
+    ~AOptionsWnd() override;
+
+    // Every element of the panel, then the frame; the speed bar starts at 3.
+    bool Build() override;
+    // Loads the controls from the game screen's options.
+    void Open(OEngine** slot) override;
+    // After the frame's handling: a speed segment sets the speed, a difficulty box the difficulty.
+    OClipControl* MouseUp(int x, int y) override;
+    // Closes with result 0, or first asks the restart question when the difficulty changed.
+    void OnOk() override;
+    // Closes with result 1: nothing changes.
+    void OnCancel() override;
+    // The restart question: confirmed closes with result 0; declined brings the old difficulty back.
+    void ChildClosed(OEngine* child, int result) override;
+
+    // OptionsChoice.
+    int ChosenLevel() const override { return chosen_level; }
+    bool ChosenSound() const override;
+    bool ChosenAutosave() const override;
+    int ChosenSpeed() const override { return speed_bar != nullptr ? speed_bar->value : 0; }
+
+    // Checks box `level` and unchecks the others; a level outside 0..2 leaves them as they are.
+    void ShowLevel(int level);
+
+    int chosen_level = 0;  // difficulty picked in the panel
+    int opening_level = 0; // the game screen's difficulty when the panel opened
+
+    std::array<OClip*, 3> level_signs{};
+    std::array<OClipCheckBox*, 3> level_boxes{};
+    OClipCheckBox* sound_box = nullptr;
+    OClipCheckBox* autosave_box = nullptr;
+    std::unique_ptr<AProgressBar> speed_bar;
+    OClip* upper_rule = nullptr;
+    OClip* lower_rule = nullptr;
+    OClip* speed_caption = nullptr;
+    OClip* sound_caption = nullptr;
+    OClip* autosave_caption = nullptr;
+
+private:
+    OClipCheckBox* NewBox(double x, double y);
+};

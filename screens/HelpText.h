@@ -1,0 +1,7 @@
+// The one English text the help panel shows, marked up for the text clip's justified layout.
+#pragma once
+
+#include <string_view>
+
+// Paragraphs begin with a few spaces (an indent) and end with " \n"; the closing wish is centred.
+std::string_view HelpText();

@@ -1,0 +1,175 @@
+// The game-over panel: who gets a place, the name field, the recorded line and the panels after it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "PanelKit.h"
+#include "data/TScoresTable.h"
+#include "screens/ScoreCategory.h"
+#include "ui/OClipEdit.h"
+#include "ui/ScreenSlots.h"
+
+namespace {
+
+void AddRecords(TScoresTable& table, const std::string& category, std::initializer_list<int> scores) {
+    for (int score : scores) table.AddLine("1-1-100\tSomeone\t" + category + "\t" + std::to_string(score));
+}
+
+TEST(ScoreQualifies, PlaceAmongTheBestOfTheCategory) {
+    TScoresTable empty;
+    EXPECT_FALSE(ScoreQualifies(empty, "0", 0));
+    EXPECT_TRUE(ScoreQualifies(empty, "0", 1));
+
+    TScoresTable fillers;
+    FillCategory(fillers, "401");
+    EXPECT_EQ(fillers.records.size(), 11u);
+    EXPECT_FALSE(ScoreQualifies(fillers, "401", 0));
+    EXPECT_TRUE(ScoreQualifies(fillers, "401", 1));
+
+    // Ten better results and an eleventh best of 500, with fillers below them.
+    TScoresTable full;
+    FillCategory(full, "401");
+    AddRecords(full, "401", {900, 800, 800, 700, 650, 640, 630, 620, 610, 600, 500});
+    AddRecords(full, "402", {1, 2, 3}); // another difficulty does not count
+    EXPECT_TRUE(ScoreQualifies(full, "401", 500));
+    EXPECT_FALSE(ScoreQualifies(full, "401", 499));
+    EXPECT_FALSE(ScoreQualifies(full, "40", 0));
+
+    // A category with room left takes any score from 1, even when other games hold only better ones.
+    TScoresTable others;
+    AddRecords(others, "0", {1000, 2000});
+    AddRecords(others, "100", {5000});
+    EXPECT_TRUE(ScoreQualifies(others, "100", 300));
+    EXPECT_FALSE(ScoreQualifies(others, "100", 0));
+}
+
+TEST(GameOverLine, DateNameCategoryAndPaddedScore) {
+    EXPECT_EQ(AGameOverWnd::EntryLine("14-12-102", "Ann", ScoreCategory(4, 1), 1234), "14-12-102\tAnn\t401\t   1234");
+    EXPECT_EQ(ScoreCategory(17, 2), "1702");
+    EXPECT_EQ(ScoreCategory(0, 1), "1");
+    EXPECT_TRUE(std::regex_match(AGameOverWnd::TodayText(), std::regex(R"(\d{1,2}-\d{1,2}-1\d\d)")));
+}
+
+class GameOver : public PanelTest {
+protected:
+    // Ends the game with a score in game 4 at level 1 and opens the panel as the game screen does.
+    void EndGame(int score) {
+        game->game_kind = 4;
+        game->level = 1;
+        game->score = score;
+        std::filesystem::remove(game->settings_file);
+        game->ShowPanel(1);
+        ASSERT_EQ(active_screen, game_over.get());
+    }
+};
+
+TEST_F(GameOver, ZeroNeverQualifiesAndOkStartsANewGame) {
+    EndGame(0);
+    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(std::filesystem::exists(game->settings_file)) << "saved when the panel opens";
+    EXPECT_EQ(game_over->name_field, nullptr);
+    EXPECT_EQ(game_over->name_caption, nullptr);
+    EXPECT_EQ(game_over->caption->y, 204);
+    EXPECT_EQ(game_over->score_box->y, 310);
+    EXPECT_EQ(game_over->score_display->y, 315);
+    Shot("game_over_plain");
+
+    const size_t records = game->scores.records.size();
+    Key(kEnter);
+    EXPECT_EQ(active_screen, game.get());
+    EXPECT_EQ(game->scores.records.size(), records);
+    Settle();
+    EXPECT_FALSE(restart_requested) << "the new game has started";
+    EXPECT_EQ(game->score, 0);
+}
+
+TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen) {
+    game->player_name = "   ";
+    EndGame(1234);
+    ASSERT_NE(game_over->name_field, nullptr);
+    EXPECT_NE(game_over->name_caption, nullptr);
+    EXPECT_EQ(game_over->name_field->text, "Anonymous");
+    EXPECT_EQ(game->player_name, "Anonymous");
+    EXPECT_TRUE(game_over->name_field->focused);
+    EXPECT_EQ(game_over->caption->y, 184);
+    EXPECT_EQ(game_over->score_box->y, 245);
+    EXPECT_EQ(game_over->name_field->y, 345);
+    EXPECT_EQ(game_over->name_field->max_length, 15);
+    Shot("game_over_qualifying");
+
+    // Erase the offered name and type a long one: the field stops at fifteen characters.
+    EXPECT_EQ(game_over->name_field->caret, 9) << "the caret waits after the name";
+    for (int i = 0; i < 9; ++i) active_screen->CharTyped(8, 0); // Backspace
+    Type("Bartholomew Longname");
+    EXPECT_EQ(game_over->name_field->text, "Bartholomew Lon");
+    Shot("game_over_typed");
+
+    Key(kEnter);
+    EXPECT_EQ(active_screen, top_ten.get());
+    EXPECT_EQ(top_ten->previous, game_over.get()) << "the game-over panel waits beneath";
+    EXPECT_EQ(game_over->name_field, nullptr);
+    EXPECT_EQ(game->player_name, "Bartholomew Lon");
+
+    // The entry: first in its category, with the date of today and the score padded to seven places.
+    const auto best = game->scores.records.rbegin();
+    EXPECT_EQ(best->first, 1234);
+    EXPECT_EQ(best->second.name, "Bartholomew Lon");
+    EXPECT_EQ(best->second.category, "401");
+    EXPECT_TRUE(std::regex_match(best->second.date, std::regex(R"(\d{1,2}-\d{1,2}-1\d\d)")));
+    const TScoresTable saved = SavedScores();
+    ASSERT_FALSE(saved.records.empty());
+    EXPECT_EQ(saved.records.rbegin()->second.name, "Bartholomew Lon");
+    EXPECT_EQ(saved.records.rbegin()->first, 1234);
+    Shot("top_ten_after_entry");
+
+    // Closing the top ten closes the game-over panel with it, and a new game starts.
+    Key(kEscape);
+    EXPECT_EQ(active_screen, game.get());
+    EXPECT_TRUE(restart_requested);
+}
+
+TEST_F(GameOver, NameCutAtFifteenAndControlCharactersKeptOutOfTheLine) {
+    game->player_name = "Tab\there";
+    EndGame(50);
+    ASSERT_NE(game_over->name_field, nullptr);
+    EXPECT_EQ(game_over->name_field->text, "Tab\there");
+    game_over->name_field->text = "A\tname of twenty ch";
+    Key(kEnter);
+    const auto best = game->scores.records.rbegin();
+    EXPECT_EQ(best->second.name, "A name of twent");
+    EXPECT_EQ(best->second.category, "401");
+    EXPECT_EQ(best->first, 50);
+    Key(kEnter);
+
+    // An emptied field records "Anonymous".
+    EndGame(60);
+    game_over->name_field->text.clear();
+    Key(kEnter);
+    EXPECT_EQ(game->scores.records.rbegin()->second.name, "Anonymous");
+    EXPECT_EQ(game->player_name, "Anonymous");
+}
+
+TEST_F(GameOver, EscapeRecordsNothingButTheSettingsWereSaved) {
+    EndGame(700);
+    ASSERT_NE(game_over->name_field, nullptr);
+    const size_t records = game->scores.records.size();
+    Key(kEscape);
+    EXPECT_EQ(active_screen, game.get());
+    EXPECT_EQ(game->scores.records.size(), records);
+    EXPECT_EQ(game_over->name_field, nullptr);
+    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(std::filesystem::exists(game->settings_file));
+
+    // The next game over without a place shows no field.
+    FillCategory(game->scores, "401");
+    AddRecords(game->scores, "401", {900, 900, 900, 900, 900, 900, 900, 900, 900, 900, 900});
+    Settle();
+    EndGame(10);
+    EXPECT_EQ(game_over->name_field, nullptr);
+    EXPECT_EQ(game_over->score_box->y, 310);
+    Click(*game_over, game_over->ok_button);
+    EXPECT_EQ(active_screen, game.get());
+}
+
+} // namespace

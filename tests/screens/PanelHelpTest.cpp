@@ -1,0 +1,88 @@
+// The help panel: the text in pages, the page buttons and keys, and the page kept between openings.
+#include <gtest/gtest.h>
+
+#include "PanelKit.h"
+#include "screens/HelpText.h"
+#include "ui/AClipText.h"
+#include "ui/OClipButton.h"
+#include "ui/ScreenSlots.h"
+
+namespace {
+
+class Help : public PanelTest {
+protected:
+    void OpenHelp() {
+        game->ShowPanel(0);
+        ASSERT_EQ(active_screen, help.get());
+    }
+    bool PrevShown() const { return help->prev_page_button->visible; }
+    bool NextShown() const { return help->next_page_button->visible; }
+};
+
+TEST(HelpTextForm, ParagraphsIndentedAndOneCentredLine) {
+    const std::string text(HelpText());
+    EXPECT_EQ(text.find("~"), text.rfind("~")) << "one piece of markup only";
+    EXPECT_NE(text.find(" \n \n ~center Good Luck !!! \n "), std::string::npos);
+    EXPECT_NE(text.find("  There are six types of the game: \n"), std::string::npos);
+    size_t previous = 0;
+    for (const char* game : {"1. Tetris - ", "2. Pentix - ", "3. Dizarizo - ", "4. Columns - ", "5. VuzoRi - ",
+                             "6. Doviz - "}) {
+        const size_t at = text.find(game);
+        ASSERT_NE(at, std::string::npos) << game;
+        EXPECT_GT(at, previous) << game;
+        EXPECT_EQ(text.substr(at - 6, 6), " \n    ") << "indented paragraph: " << game;
+        previous = at;
+    }
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        EXPECT_EQ(text[at - 1], ' ') << "paragraph ending at " << at;
+}
+
+TEST_F(Help, PagesTurnWithTheButtonsAndTheKeys) {
+    ASSERT_GE(help->last_page, 1) << "the text fills more than one page";
+    EXPECT_EQ(help->current_page, 0);
+    OpenHelp();
+    EXPECT_FALSE(PrevShown());
+    EXPECT_TRUE(NextShown());
+    EXPECT_EQ(help->ok_button->z, 0);
+    EXPECT_EQ(help->background_colour, 0xCECCCE);
+    Shot("help_first_page");
+
+    // Up and Page Up on the first page do nothing.
+    Key(kUp);
+    Key(kPageUp);
+    EXPECT_EQ(help->current_page, 0);
+
+    Click(*help, help->next_page_button);
+    EXPECT_EQ(help->current_page, 1);
+    EXPECT_TRUE(PrevShown());
+    Key(kUp);
+    EXPECT_EQ(help->current_page, 0);
+    for (int i = 0; i < help->last_page; ++i) Key(i % 2 == 0 ? kDown : kPageDown);
+    EXPECT_EQ(help->current_page, help->last_page);
+    EXPECT_FALSE(NextShown());
+    EXPECT_TRUE(PrevShown());
+    Shot("help_last_page");
+    Key(kDown);
+    Key(kPageDown);
+    EXPECT_EQ(help->current_page, help->last_page);
+    EXPECT_EQ(active_screen, help.get());
+}
+
+TEST_F(Help, EnterAndEscapeCloseAndThePageStays) {
+    OpenHelp();
+    Key(kDown);
+    Key(kEscape);
+    EXPECT_EQ(active_screen, game.get());
+    OpenHelp();
+    EXPECT_EQ(help->current_page, 1);
+    EXPECT_TRUE(PrevShown());
+    EXPECT_EQ(NextShown(), help->last_page != 1);
+    Key(kEnter);
+    EXPECT_EQ(active_screen, game.get());
+    Click(*game, game->help_button);
+    EXPECT_EQ(active_screen, help.get());
+    Click(*help, help->ok_button);
+    EXPECT_EQ(active_screen, game.get());
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// The panels over a real game screen for the integration tests: the generated data files of the build,
+// the headless platform, a window host that keeps the composed window picture, and every panel and
+// dialog built and put in its screen slot as at start-up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/AMyGame.h"
+#include "platform/HeadlessPlatform.h"
+#include "screens/AClearTop10Wnd.h"
+#include "screens/AGameOverWnd.h"
+#include "screens/AHelpWnd.h"
+#include "screens/AOptionsWnd.h"
+#include "screens/ARestartWnd.h"
+#include "screens/ATop10Wnd.h"
+#include "ui/OBitmap.h"
+#include "ui/OWindowHost.h"
+#include "ui/ScreenSlots.h"
+
+// The main window for the panels: blits are composed into `window`, an 800 x 600 picture.
+class PanelHost : public OWindowHost {
+public:
+    explicit PanelHost(HeadlessPlatform& platform) : platform(platform), window(800, 600) {}
+    int GetTickInterval() const override { return 10; }
+    void GetCursorPos(int& x, int& y) const override { platform.GetCursorPos(x, y); }
+    std::string GetClipboardText(int maximum) const override { return platform.GetClipboardText(maximum); }
+    void BlitToWindow(const OBitmap* bitmap, int x, int y, const Rect* source) override;
+    void MoveTo(int, int, int, int) override {}
+    void MinimizeOrRestore(bool) override {}
+    void Close() override { closed = true; }
+
+    HeadlessPlatform& platform;
+    OBitmap window;
+    bool closed = false;
+};
+
+class PanelTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Ticks the active screen as the frame loop does.
+    void Run(int ticks);
+    // Ticks until the game screen's slides and pending restart are over.
+    void Settle();
+    // A press and release at the centre of the clip, in window coordinates of its screen.
+    void Click(const OEngine& screen, const OClip* clip);
+    void Key(int key) { active_screen->KeyDown(key, 0); }
+    void Type(const std::string& text);
+
+    // Records of a category, highest first, as "name score".
+    std::vector<std::string> Listed(const std::string& category) const;
+    // The settings file as the program would read it at the next start.
+    TScoresTable SavedScores() const;
+    // Writes the composed window to QV_PANEL_SHOTS/<name>.ppm when that variable is set.
+    void Shot(const std::string& name);
+
+    std::filesystem::path folder;
+    HeadlessPlatform platform;
+    PanelHost host{platform};
+    std::unique_ptr<AMyGame> game;
+    std::unique_ptr<AGameOverWnd> game_over;
+    std::unique_ptr<ATop10Wnd> top_ten;
+    std::unique_ptr<AOptionsWnd> options;
+    std::unique_ptr<AHelpWnd> help;
+    std::unique_ptr<ARestartWnd> restart;
+    std::unique_ptr<AClearTop10Wnd> clear_scores;
+};
+
+inline constexpr int kEnter = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kPageUp = 33;
+inline constexpr int kPageDown = 34;
+inline constexpr int kUp = 38;
+inline constexpr int kDown = 40;
