@@ -2,23 +2,119 @@
 #include "shell/OMainWindow.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
-#include "shell/ScreenSlots.h"
+#include "game/AMyGame.h"
+#include "screens/AClearTop10Wnd.h"
+#include "screens/AExitWnd.h"
+#include "screens/AGameOverWnd.h"
+#include "screens/AHelpWnd.h"
+#include "screens/AIntroWnd.h"
+#include "screens/AOptionsWnd.h"
+#include "screens/ARestartWnd.h"
+#include "screens/ATop10Wnd.h"
+#include "sound/OSound.h"
+#include "ui/ClipLibraries.h"
+#include "ui/DataPath.h"
+#include "ui/Desktop.h"
 #include "ui/OEngine.h"
+#include "ui/ScreenSlots.h"
 
 OMainWindow* main_window = nullptr;
 
 namespace {
+
 constexpr int kMinimizeKey = 114; // F3
+constexpr int kInterfaceSounds = 7;
+constexpr int kMissingClipExitCode = 255;
+
+constexpr int kIntroSize = 400;
+constexpr int kIntroColour = 0xC8C8C8;
+constexpr int kPanelColour = 0xCECCCE;
+// The tall panels cover the middle of the game screen; the dialogs sit near its centre.
+constexpr int kPanelX = 257, kPanelY = 0, kPanelWidth = 288, kPanelHeight = 584;
+constexpr int kDialogX = 259, kDialogY = 127, kDialogWidth = 285, kDialogHeight = 173;
+
+// Builds a panel or dialog, colours it and hands it to its slot.
+template <typename Panel>
+void MakePanel(OEngine*& slot, OWindowHost* owner, int x, int y, int width, int height)
+{
+    auto* panel = new Panel(owner, x, y, width, height);
+    panel->Build();
+    panel->background_colour = kPanelColour;
+    slot = panel;
 }
 
-// FIXME: start-up builds no screens yet; the program runs with whatever the entry point opens.
+template <typename Screen>
+void DeleteScreen(Screen*& slot)
+{
+    delete slot;
+    slot = nullptr;
+}
+
+} // namespace
+
 bool OMainWindow::OnCreate()
 {
+    // Missing sounds are silent, not fatal.
+    interface_sound.SetDeviceOpen(true);
+    for (int id = 0; id < kInterfaceSounds; ++id)
+        interface_sound.Load(id, DataPath("wav/i" + std::to_string(id) + ".wav").c_str());
+
+    game_screen = new AMyGame(this);
+    intro_screen = new AIntroWnd(this, 0, 0, kIntroSize, kIntroSize);
+    intro_screen->background_colour = kIntroColour;
+    int desktop_width = 0;
+    int desktop_height = 0;
+    GetScreenSize(desktop_width, desktop_height);
+    MoveTo((desktop_width - kIntroSize) / 2, (desktop_height - kIntroSize) / 2, kIntroSize, kIntroSize);
+    active_screen = nullptr;
+    intro_screen->redraw_mode = 1;
+    intro_screen->Open(&active_screen);
+
+    std::string missing;
+    if (!LoadBackgroundClips(missing) || !LoadButtonClips(missing)) {
+        ReportError("Error: file %s not found!", missing.c_str());
+        std::exit(kMissingClipExitCode);
+    }
+
+    game_screen->background_colour = 0;
+    game_screen->redraw_mode = 3;
+    MakePanel<AHelpWnd>(help_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+    game_screen->LoadResources();
+    game_screen->Build();
+    MakePanel<AGameOverWnd>(game_over_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+    MakePanel<AOptionsWnd>(options_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+    MakePanel<ATop10Wnd>(top_ten_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+    MakePanel<AExitWnd>(exit_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
+    MakePanel<ARestartWnd>(restart_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
+    MakePanel<AClearTop10Wnd>(clear_scores_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
     return true;
 }
 
-void OMainWindow::OnDestroy() {}
+void OMainWindow::OnDestroy()
+{
+    // The saved game must be the one the demo interrupted, not the demo's.
+    if (game_screen) {
+        if (game_screen->demo)
+            game_screen->StopDemo();
+        game_screen->SaveSettings();
+    }
+    active_screen = nullptr;
+    DeleteScreen(intro_screen);
+    DeleteScreen(game_screen);
+    DeleteScreen(game_over_panel);
+    DeleteScreen(help_panel);
+    DeleteScreen(exit_dialog);
+    DeleteScreen(restart_dialog);
+    DeleteScreen(clear_scores_dialog);
+    DeleteScreen(top_ten_panel);
+    DeleteScreen(options_panel);
+    FreeClipLibraries();
+    // The device goes before the platform shuts the audio system down.
+    interface_sound.SetDeviceOpen(false);
+}
 
 void OMainWindow::OnTick(int elapsed)
 {
@@ -27,6 +123,9 @@ void OMainWindow::OnTick(int elapsed)
         std::fprintf(tick_log_, "%lld\n",
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
     }
+    // The intro goes on the first tick after the game screen took over, never inside its own handlers.
+    if (intro_screen && intro_screen != active_screen)
+        DeleteScreen(intro_screen);
     if (active_screen)
         active_screen->Tick(elapsed);
 }

@@ -42,6 +42,14 @@ private:
     std::vector<std::string>& log_;
 };
 
+// The main window's routing without the program it builds at start-up.
+class RoutingWindow : public OMainWindow {
+public:
+    using OMainWindow::OMainWindow;
+    bool OnCreate() override { return true; }
+    void OnDestroy() override {}
+};
+
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -60,7 +68,7 @@ protected:
     }
 
     HeadlessPlatform platform;
-    OMainWindow window{platform};
+    RoutingWindow window{platform};
     std::vector<std::string> log;
     RecordingScreen screen{&window, log};
 };

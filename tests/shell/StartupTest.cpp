@@ -1,0 +1,182 @@
+// Start-up and teardown of the whole program on the headless platform with the generated data: the
+// intro in a small centred window, the hand-over, and the settings saved on every way out.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "data/FileKeys.h"
+#include "data/OConfig.h"
+#include "data/SealedFile.h"
+#include "game/AMyGame.h"
+#include "platform/HeadlessPlatform.h"
+#include "shell/OMainWindow.h"
+#include "sound/OSound.h"
+#include "ui/ClipLibraries.h"
+#include "ui/DataPath.h"
+#include "ui/Desktop.h"
+#include "ui/ScreenSlots.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSpace = 32;
+
+bool HaveGeneratedData() {
+    return fs::exists(fs::path(QV_BUILD_DIR) / "clp" / "bg35.clp") && fs::exists(fs::path(QV_BUILD_DIR) / "main.dat");
+}
+
+class Startup : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveGeneratedData()) GTEST_SKIP() << "the generated data are not built";
+        folder = fs::temp_directory_path() /
+                 ("qv_startup_" + std::to_string(getpid()) + "_" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        SetDataFolder(QV_BUILD_DIR);
+        SetDesktopPlatform(&platform);
+        main_window = &window;
+        window.background_colour = 0;
+        window.no_caption = true;
+        window.fixed_size = true;
+    }
+    void TearDown() override {
+        if (game_screen) window.OnDestroy();
+        main_window = nullptr;
+        SetDesktopPlatform(nullptr);
+        SetDataFolder("");
+        unsetenv("XDG_DATA_HOME");
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+
+    bool Start() {
+        if (!window.Create("Quorvane", "OMainWindow", 800, 600, 1)) return false;
+        window.SetTickInterval(10);
+        window.Show();
+        return true;
+    }
+    // The intro gives way at a key; the next tick takes it away.
+    void SkipIntro() {
+        window.OnKeyDown(kSpace, 0);
+        window.OnTick(10);
+    }
+    // Closes the window from outside and runs the loop to its end.
+    void QuitFromOutside() {
+        platform.Inject(PlatformEventKind::Quit);
+        window.Run();
+    }
+    fs::path SettingsFile() const { return folder / "quorvane" / "quorvane.dat"; }
+    OConfig SavedSettings() const {
+        OConfig tree;
+        std::string text;
+        EXPECT_TRUE(ReadSealedFile(SettingsFile().string(), text, settings_file_key));
+        tree.Parse(text);
+        return tree;
+    }
+
+    fs::path folder;
+    HeadlessPlatform platform;
+    OMainWindow window{platform};
+};
+
+TEST_F(Startup, IntroRunsCentredAt400ThenTheGameScreenCentredAt800By600) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(platform.window_width, 400);
+    EXPECT_EQ(platform.window_height, 400);
+    EXPECT_EQ(platform.window_x, (1024 - 400) / 2);
+    EXPECT_EQ(platform.window_y, (768 - 400) / 2);
+    ASSERT_NE(intro_screen, nullptr);
+    EXPECT_EQ(active_screen, intro_screen);
+    EXPECT_EQ(intro_screen->background_colour, 0xC8C8C8);
+    EXPECT_EQ(game_screen->redraw_mode, 3);
+    EXPECT_EQ(background_clips.size(), 36u);
+    EXPECT_EQ(button_clips.size(), 22u);
+    for (OEngine* panel : {help_panel, game_over_panel, options_panel, top_ten_panel, exit_dialog, restart_dialog,
+                           clear_scores_dialog}) {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->background_colour, 0xCECCCE);
+    }
+    EXPECT_EQ(help_panel->x, 257);
+    EXPECT_EQ(exit_dialog->y, 127);
+    EXPECT_TRUE(platform.message_boxes.empty());
+
+    for (int tick = 0; tick < 376; ++tick) window.OnTick(16);
+    EXPECT_EQ(active_screen, game_screen);
+    // Handed over in that tick, but still there: its own handler was running.
+    EXPECT_NE(intro_screen, nullptr);
+    EXPECT_EQ(platform.window_width, 800);
+    EXPECT_EQ(platform.window_height, 600);
+    EXPECT_EQ(platform.window_x, (1024 - 800) / 2);
+    EXPECT_EQ(platform.window_y, (768 - 600) / 2);
+    window.OnTick(10);
+    EXPECT_EQ(intro_screen, nullptr);
+}
+
+TEST_F(Startup, ClosingWithAPanelOpenSavesAndDeletesEveryScreen) {
+    ASSERT_TRUE(Start());
+    SkipIntro();
+    help_panel->Open(&active_screen);
+    ASSERT_EQ(active_screen, help_panel);
+    QuitFromOutside();
+
+    EXPECT_TRUE(fs::exists(SettingsFile()));
+    for (OEngine* slot : {active_screen, intro_screen, help_panel, game_over_panel, options_panel, top_ten_panel,
+                          exit_dialog, restart_dialog, clear_scores_dialog})
+        EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(game_screen, nullptr);
+    EXPECT_TRUE(background_clips.empty());
+    EXPECT_TRUE(button_clips.empty());
+    EXPECT_EQ(interface_sound.device_open, 0);
+}
+
+TEST_F(Startup, ClosingDuringADemoSavesTheGameTheDemoInterrupted) {
+    ASSERT_TRUE(Start());
+    SkipIntro();
+    game_screen->game_speed = 4;
+    game_screen->level = 2;
+    game_screen->StartDemo();
+    ASSERT_TRUE(game_screen->demo);
+    for (int tick = 0; tick < 50; ++tick) window.OnTick(10);
+    game_screen->game_speed = 1; // options changed while the demo ran
+    game_screen->level = 0;
+    QuitFromOutside();
+
+    OConfig saved = SavedSettings();
+    EXPECT_EQ(saved.GetInt("Game.Options.GameSpeed", -1), 4);
+    EXPECT_EQ(saved.GetInt("Game.Options.Level", -1), 2);
+}
+
+TEST_F(Startup, ExitConfirmedSavesAndEndsTheLoop) {
+    ASSERT_TRUE(Start());
+    SkipIntro();
+    exit_dialog->Open(&active_screen);
+    exit_dialog->KeyDown(13, 0);
+    ASSERT_TRUE(fs::exists(SettingsFile()));
+    fs::remove(SettingsFile());
+    window.Run(); // the window is closed: the loop ends at once and the teardown saves again
+    EXPECT_TRUE(fs::exists(SettingsFile()));
+    EXPECT_EQ(game_screen, nullptr);
+}
+
+using StartupDeathTest = Startup;
+
+TEST_F(StartupDeathTest, MissingBackgroundClipSevenEndsTheProgramBeforeAnyButton) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    fs::copy(fs::path(QV_BUILD_DIR) / "clp", data / "clp");
+    fs::copy(fs::path(QV_BUILD_DIR) / "wav", data / "wav");
+    fs::copy_file(fs::path(QV_BUILD_DIR) / "main.dat", data / "main.dat");
+    fs::remove(data / "clp" / "bg7.clp");
+    fs::remove(data / "clp" / "but0.clp"); // would be named if the buttons were tried first
+    SetDataFolder(data.string());
+    SetDesktopPlatform(nullptr); // the message then goes to standard error
+    EXPECT_EXIT(Start(), testing::ExitedWithCode(255), "Error: file .*clp/bg7.clp not found!");
+}
+
+} // namespace
