@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <cstdio>
 
 #include "PanelKit.h"
 #include "data/TScoresTable.h"
@@ -11,6 +11,14 @@
 #include "ui/ScreenSlots.h"
 
 namespace {
+
+// Day-month-years since 1900 of this century, such as "14-12-125".
+bool IsEntryDate(const std::string& text) {
+    int day = 0, month = 0, year = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d%n", &day, &month, &year, &used) != 3) return false;
+    return used == static_cast<int>(text.size()) && day >= 1 && day <= 31 && month >= 1 && month <= 12 &&
+           year >= 100 && year <= 199;
+}
 
 void AddRecords(TScoresTable& table, const std::string& category, std::initializer_list<int> scores) {
     for (int score : scores) table.AddLine("1-1-100\tSomeone\t" + category + "\t" + std::to_string(score));
@@ -48,7 +56,8 @@ TEST(GameOverLine, DateNameCategoryAndPaddedScore) {
     EXPECT_EQ(AGameOverWnd::EntryLine("14-12-102", "Ann", ScoreCategory(4, 1), 1234), "14-12-102\tAnn\t401\t   1234");
     EXPECT_EQ(ScoreCategory(17, 2), "1702");
     EXPECT_EQ(ScoreCategory(0, 1), "1");
-    EXPECT_TRUE(std::regex_match(AGameOverWnd::TodayText(), std::regex(R"(\d{1,2}-\d{1,2}-1\d\d)")));
+    EXPECT_TRUE(IsEntryDate(AGameOverWnd::TodayText())) << AGameOverWnd::TodayText();
+    EXPECT_FALSE(IsEntryDate("14-12-02"));
 }
 
 class GameOver : public PanelTest {
@@ -116,7 +125,7 @@ TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen) {
     EXPECT_EQ(best->first, 1234);
     EXPECT_EQ(best->second.name, "Bartholomew Lon");
     EXPECT_EQ(best->second.category, "401");
-    EXPECT_TRUE(std::regex_match(best->second.date, std::regex(R"(\d{1,2}-\d{1,2}-1\d\d)")));
+    EXPECT_TRUE(IsEntryDate(best->second.date)) << best->second.date;
     const TScoresTable saved = SavedScores();
     ASSERT_FALSE(saved.records.empty());
     EXPECT_EQ(saved.records.rbegin()->second.name, "Bartholomew Lon");
