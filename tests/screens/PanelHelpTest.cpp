@@ -85,4 +85,30 @@ TEST_F(Help, EnterAndEscapeCloseAndThePageStays) {
     EXPECT_EQ(active_screen, game.get());
 }
 
+// A help panel whose text fits on one page.
+class ShortHelp : public AHelpWnd {
+public:
+    using AHelpWnd::AHelpWnd;
+    void ShowPage() override {
+        help_text->ClearText();
+        help_text->width = 200;
+        help_text->height = 300;
+        help_text->Layout("  Short. \n", 1, current_page);
+    }
+};
+
+TEST_F(Help, TextOnOnePageShowsNeitherPageButton) {
+    ShortHelp one_page(&host, 257, 0, 288, 584);
+    one_page.Build();
+    EXPECT_EQ(one_page.last_page, 0);
+    one_page.Open(&active_screen);
+    EXPECT_FALSE(one_page.prev_page_button->visible);
+    EXPECT_FALSE(one_page.next_page_button->visible);
+    Key(kDown);
+    Key(kUp);
+    EXPECT_EQ(one_page.current_page, 0);
+    Key(kEscape);
+    EXPECT_EQ(active_screen, game.get());
+}
+
 } // namespace
