@@ -1,0 +1,360 @@
+"""What a player does with the real program, and what they should see and find in the settings file.
+
+Positions are window coordinates of the game screen's layout; sizes of buttons and labels are read from the
+build's clip files, so that a new picture of the same element does not break a check.
+"""
+import os
+import re
+import time
+
+from qvdrive import Failure, Game, Skip, clip_size, copy_program, new_temp, poll, settings_keys, write_settings
+
+# Game screen layout (window coordinates).
+RACK_Y = [56, 84, 113, 143, 171, 201, 231, 258, 288, 317, 346, 375, 403, 432, 461, 490, 519, 548]
+RACK_X = 36
+SLOT = (17, 10)
+RESTART_BUTTON, DEMO_BUTTON, OPTIONS_BUTTON, TOP_TEN_BUTTON = (621, 274), (621, 306), (621, 338), (621, 372)
+EXIT_BUTTON = (750, 5)
+PANEL = (257, 0, 288, 584)
+DIALOG = (259, 127, 285, 173)
+BOARD = (250, 0, 300, 600)
+BOARD_BOTTOM = (252, 440, 296, 150)  # the lowest rows of every grid's well
+NEXT_BOX = (661, 51, 70, 90)
+
+
+class Context:
+    def __init__(self, build, display, work, log):
+        self.build, self.display, self.work, self.log = build, display, work, log
+        self.binary = os.path.join(build, "quorvane")
+        self.qvdata = os.path.join(build, "qvdata")
+        self.runs = 0
+        self.games = []
+
+    def clip(self, name):
+        return clip_size(os.path.join(self.build, "clp", f"{name}.clp"))
+
+    def centre(self, x, y, clip):
+        """Middle of an element whose top-left corner is (x, y), made from the named clip."""
+        w, h = self.clip(clip)
+        return x + w // 2, y + h // 2
+
+    def label_rect(self, clip, y):
+        """A pause or demo label: centred over the board at the given y."""
+        w, h = self.clip(clip)
+        return 250 + (288 - w) // 2, y, w, h
+
+    def game(self, data_home, binary=None):
+        self.runs += 1
+        game = Game(self.display, binary or self.binary, data_home, self.work, f"run{self.runs}")
+        self.games.append(game)
+        return game
+
+    def stop_games(self):
+        for game in self.games:
+            game.stop()
+        self.games = []
+
+    def save(self, shot, origin, name, rect=(0, 0, 800, 600)):
+        x, y, w, h = rect
+        path = os.path.join(self.work, f"{name}.png")
+        shot.save_png(path, origin[0] + x, origin[1] + y, w, h)
+        return path
+
+
+def window_shot(game):
+    shot, x, y = game.window_shot()
+    return shot, (x, y)
+
+
+def rel(rect, origin):
+    """A window rectangle in screen coordinates."""
+    return rect[0] + origin[0], rect[1] + origin[1], rect[2], rect[3]
+
+
+def differs(a, b, rect, origin, fraction=0.02):
+    x, y, w, h = rel(rect, origin)
+    return a.differing(b, x, y, w, h) > fraction * w * h
+
+
+def same(a, b, rect, origin, fraction=0.01):
+    x, y, w, h = rel(rect, origin)
+    return a.differing(b, x, y, w, h) <= fraction * w * h
+
+
+def wait_change(game, reference, rect, timeout, what, fraction=0.02):
+    """Polls screenshots until the rectangle differs from the reference shot; returns the new shot."""
+    def changed():
+        shot, origin = window_shot(game)
+        return (shot, origin) if differs(shot, reference, rect, origin, fraction) else None
+    return poll(changed, timeout, 0.1, what)
+
+
+def wait_still(game, rect, timeout=10, what="the screen to settle", quiet=0.4):
+    """Polls until the rectangle has not changed for `quiet` seconds; returns the last shot."""
+    last, origin = window_shot(game)
+    since = time.monotonic()
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        time.sleep(0.1)
+        shot, origin = window_shot(game)
+        if differs(shot, last, rect, origin, 0.001):
+            last, since = shot, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return shot, origin
+    raise Failure(f"timed out waiting for {what}")
+
+
+def panel_open(shot, origin):
+    """True when a 288 x 584 panel covers the board: its light face fills most of the middle."""
+    x, y, w, h = rel((270, 150, 260, 300), origin)
+    return _light_fraction(shot, x, y, w, h) > 0.5
+
+
+def _light_fraction(shot, x, y, w, h, step=5):
+    total = light = 0
+    for r in range(y, y + h, step):
+        for c in range(x, x + w, step):
+            total += 1
+            if min(shot.pixel(c, r)) >= 150:
+                light += 1
+    return light / total
+
+
+def dialog_open(shot, origin):
+    x, y, w, h = rel((270, 140, 260, 100), origin)
+    return _light_fraction(shot, x, y, w, h) > 0.5
+
+
+def start_to_game_screen(ctx, game, check_intro=True):
+    """Starts the program, checks the intro, hands over with a key and waits for a settled game screen."""
+    game.start()
+    game.find_window()
+    game.wait_geometry(400, 400)
+    intro, origin = poll(lambda: _drawn(game), 10, 0.05, "the intro's first frame")
+    if check_intro:
+        ctx.save(intro, origin, f"{game.label}-intro", (0, 0, 400, 400))
+    game.key("space")
+    game.wait_geometry(800, 600)
+    # The current game's button slides into the slot; input waits until it is there.
+    shot, origin = wait_still(game, (0, 0, 240, 120), 15, "the start-up slide to end")
+    return shot, origin
+
+
+def _drawn(game):
+    shot, origin = window_shot(game)
+    x, y = origin
+    return (shot, origin) if len(shot.colours(x, y, 400, 400, step=8)) > 12 else None
+
+
+def quit_with_exit_button(ctx, game):
+    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
+    code = game.wait_exit(20)
+    if code != 0:
+        raise Failure(f"exit button: exit code {code}, stderr: {game.stderr()}")
+
+
+def set_options(ctx, game, autosave=None, speed=None):
+    """Opens the options panel, ticks or unticks autosave and sets the speed bar, then OK."""
+    before, origin = window_shot(game)
+    game.click(*ctx.centre(*OPTIONS_BUTTON, "but1"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the options panel")
+    shot, origin = wait_still(game, PANEL, 10, "the options panel to settle")
+    box_w, box_h = ctx.clip("but21")
+    sound_w, sound_h = ctx.clip("bg13")
+    auto_w, _ = ctx.clip("bg14")
+    auto_box = (257 + (288 - auto_w) // 2 - 20, sound_h + 370 - 3)
+    if autosave is not None:
+        box = (auto_box[0] + 2, auto_box[1] + 2, box_w - 4, box_h - 4)
+        ticked = _ticked(shot, origin, box)
+        if ticked != autosave:
+            game.click(auto_box[0] + box_w // 2, auto_box[1] + box_h // 2)
+            poll(lambda: _ticked(*window_shot(game), box) == autosave, 5, 0.1, "the autosave box to flip")
+    if speed is not None:
+        caption_w, _ = ctx.clip("bg12")
+        caption_x = (288 - caption_w) // 2
+        bar_x = 257 + caption_x + (caption_w - 6 * box_w) // 2
+        game.click(bar_x + speed * box_w + box_w // 2, 272 + box_h // 2)
+        time.sleep(0.3)
+    panel_shot, origin = wait_still(game, PANEL, 10, "the options to settle")
+    game.click(*ctx.centre(257 + 30, 470, "but7"))
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the options panel to close")
+    return panel_shot, origin
+
+
+def _with(shot_origin, test):
+    shot, origin = shot_origin
+    return test(shot, origin)
+
+
+def _ticked(shot, origin, box):
+    """A check box is ticked when its inside holds a strongly coloured mark."""
+    x, y, w, h = rel(box, origin)
+    return any(max(c) - min(c) > 80 for c in shot.colours(x, y, w, h, step=1))
+
+
+def scenario_missing_asset(ctx):
+    """A copy of the program without clp/bg7.clp stops at start with exit code 255 and says which file."""
+    copy = copy_program(ctx.build, os.path.join(new_temp("qv-e2e-copy-"), "quorvane"))
+    try:
+        os.remove(os.path.join(os.path.dirname(copy), "clp", "bg7.clp"))
+        game = ctx.game(new_temp("qv-e2e-home-"), copy)
+        game.start()
+        poll(lambda: "not found" in game.stderr() or game.proc.poll() is not None, 20, 0.05, "the error")
+        # The message box waits for OK; press Enter in it (it is the window without a name).
+        if game.proc.poll() is None:
+            boxes = poll(lambda: _unnamed_windows(game), 10, 0.1, "the message box")
+            game.xdo("windowfocus", boxes[0])
+            game.xdo("key", "Return")
+        code = game.wait_exit(15)
+        message = game.stderr()
+        ctx.log(f"  stderr: {message}")
+        if code != 255:
+            raise Failure(f"exit code {code}, expected 255")
+        if not re.search(r"Error: file \S*clp/bg7\.clp not found!", message):
+            raise Failure(f"stderr does not name clp/bg7.clp: {message!r}")
+    finally:
+        import shutil
+        shutil.rmtree(os.path.dirname(os.path.dirname(copy)), ignore_errors=True)
+
+
+def _unnamed_windows(game):
+    found = []
+    for window in game.xdo("search", "--onlyvisible", "--name", "", check=False).split():
+        if game.xdo("getwindowname", window, check=False).strip():
+            continue
+        geometry = game.xdo("getwindowgeometry", window, check=False)
+        if "1024x768" not in geometry:  # the root window
+            found.append(window)
+    return found
+
+
+def scenario_play_and_resume(ctx):
+    """Intro, tetris moves, pause, game switch, demo, exit with autosave, and the same game after a restart."""
+    home = new_temp("qv-e2e-home-")
+    game = ctx.game(home)
+    shot, origin = start_to_game_screen(ctx, game)
+    ctx.save(shot, origin, "a-first-game-screen")
+    # First run: autosave is off; switch it on as a player would.
+    set_options(ctx, game, autosave=True)
+
+    # The first piece falls by itself.
+    empty, origin = window_shot(game)
+    wait_change(game, empty, BOARD, 10, "the first piece to fall")
+
+    # Tetris moves: left, left, turn, drop; then right and drop. Dropped pieces rest at the bottom.
+    game.key("Left", "Left", "Up", "space")
+    wait_change(game, empty, BOARD_BOTTOM, 10, "the dropped piece at the bottom")
+    time.sleep(0.3)
+    game.key("Right", "Right", "Right", "space")
+    time.sleep(0.5)
+
+    # Pause with Escape: the pause labels appear (they blink) and the game stands still.
+    before_pause, origin = window_shot(game)
+    game.key("Escape")
+    label = ctx.label_rect("bg32", 250)
+    paused, origin = wait_change(game, before_pause, label, 5, "the pause label", 0.05)
+    ctx.save(paused, origin, "a-paused")
+    board_top = (BOARD[0], 20, BOARD[2], 200)
+    time.sleep(1.2)
+    still, origin = window_shot(game)
+    if differs(still, paused, board_top, origin, 0.002):
+        raise Failure("the board moved while paused")
+    # Any key resumes: the label stays away for longer than its blink period.
+    game.key("Shift_L")
+    time.sleep(0.2)
+    for _ in range(8):
+        shot, origin = window_shot(game)
+        if same(shot, paused, label, origin, 0.002):
+            raise Failure("the pause label is still shown after a key press")
+        time.sleep(0.15)
+
+    # Switch to Pentix on the square grid (game 3): its button slides from the rack into the slot.
+    target = 3
+    rack_button = (RACK_X, RACK_Y[target]) + ctx.clip(f"sb{target}")
+    before, origin = window_shot(game)
+    game.click(RACK_X + 20, RACK_Y[target] + rack_button[3] // 2)
+    time.sleep(0.3)
+    if dialog_open(*window_shot(game)):  # a score above 99 asks first
+        game.key("Return")
+    # The slot's frame lies in front of the lower part of the button: compare the upper part only.
+    slot_w, slot_h = ctx.clip("bg34")
+    rack_button = (RACK_X + 2, RACK_Y[target] + 2, rack_button[2] - 4, rack_button[3] // 2)
+    in_slot = (RACK_X + 2, SLOT[1] + slot_h - 2 * ctx.clip(f"sb{target}")[1] + 5 + 2, rack_button[2], rack_button[3])
+    switched, origin = poll(lambda: _button_in_slot(game, before, rack_button, in_slot), 15, 0.1,
+                            "the chosen game's button in the slot")
+    ctx.save(switched, origin, "a-switched")
+    wait_still(game, (0, 0, 240, 600), 10, "the slide to end")
+
+    # Play the new game a little: two drops.
+    fresh, origin = window_shot(game)
+    game.key("Left", "Left", "space")
+    wait_change(game, fresh, BOARD_BOTTOM, 10, "the pentix piece at the bottom")
+    time.sleep(0.4)
+    game.key("Right", "Right", "space")
+    time.sleep(0.6)
+
+    # Demo: its labels appear; a key ends it and the game before it comes back.
+    before_demo, origin = window_shot(game)
+    game.click(*ctx.centre(*DEMO_BUTTON, "but17"))
+    demo_label = ctx.label_rect("bg31", 45)
+    demo, origin = wait_change(game, before_demo, demo_label, 5, "the demo label", 0.05)
+    ctx.save(demo, origin, "a-demo")
+    time.sleep(2)
+    game.key("Shift_L")
+    time.sleep(0.3)
+    for _ in range(6):
+        shot, origin = window_shot(game)
+        if same(shot, demo, demo_label, origin, 0.002):
+            raise Failure("the demo label is still shown after a key press")
+        time.sleep(0.15)
+    restored, origin = window_shot(game)
+    if not same(restored, before_demo, BOARD_BOTTOM, origin, 0.01):
+        ctx.save(restored, origin, "a-after-demo")
+        raise Failure("after the demo the board is not the one played before it (a-after-demo.png)")
+
+    # Exit with autosave on: no question, the game is saved.
+    before_exit, origin = window_shot(game)
+    ctx.save(before_exit, origin, "a-before-exit")
+    quit_with_exit_button(ctx, game)
+    keys = settings_keys(ctx.qvdata, home)
+    if keys is None:
+        raise Failure("no settings file after exit")
+    expect = {"Game.Options.Autosave": "1", "GameSaved": "1", "Game.Options.GameKind": str(target)}
+    wrong = {k: keys.get(k) for k, v in expect.items() if keys.get(k) != v}
+    if wrong:
+        raise Failure(f"settings after exit: {wrong}, expected {expect}")
+    if not any(k.startswith("game.glass") for k in keys):
+        raise Failure("settings hold no game in progress")
+
+    # Start again: the same game continues.
+    game = ctx.game(home)
+    again, origin2 = start_to_game_screen(ctx, game, check_intro=False)
+    ctx.save(again, origin2, "a-restarted")
+    if not _same_window_region(again, origin2, before_exit, origin, BOARD_BOTTOM):
+        raise Failure("after a restart the board's lower rows differ from those before exit "
+                      "(a-before-exit.png, a-restarted.png)")
+    if not _same_window_region(again, origin2, before_exit, origin, in_slot):
+        raise Failure("after a restart another game's button is in the slot")
+    quit_with_exit_button(ctx, game)
+
+
+def _button_in_slot(game, before, rack_button, in_slot):
+    shot, origin = window_shot(game)
+    x, y, w, h = rack_button
+    picture = before.region(origin[0] + x, origin[1] + y, w, h)
+    now = shot.region(origin[0] + in_slot[0], origin[1] + in_slot[1], w, h)
+    return (shot, origin) if _close(picture, now) else None
+
+
+def _same_window_region(a, origin_a, b, origin_b, rect):
+    x, y, w, h = rect
+    return _close(a.region(origin_a[0] + x, origin_a[1] + y, w, h), b.region(origin_b[0] + x, origin_b[1] + y, w, h))
+
+
+def _close(p, q, tolerance=8, fraction=0.02):
+    if len(p) != len(q):
+        return False
+    bad = sum(1 for i in range(0, len(p), 3)
+              if abs(p[i] - q[i]) > tolerance or abs(p[i + 1] - q[i + 1]) > tolerance
+              or abs(p[i + 2] - q[i + 2]) > tolerance)
+    return bad <= fraction * len(p) / 3
