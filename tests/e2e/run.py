@@ -20,6 +20,7 @@ import scenarios  # noqa: E402
 SCENARIOS = {
     "missing_asset": scenarios.scenario_missing_asset,
     "play_and_resume": scenarios.scenario_play_and_resume,
+    "game_over_and_options": scenarios.scenario_game_over_and_options,
 }
 
 

@@ -358,3 +358,106 @@ def _close(p, q, tolerance=8, fraction=0.02):
               if abs(p[i] - q[i]) > tolerance or abs(p[i + 1] - q[i + 1]) > tolerance
               or abs(p[i + 2] - q[i + 2]) > tolerance)
     return bad <= fraction * len(p) / 3
+
+
+def scenario_game_over_and_options(ctx):
+    """Options kept over a restart; a game played to its end, a name recorded, shown and kept in the file."""
+    home = new_temp("qv-e2e-home-")
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+    options_shot, options_origin = set_options(ctx, game, autosave=True, speed=5)
+    ctx.save(options_shot, options_origin, "c-options-chosen")
+    quit_with_exit_button(ctx, game)
+    keys = settings_keys(ctx.qvdata, home)
+    expect = {"Game.Options.Autosave": "1", "Game.Options.GameSpeed": "5", "GameSaved": "1"}
+    wrong = {k: (keys or {}).get(k) for k, v in expect.items() if (keys or {}).get(k) != v}
+    if wrong:
+        raise Failure(f"settings after changing the options: {wrong}, expected {expect}")
+
+    # A score worth a place: the saved game carries 1234 points (a line cleared by chance is not reliable).
+    text = unseal(ctx, home)
+    text, count = re.subn(r"(?m)^(\s*)current_score=0$", r"\g<1>current_score=1234", text)
+    text, count2 = re.subn(r"(?m)^(\s*)Score=0$", r"\g<1>Score=1234", text)
+    if count != 1 or count2 != 1:
+        raise Failure("the saved game has no current_score=0 or Score=0 line to raise")
+    write_settings(ctx.qvdata, home, text)
+
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+    # The options chosen before are still in force: the panel shows them as they were chosen.
+    game.click(*ctx.centre(*OPTIONS_BUTTON, "but1"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the options panel")
+    shown, origin = wait_still(game, PANEL, 10, "the options panel to settle")
+    ctx.save(shown, origin, "c-options-after-restart")
+    box_w, box_h = ctx.clip("but21")
+    controls = (257 + 20, 272, 248, box_h)  # the speed bar
+    sound_h = ctx.clip("bg13")[1]
+    boxes = (257 + 20, 355, 248, sound_h + 40)  # the sound and autosave boxes
+    for rect, what in ((controls, "speed bar"), (boxes, "sound and autosave boxes")):
+        if not _same_window_region(shown, origin, options_shot, options_origin, rect):
+            raise Failure(f"after a restart the options panel's {what} differ from what was chosen "
+                          "(c-options-chosen.png, c-options-after-restart.png)")
+    game.key("Escape")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the options panel to close")
+
+    # Drop every piece at once until the well is full and the game-over panel opens.
+    for _ in range(80):
+        game.key("space")
+        time.sleep(0.15)
+        shot, origin = window_shot(game)
+        if panel_open(shot, origin):
+            break
+    else:
+        raise Failure("the game did not end after 80 drops")
+    over, origin = wait_still(game, PANEL, 10, "the game-over panel to settle")
+    ctx.save(over, origin, "c-game-over")
+    keys = settings_keys(ctx.qvdata, home)
+    if keys.get("Game.Options.Score") != "1234":
+        raise Failure(f"the game-over panel did not save the score: Score={keys.get('Game.Options.Score')}")
+
+    # The name field has the focus: replace what it offers with a name.
+    game.key(*["BackSpace"] * 20, delay=30)
+    game.type_text("Tester9")
+    time.sleep(0.3)
+    typed, origin = window_shot(game)
+    ctx.save(typed, origin, "c-name-typed")
+    game.key("Return")
+    top, origin = wait_change(game, typed, PANEL, 10, "the top-ten panel", 0.1)
+    top, origin = wait_still(game, PANEL, 10, "the top-ten panel to settle")
+    ctx.save(top, origin, "c-top-ten")
+    if not panel_open(top, origin):
+        raise Failure("no top-ten panel after the name was entered (c-top-ten.png)")
+    game.key("Return")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the panels to close")
+    quit_with_exit_button(ctx, game)
+
+    keys = settings_keys(ctx.qvdata, home)
+    table = keys.get("Game.Scores.Table", "")
+    if "Tester9" not in table or "1234" not in table:
+        raise Failure(f"the score table does not hold the entry: {table!r}")
+    if keys.get("Game.Options.PlayerName") != '"Tester9"':
+        raise Failure(f"player name {keys.get('Game.Options.PlayerName')!r}, expected \"Tester9\"")
+
+    # Next run: the top ten still shows the entry.
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+    game.click(*ctx.centre(*TOP_TEN_BUTTON, "but2"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the top-ten panel")
+    again, origin2 = wait_still(game, PANEL, 10, "the top-ten panel to settle")
+    ctx.save(again, origin2, "c-top-ten-after-restart")
+    title_h = ctx.clip("bg20")[1]
+    first_rows = (257 + 20, 2 * title_h + 100, 248, 60)
+    if not _same_window_region(again, origin2, top, origin, first_rows):
+        raise Failure("after a restart the top ten's first rows differ (c-top-ten.png, c-top-ten-after-restart.png)")
+    game.key("Escape")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the top-ten panel to close")
+    quit_with_exit_button(ctx, game)
+
+
+def unseal(ctx, home):
+    import subprocess
+    path = os.path.join(home, "quorvane", "quorvane.dat")
+    result = subprocess.run([ctx.qvdata, "unseal", path, "PeRsImMoN"], capture_output=True, text=True, timeout=20)
+    if result.returncode != 0:
+        raise Failure(f"qvdata unseal: {result.stderr.strip()}")
+    return result.stdout
