@@ -1,8 +1,12 @@
 // The scripted platform used by tests.
 #include "platform/HeadlessPlatform.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstring>
+
+#include "platform/IconFile.h"
 
 bool HeadlessPlatform::CreateWindow(const std::string& window_title, int width, int height,
                                     int background_colour)
@@ -25,6 +29,18 @@ void HeadlessPlatform::SetWindowIcon(const uint8_t*, int width, int height)
 {
     icon_width = width;
     icon_height = height;
+}
+
+bool HeadlessPlatform::SetWindowIconFromFile(const std::string& path)
+{
+    SDL_Surface* icon = LoadIconFile(path);
+    if (!icon)
+        return false;
+    icon_width = icon->w;
+    icon_height = icon->h;
+    icon_file = path;
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void HeadlessPlatform::GetClientSize(int& width, int& height) const

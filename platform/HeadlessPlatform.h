@@ -18,6 +18,7 @@ public:
     bool OpenWindowSystem() override { return open_succeeds; }
     bool CreateWindow(const std::string& title, int width, int height, int background_colour) override;
     void SetWindowIcon(const uint8_t* rgb, int width, int height) override;
+    bool SetWindowIconFromFile(const std::string& path) override;
     void ShowWindow() override { shown = true; }
     void GetClientSize(int& width, int& height) const override;
     void MoveWindow(int x, int y, int width, int height) override;
@@ -59,6 +60,7 @@ public:
     int blit_count = 0;
     int icon_width = 0;
     int icon_height = 0;
+    std::string icon_file; // the BMP the icon came from; empty for a drawn icon
     bool shown = false;
     bool minimized = false;
     bool closed = false;

@@ -43,6 +43,9 @@ public:
     virtual bool CreateWindow(const std::string& title, int width, int height, int background_colour) = 0;
     // Gives the window a picture of width x height pixels, 3 bytes each (red, green, blue), top row first.
     virtual void SetWindowIcon(const uint8_t* rgb, int width, int height) = 0;
+    // Gives the window the picture of a BMP file, transparency kept; false (the icon unchanged) when
+    // the file cannot be read or is larger than 256 x 256 pixels.
+    virtual bool SetWindowIconFromFile(const std::string& path) = 0;
     virtual void ShowWindow() = 0;
     // The client size in pixels; 0 x 0 before the window exists.
     virtual void GetClientSize(int& width, int& height) const = 0;

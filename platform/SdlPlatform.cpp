@@ -2,6 +2,8 @@
 // a renderer: under X11 without acceleration that costs a few per cent of a core instead of a third.
 #include "platform/SdlPlatform.h"
 
+#include "platform/IconFile.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -156,6 +158,18 @@ void SdlPlatform::SetWindowIcon(const uint8_t* rgb, int width, int height)
         return;
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
+}
+
+bool SdlPlatform::SetWindowIconFromFile(const std::string& path)
+{
+    if (!window_)
+        return false;
+    SDL_Surface* icon = LoadIconFile(path);
+    if (!icon)
+        return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void SdlPlatform::ShowWindow()

@@ -24,6 +24,7 @@ public:
     bool OpenWindowSystem() override;
     bool CreateWindow(const std::string& title, int width, int height, int background_colour) override;
     void SetWindowIcon(const uint8_t* rgb, int width, int height) override;
+    bool SetWindowIconFromFile(const std::string& path) override;
     void ShowWindow() override;
     void GetClientSize(int& width, int& height) const override;
     void MoveWindow(int x, int y, int width, int height) override;

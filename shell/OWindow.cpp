@@ -57,8 +57,7 @@ bool OWindow::Create(const std::string& window_title, const std::string& class_n
         return false;
     }
     created_ = true;
-    const WindowIcon icon = MakeWindowIcon();
-    platform_.SetWindowIcon(icon.rgb.data(), icon.size, icon.size);
+    GiveWindowIcon(platform_);
     title = window_title.substr(0, kMaxTitle);
     platform_.GetClientSize(width, height);
     if (OnCreate())

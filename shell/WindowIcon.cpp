@@ -1,6 +1,9 @@
 // Four cells of the game's colours on black, each with a lighter top-left edge.
 #include "shell/WindowIcon.h"
 
+#include "platform/Platform.h"
+#include "ui/DataPath.h"
+
 WindowIcon MakeWindowIcon()
 {
     constexpr int kSize = 32;
@@ -24,4 +27,12 @@ WindowIcon MakeWindowIcon()
             }
     }
     return icon;
+}
+
+void GiveWindowIcon(Platform& platform)
+{
+    if (platform.SetWindowIconFromFile(DataPath("icon32.bmp")))
+        return;
+    const WindowIcon icon = MakeWindowIcon();
+    platform.SetWindowIcon(icon.rgb.data(), icon.size, icon.size);
 }

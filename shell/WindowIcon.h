@@ -1,8 +1,11 @@
-// The picture the desktop shows for the window: four coloured cells, drawn in code.
+// The picture the desktop shows for the window: the generated icon beside the data, or four
+// coloured cells drawn in code when that file is missing.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+class Platform;
 
 struct WindowIcon {
     int size = 0;             // width and height in pixels
@@ -10,3 +13,7 @@ struct WindowIcon {
 };
 
 WindowIcon MakeWindowIcon();
+
+// Sets the window's icon from "icon32.bmp" in the data folder, or from MakeWindowIcon when that
+// file cannot be read.
+void GiveWindowIcon(Platform& platform);
