@@ -66,7 +66,8 @@ Polygon Outline(const GridShape& grid, bool right_pointing) {
 Canvas EmptyCell(const GridShape& grid, const Polygon& outline) {
     Canvas canvas(grid.width, grid.height);
     canvas.FillPolygon(outline, palette::well_cell);
-    canvas.OutlinePolygon(outline, 1.0f, palette::well_line);
+    // Slanted edges antialias to almost nothing at one pixel, so triangles get a wider line.
+    canvas.OutlinePolygon(outline, grid.triangle ? 1.5f : 1.0f, palette::well_line);
     return canvas;
 }
 

@@ -41,7 +41,7 @@ Canvas LeftBackdrop() {
     canvas.BevelPolygon(RoundRectPolygon(rack_left - 3, 51, rack_right + 3, 583, 7), Solid(RackColour()), 3, -0.8f);
     canvas.FillPolygon(RectPolygon(rack_left, 54, rack_right, 580), RackColour());
     // Behind the slot window: a dark recess seen while a button slides.
-    canvas.FillPolygon(RectPolygon(30, 12, 222, 34), palette::well);
+    canvas.FillPolygon(RectPolygon(30, 12, 222, 38), palette::well);
     return canvas;
 }
 
@@ -100,19 +100,22 @@ Canvas Shelf() {
     return canvas;
 }
 
-// The slot at (17, 10): a window (x 19..199, y 3..22 of the slot) that shows the current game's
-// button, above an opaque lip that hides a button sliding below it.
+// The slot at (17, 10): a window (x 19..199, y 3..27 of the slot) that shows the whole of the
+// current game's button, which rests at slot bottom - 2 x its height + 5, above an opaque lip that
+// hides a button sliding below it.
 Canvas Slot() {
     Canvas canvas(slot_width, slot_height);
     const Polygon frame = RoundRectPolygon(0, 0, slot_width, slot_height, 8);
     canvas.BevelPolygon(frame, VerticalGradient(0, slot_height, palette::screen_raised, palette::screen), 4, 0.9f);
     canvas.OutlinePolygon(frame, 1, palette::screen_edge);
     // Cut the window: make those pixels fully transparent.
-    for (int y = 3; y < 22; ++y)
+    constexpr int window_bottom = slot_height - 2 * game_button_height + 5 + game_button_height;
+    for (int y = 3; y < window_bottom; ++y)
         for (int x = 19; x < 199; ++x) canvas.SetPixel(x, y, Rgb{}, 0);
-    // A rim around the window so the button looks set in.
-    canvas.FillPolygon(RectPolygon(17, 22, 201, 24), palette::screen_edge);
-    canvas.TextCentred("now playing", slot_width / 2.0f, 34, LabelLook(8, 2), palette::screen_label);
+    // A rim under the window so the button looks set in.
+    canvas.FillPolygon(RectPolygon(17, window_bottom, 201, window_bottom + 2), palette::screen_edge);
+    canvas.TextCentred("now playing", slot_width / 2.0f, (window_bottom + 2 + slot_height) / 2.0f, LabelLook(8, 2),
+                       palette::screen_label);
     return canvas;
 }
 
@@ -141,20 +144,21 @@ Canvas Ornament() {
 }
 
 // The logo and panel ornament: a gem between two wings; from frame 2 on a glint runs outwards.
+// Twelve pixels high, so that at y 7 it stays on the well's rim, clear of the top row of cells.
 Canvas Crest(int glint_step) {
-    Canvas canvas(180, 16);
+    Canvas canvas(180, 12);
     for (int side : {-1, 1}) {
-        const Polygon wing = {{90.0f + side * 12, 4}, {90.0f + side * 88, 7}, {90.0f + side * 88, 9}, {90.0f + side * 12, 12}};
-        canvas.BevelPolygon(wing, VerticalGradient(4, 12, Hex(0xE7DDF0), Hex(0x8A7CA0)), 2, 0.8f);
+        const Polygon wing = {{90.0f + side * 10, 3}, {90.0f + side * 88, 5.5f}, {90.0f + side * 88, 6.5f}, {90.0f + side * 10, 9}};
+        canvas.BevelPolygon(wing, VerticalGradient(3, 9, Hex(0xE7DDF0), Hex(0x8A7CA0)), 1.5f, 0.8f);
         canvas.OutlinePolygon(wing, 0.8f, palette::panel_dark);
     }
-    canvas.FillPolygon(RegularPolygon(90, 8, 8, 4, 0), palette::panel_dark);
-    canvas.BevelPolygon(RegularPolygon(90, 8, 7, 4, 0), VerticalGradient(1, 15, Hex(0xE6BDFF), palette::accent), 3, 0.9f);
+    canvas.FillPolygon(RegularPolygon(90, 6, 6, 4, 0), palette::panel_dark);
+    canvas.BevelPolygon(RegularPolygon(90, 6, 5.2f, 4, 0), VerticalGradient(0.5f, 11.5f, Hex(0xE6BDFF), palette::accent), 2.5f, 0.9f);
     if (glint_step > 0) {
         const float x = 90 + (glint_step % 2 == 1 ? -1.0f : 1.0f) * (12.0f + 18.0f * ((glint_step - 1) / 2));
-        canvas.FillCircle(x, 8, 3.0f, Rgb{255, 255, 255}, 0.9f);
-        canvas.FillCircle(x, 8, 5.5f, Rgb{255, 255, 255}, 0.35f);
-        canvas.FillCircle(90, 8, 2.5f, Rgb{255, 255, 255}, 0.3f + 0.1f * glint_step);
+        canvas.FillCircle(x, 6, 2.5f, Rgb{255, 255, 255}, 0.9f);
+        canvas.FillCircle(x, 6, 4.5f, Rgb{255, 255, 255}, 0.35f);
+        canvas.FillCircle(90, 6, 2.0f, Rgb{255, 255, 255}, 0.3f + 0.1f * glint_step);
     }
     return canvas;
 }
@@ -191,7 +195,8 @@ bool WriteGameScreen(AssetOutput& output) {
         writer.AddAnimation(frames);
         if (!output.Write(writer, "clp/bg15.clp")) return false;
     }
-    if (!WriteSingle(output, 31, Label("DEMO", 24, 150, 40), true) ||
+    // The demo label at y 45 must end above the line under it at y 80; the pause label has room.
+    if (!WriteSingle(output, 31, Label("DEMO", 20, 150, 31), true) ||
         !WriteSingle(output, 32, Label("PAUSE", 24, 150, 40), true) ||
         !WriteSingle(output, 33, Label("Press any key", 14, 180, 30), true))
         return false;
