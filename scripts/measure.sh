@@ -15,7 +15,7 @@ import os, statistics, subprocess, sys, tempfile, time
 sys.dont_write_bytecode = True
 build, seconds, e2e = sys.argv[1], float(sys.argv[2]), sys.argv[3]
 sys.path.insert(0, e2e)
-from qvdrive import Display, Game, clip_size, new_temp, poll, take_shot
+from qvdrive import Display, Game, clip_size, poll, take_shot
 from scenarios import DEMO_BUTTON, EXIT_BUTTON, wait_still
 
 HZ = os.sysconf("SC_CLK_TCK")
@@ -112,8 +112,8 @@ def load():
 try:
     print(f"load average at start: {load()} on {os.cpu_count()} cores", flush=True)
     display.start()
-    game = Game(display, os.path.join(build, "quorvane"), new_temp("qv-measure-home-"), work, "measure",
-                {"QUORVANE_TICK_LOG": tick_log})
+    home = tempfile.mkdtemp(prefix="home-", dir=work)
+    game = Game(display, os.path.join(build, "quorvane"), home, work, "measure", {"QUORVANE_TICK_LOG": tick_log})
     watcher = first_frame_watcher()
     launched = time.monotonic()  # CLOCK_MONOTONIC, the clock of the tick log's microseconds
     game.start()

@@ -1,6 +1,7 @@
 """End-to-end run of the real quorvane under Xvfb: prints PASS, FAIL or SKIP per scenario.
 
 Usage: python3 run.py BUILD_DIR [scenario ...]; exit status 1 when a scenario failed.
+Scenarios: missing_asset, play_and_resume, game_over_and_options (the default set); screenshots on request.
 Screenshots and the program's output stay in a work folder, named at the end when something failed.
 """
 import os
@@ -22,6 +23,8 @@ SCENARIOS = {
     "play_and_resume": scenarios.scenario_play_and_resume,
     "game_over_and_options": scenarios.scenario_game_over_and_options,
 }
+# Run only when named: saves screenshots for a person to look at (kept with QV_E2E_KEEP=1).
+ON_REQUEST = {"screenshots": scenarios.scenario_screenshots}
 
 
 def main(argv):
@@ -51,7 +54,7 @@ def main(argv):
         for name in chosen:
             started = time.monotonic()
             try:
-                SCENARIOS[name](ctx)
+                {**SCENARIOS, **ON_REQUEST}[name](ctx)
                 print(f"PASS: {name} ({time.monotonic() - started:.1f} s)", flush=True)
             except Skip as reason:
                 print(f"SKIP: {name}: {reason}", flush=True)

@@ -5,9 +5,12 @@ build's clip files, so that a new picture of the same element does not break a c
 """
 import os
 import re
+import shutil
+import subprocess
+import tempfile
 import time
 
-from qvdrive import Failure, Game, Skip, clip_size, copy_program, new_temp, poll, settings_keys, write_settings
+from qvdrive import Failure, Game, clip_size, copy_program, poll, settings_keys, write_settings
 
 # Game screen layout (window coordinates).
 RACK_Y = [56, 84, 113, 143, 171, 201, 231, 258, 288, 317, 346, 375, 403, 432, 461, 490, 519, 548]
@@ -29,6 +32,10 @@ class Context:
         self.qvdata = os.path.join(build, "qvdata")
         self.runs = 0
         self.games = []
+
+    def temp(self, prefix):
+        """A new folder inside the run's work folder, removed with it."""
+        return tempfile.mkdtemp(prefix=prefix, dir=self.work)
 
     def clip(self, name):
         return clip_size(os.path.join(self.build, "clp", f"{name}.clp"))
@@ -194,10 +201,10 @@ def _ticked(shot, origin, box):
 
 def scenario_missing_asset(ctx):
     """A copy of the program without clp/bg7.clp stops at start with exit code 255 and says which file."""
-    copy = copy_program(ctx.build, os.path.join(new_temp("qv-e2e-copy-"), "quorvane"))
+    copy = copy_program(ctx.build, os.path.join(ctx.temp("copy-"), "quorvane"))
     try:
         os.remove(os.path.join(os.path.dirname(copy), "clp", "bg7.clp"))
-        game = ctx.game(new_temp("qv-e2e-home-"), copy)
+        game = ctx.game(ctx.temp("home-"), copy)
         game.start()
         poll(lambda: "not found" in game.stderr() or game.proc.poll() is not None, 20, 0.05, "the error")
         # The message box waits for OK; press Enter in it (it is the window without a name).
@@ -213,7 +220,6 @@ def scenario_missing_asset(ctx):
         if not re.search(r"Error: file \S*clp/bg7\.clp not found!", message):
             raise Failure(f"stderr does not name clp/bg7.clp: {message!r}")
     finally:
-        import shutil
         shutil.rmtree(os.path.dirname(os.path.dirname(copy)), ignore_errors=True)
 
 
@@ -230,7 +236,7 @@ def _unnamed_windows(game):
 
 def scenario_play_and_resume(ctx):
     """Intro, tetris moves, pause, game switch, demo, exit with autosave, and the same game after a restart."""
-    home = new_temp("qv-e2e-home-")
+    home = ctx.temp("home-")
     game = ctx.game(home)
     shot, origin = start_to_game_screen(ctx, game)
     ctx.save(shot, origin, "a-first-game-screen")
@@ -362,7 +368,7 @@ def _close(p, q, tolerance=8, fraction=0.02):
 
 def scenario_game_over_and_options(ctx):
     """Options kept over a restart; a game played to its end, a name recorded, shown and kept in the file."""
-    home = new_temp("qv-e2e-home-")
+    home = ctx.temp("home-")
     game = ctx.game(home)
     start_to_game_screen(ctx, game, check_intro=False)
     options_shot, options_origin = set_options(ctx, game, autosave=True, speed=5)
@@ -455,9 +461,118 @@ def scenario_game_over_and_options(ctx):
 
 
 def unseal(ctx, home):
-    import subprocess
     path = os.path.join(home, "quorvane", "quorvane.dat")
     result = subprocess.run([ctx.qvdata, "unseal", path, "PeRsImMoN"], capture_output=True, text=True, timeout=20)
     if result.returncode != 0:
         raise Failure(f"qvdata unseal: {result.stderr.strip()}")
     return result.stdout
+
+
+GAME_NAMES = ["tetris", "pentix", "columns", "dizarizo", "vuzori", "doviz"]
+GRID_NAMES = ["square", "hexagon", "triangle"]
+SEEDED_SETTINGS = """Game = {
+\tOptions = {
+\t\tAutosave=0
+\t\tGameKind=0
+\t\tGameSpeed=3
+\t\tLevel=0
+\t\tPaused=0
+\t\tPlayerName="Tester"
+\t\tScore=0
+\t\tSound=1
+\t}
+\tScores = {
+\t\tTable="14-12-102\\tTester\\t0\\t1234\\n"
+\t}
+}
+GameSaved=0
+"""
+
+
+def scenario_screenshots(ctx):
+    """Not a check: screenshots of every game, every panel and every dialog, for a person to look at."""
+    home = ctx.temp("home-")
+    write_settings(ctx.qvdata, home, SEEDED_SETTINGS)
+    game = ctx.game(home)
+    game.start()
+    game.find_window()
+    game.wait_geometry(400, 400)
+    time.sleep(1.5)
+    shot, origin = window_shot(game)
+    ctx.save(shot, origin, "s-intro-second-picture", (0, 0, 400, 400))
+    game.key("space")
+    game.wait_geometry(800, 600)
+    wait_still(game, (0, 0, 240, 120), 15, "the start-up slide to end")
+
+    # Panels and dialogs first, while the seeded entry's game is the current one.
+    def open_and_save(button, clip, name, rect=PANEL):
+        before, origin = window_shot(game)
+        game.click(*ctx.centre(*button, clip))
+        wait_change(game, before, rect, 10, name, 0.1)
+        shot, origin = wait_still(game, rect, 10, f"{name} to settle")
+        ctx.save(shot, origin, name)
+
+    def close(test=panel_open):
+        game.key("Escape")
+        poll(lambda: not _with(window_shot(game), test), 10, 0.1, "the panel to close")
+
+    open_and_save(OPTIONS_BUTTON, "but1", "s-options")
+    close()
+    open_and_save(TOP_TEN_BUTTON, "but2", "s-top-ten")
+    clear_w, clear_h = ctx.clip("but15")
+    close_h = ctx.clip("but7")[1]
+    open_and_save((257 + 288 - 25 - clear_w, 584 - 30 - close_h), "but15", "s-clear-scores-dialog", DIALOG)
+    game.key("Escape")
+    time.sleep(0.8)
+    close()
+    minimise_x = EXIT_BUTTON[0] - 20 - ctx.clip("but8")[0]
+    help_x = minimise_x - 20 - ctx.clip("but9")[0]
+    open_and_save((help_x, 5), "but9", "s-help")
+    close()
+    open_and_save(EXIT_BUTTON, "but10", "s-exit-dialog", DIALOG)
+    game.key("Escape")
+    time.sleep(0.8)
+    # The restart dialog: choose another difficulty in the options and confirm with OK.
+    game.click(*ctx.centre(*OPTIONS_BUTTON, "but1"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the options panel")
+    box_w, box_h = ctx.clip("but21")
+    sign_w, sign_h = ctx.clip("bg9")
+    sign_x = 257 + (288 - sign_w) // 2
+    game.click(sign_x - box_w - 5 + box_w // 2, 130 + sign_h + 8 - 3 + box_h // 2)
+    time.sleep(0.4)
+    open_and_save((257 + 30, 470), "but7", "s-restart-dialog", DIALOG)
+    game.key("Escape")
+    time.sleep(0.8)
+    close()
+    for number in range(18):
+        kind, grid = divmod(number, 3)
+        if number:
+            before, origin = window_shot(game)
+            w, h = ctx.clip(f"sb{number}")
+            game.click(RACK_X + 20, RACK_Y[number] + h // 2)
+            time.sleep(0.3)
+            if dialog_open(*window_shot(game)):
+                game.key("Return")
+            rack = (RACK_X + 2, RACK_Y[number] + 2, w - 4, h // 2)
+            slot = (RACK_X + 2, SLOT[1] + ctx.clip("bg34")[1] - 2 * h + 5 + 2, w - 4, h // 2)
+            poll(lambda: _button_in_slot(game, before, rack, slot), 15, 0.1, f"game {number} in the slot")
+            wait_still(game, (0, 0, 240, 600), 10, "the slide to end")
+        if kind >= 4:
+            for x, y in ((330, 500), (460, 480), (400, 300)):
+                game.click(x, y)
+                time.sleep(0.6)
+            game.move_pointer(300, 250)
+        else:
+            game.key("Left", "Left", "space")
+            time.sleep(0.8)
+            game.key("Right", "Right", "Right", "space")
+        time.sleep(1.2)
+        shot, origin = window_shot(game)
+        ctx.save(shot, origin, f"s-game-{number:02d}-{GAME_NAMES[kind]}-{GRID_NAMES[grid]}")
+
+    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
+    time.sleep(1)
+    game.key("Return")
+    code = game.wait_exit(20)
+    if code != 0:
+        raise Failure(f"exit code {code}")
