@@ -15,7 +15,7 @@ import os, statistics, subprocess, sys, tempfile, time
 sys.dont_write_bytecode = True
 build, seconds, e2e = sys.argv[1], float(sys.argv[2]), sys.argv[3]
 sys.path.insert(0, e2e)
-from qvdrive import Display, Game, clip_size, poll, take_shot
+from qvdrive import Display, Game, clip_size, poll
 from scenarios import DEMO_BUTTON, EXIT_BUTTON, wait_still
 
 HZ = os.sysconf("SC_CLK_TCK")
@@ -32,6 +32,8 @@ def cpu_seconds(pid):
 
 
 def ticks():
+    if not os.path.exists(tick_log):
+        return []
     with open(tick_log) as f:
         return [int(line) for line in f if line.strip()]
 
@@ -56,8 +58,8 @@ def report(name, cpu, t0, t1, times):
           f"median {statistics.median(gaps):.2f} ms, p99 {p99:.2f} ms, longest {gaps[-1]:.2f} ms", flush=True)
 
 
-# Polls one row of the screen where the intro appears, every half millisecond, and prints the CLOCK_MONOTONIC
-# time at which it first holds a non-black pixel: the first intro frame on the screen.
+# Polls one row of the screen where the intro appears, every 2 ms, and prints the CLOCK_MONOTONIC
+# time at which it first shows the intro's many colours: the first intro frame on the screen.
 FIRST_FRAME_C = r"""
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -70,18 +72,25 @@ int main(void) {
     Window root = DefaultRootWindow(d);
     int w = DisplayWidth(d, 0), h = DisplayHeight(d, 0);
     puts("ready"); fflush(stdout);
-    for (long i = 0; i < 40000; ++i) {
+    for (long i = 0; i < 10000; ++i) {
         XImage* row = XGetImage(d, root, (w - 400) / 2, h / 2, 400, 1, AllPlanes, ZPixmap);
-        int lit = 0;
-        for (int x = 0; row && x < 400 && !lit; ++x) lit = (XGetPixel(row, x, 0) & 0xFFFFFF) != 0;
+        /* A drawn intro, not a cleared window: several distinct colours along the row. */
+        unsigned long seen[8];
+        int distinct = 0;
+        for (int x = 0; row && x < 400 && distinct < 8; ++x) {
+            unsigned long p = XGetPixel(row, x, 0) & 0xFFFFFF;
+            int known = 0;
+            for (int i = 0; i < distinct; ++i) known |= seen[i] == p;
+            if (!known) seen[distinct++] = p;
+        }
         if (row) XDestroyImage(row);
-        if (lit) {
+        if (distinct >= 8) {
             struct timespec t;
             clock_gettime(CLOCK_MONOTONIC, &t);
             printf("%ld.%09ld\n", (long)t.tv_sec, t.tv_nsec);
             return 0;
         }
-        usleep(500);
+        usleep(2000);
     }
     return 2;
 }
@@ -119,18 +128,9 @@ try:
     game.start()
     game.find_window()
     mapped = time.monotonic()
-    shot_seen = None
-    intro = ((1024 - 400) // 2, (768 - 400) // 2)
-    end = time.monotonic() + 10
-    while time.monotonic() < end and shot_seen is None:
-        taken = time.monotonic()
-        shot = take_shot(display)
-        if len(shot.colours(intro[0], intro[1], 400, 400, step=8)) > 12:
-            shot_seen = taken
     first_tick = poll(lambda: ticks(), 10, 0.01, "the first tick")[0] / 1e6
     print(f"start to window found: {1000 * (mapped - launched):.0f} ms; to the frame loop's first "
-          f"tick: {1000 * (first_tick - launched):.0f} ms; first screenshot showing the intro was begun "
-          f"{1000 * (shot_seen - launched):.0f} ms after start (a screenshot takes about 100 ms)", flush=True)
+          f"tick: {1000 * (first_tick - launched):.0f} ms", flush=True)
 
     if watcher:
         try:
