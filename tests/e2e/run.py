@@ -73,10 +73,10 @@ def main(argv):
         if ctx:
             ctx.stop_games()
         display.stop()
-    if failed or os.environ.get("QV_E2E_KEEP"):
-        print(f"screenshots and program output: {work}")
-    else:
-        shutil.rmtree(work, ignore_errors=True)
+        if failed or os.environ.get("QV_E2E_KEEP"):
+            print(f"screenshots and program output: {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
     return 1 if failed else 0
 
 
