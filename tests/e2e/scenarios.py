@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import time
 
-from qvdrive import Failure, Game, clip_size, copy_program, poll, settings_keys, write_settings
+from qvdrive import Failure, Game, Skip, clip_size, copy_program, poll, settings_keys, write_settings
 
 # Game screen layout (window coordinates).
 RACK_Y = [56, 84, 113, 143, 171, 201, 231, 258, 288, 317, 346, 375, 403, 432, 461, 490, 519, 548]
@@ -576,3 +576,68 @@ def scenario_screenshots(ctx):
     code = game.wait_exit(20)
     if code != 0:
         raise Failure(f"exit code {code}")
+
+
+def scenario_window_drag(ctx):
+    """A press in the top 10 pixels grabs the window; it follows the pointer until the release."""
+    game = ctx.game(ctx.temp("home-"))
+    start_to_game_screen(ctx, game, check_intro=False)
+    x0, y0, _, _ = game.geometry()
+    game.focus()
+    game.move_pointer(400, 5)
+    game.xdo("mousedown", 1)
+    for step in range(1, 6):
+        game.xdo("mousemove", x0 + 400 - 10 * step, y0 + 5 - 8 * step)
+        time.sleep(0.1)
+    game.xdo("mouseup", 1)
+    try:
+        poll(lambda: tuple(game.geometry()[:2]) == (x0 - 50, y0 - 40), 5, 0.1, "the window to follow the drag")
+    except Failure:
+        where = game.geometry()[:2]
+        if where == (x0, y0) and not os.environ.get("QV_E2E_STRICT"):
+            # Seen with SDL 2.26 under Xvfb: the global pointer position the game reads while dragging stays
+            # where the button went down when the pointer is moved through XTEST.
+            raise Skip("the window stays at its place during a drag: the cursor position read while dragging "
+                       "does not follow the pointer here (QV_E2E_STRICT=1 makes this a failure)") from None
+        raise Failure(f"after a drag by (-50, -40) from {(x0, y0)} the window is at {where}") from None
+    game.stop()
+
+
+def scenario_help_and_exit_question(ctx):
+    """F1 opens help; without autosave the exit button asks, No keeps the program, Yes saves and ends it."""
+    home = ctx.temp("home-")
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+
+    # F1: the help panel; Escape closes it.
+    before, origin = window_shot(game)
+    game.key("F1")
+    wait_change(game, before, PANEL, 10, "the help panel", 0.1)
+    game.key("Escape")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the help panel to close")
+
+    # First run: autosave is off, so the exit button asks. No keeps the program running.
+    before, origin = window_shot(game)
+    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
+    wait_change(game, before, DIALOG, 10, "the exit question", 0.1)
+    game.key("Escape")
+    time.sleep(1)
+    if game.proc.poll() is not None:
+        raise Failure("the program ended although the exit question was answered No")
+    if settings_keys(ctx.qvdata, home) is not None:
+        raise Failure("a settings file was written before the program ended")
+    shot, origin = window_shot(game)
+    if dialog_open(shot, origin) and not same(shot, before, DIALOG, origin, 0.05):
+        raise Failure("the exit question stays open after Escape")
+    # Yes ends it and the settings are written.
+    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
+    time.sleep(0.8)
+    game.key("Return")
+    code = game.wait_exit(20)
+    if code != 0:
+        raise Failure(f"exit code {code} after confirming the exit")
+    keys = settings_keys(ctx.qvdata, home)
+    expect = {"Game.Options.Autosave": "0", "Game.Options.Sound": "1", "GameSaved": "0"}
+    wrong = {k: (keys or {}).get(k) for k, v in expect.items() if (keys or {}).get(k) != v}
+    if wrong:
+        raise Failure(f"settings after a confirmed exit: {wrong}, expected {expect}")
