@@ -1,0 +1,235 @@
+// link: qv_game
+// Cost of one game-screen tick while the demo plays, for each of the 18 games: the real game screen
+// on the headless platform, with the generated assets of this build folder when they are there and
+// small fixture files otherwise. After a warm-up, every tick is timed on its own. Counters: median,
+// 99th percentile and worst thread CPU time of a tick, and the worst wall time (the machine is
+// shared, so wall time also counts other processes' turns). The copy of the back buffer to a real
+// window is not part of it: the host here drops the blits. The pieces counter shows that the demo
+// played (pieces entered during the measured ticks).
+// QV_TICK_LEVEL (0..2) sets the difficulty, novice by default.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "data/FileKeys.h"
+#include "data/OConfig.h"
+#include "data/SealedFile.h"
+#include "game/AMyGame.h"
+#include "game/OptionsChoice.h"
+#include "game/RTetrisEngine.h"
+#include "game/rules/Catalogue.h"
+#include "platform/HeadlessPlatform.h"
+#include "ui/ClipLibraries.h"
+#include "ui/ClipWriter.h"
+#include "ui/DataPath.h"
+#include "ui/Desktop.h"
+#include "ui/OWindowHost.h"
+#include "ui/ScreenSlots.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int warm_up_ticks = 500;
+constexpr int measured_ticks = 4000;
+
+double ThreadMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+class BenchHost : public OWindowHost {
+public:
+    explicit BenchHost(HeadlessPlatform& platform) : platform(platform) {}
+    int GetTickInterval() const override { return 10; }
+    void GetCursorPos(int& x, int& y) const override { platform.GetCursorPos(x, y); }
+    std::string GetClipboardText(int maximum) const override { return platform.GetClipboardText(maximum); }
+    void BlitToWindow(const OBitmap*, int, int, const Rect*) override {}
+    void MoveTo(int, int, int, int) override {}
+    void MinimizeOrRestore(bool) override {}
+    void Close() override {}
+
+    HeadlessPlatform& platform;
+};
+
+// The panels are never opened by the demo; they only fill the screen slots.
+class StubPanel : public OEngine, public OptionsChoice {
+public:
+    StubPanel() : OEngine(nullptr, 257, 0, 288, 584) {}
+    int ChosenLevel() const override { return 0; }
+    bool ChosenSound() const override { return true; }
+    bool ChosenAutosave() const override { return false; }
+    int ChosenSpeed() const override { return default_game_speed; }
+};
+
+std::vector<uint8_t> Pixels(int width, int height, uint8_t value)
+{
+    return std::vector<uint8_t>(static_cast<size_t>(width) * height * 3, value);
+}
+
+void WriteClip(const fs::path& path, int width, int height, int animations, int frames)
+{
+    ClipWriter writer;
+    for (int i = 0; i < frames; ++i)
+        writer.AddImage(width, height, 0, Pixels(width, height, static_cast<uint8_t>(60 + 40 * i)));
+    for (int a = 0; a < animations; ++a) {
+        std::vector<ClipFrameRecord> records;
+        for (int f = 0; f < frames; ++f)
+            records.push_back(ClipFrameRecord{0, 0, f, -1, f + 1 == frames ? 1 : 0});
+        writer.AddAnimation(records);
+    }
+    writer.WriteFile(path.string());
+}
+
+// Plain stand-ins for every file the game screen loads (no sounds: they may be missing).
+void WriteFixtureData(const fs::path& folder)
+{
+    const fs::path clp = folder / "clp";
+    fs::create_directories(clp);
+    for (int i = 0; i < background_clip_count; ++i) {
+        int width = 40, height = 20;
+        if (i == 0 || i == 2)
+            width = 240, height = 600;
+        if (i == 1)
+            width = 320, height = 600;
+        if (i == 34)
+            width = 200, height = 40;
+        WriteClip(clp / ("bg" + std::to_string(i) + ".clp"), width, height, 1, i == 15 || i == 35 ? 3 : 1);
+    }
+    for (int i = 0; i < button_clip_count; ++i)
+        WriteClip(clp / ("but" + std::to_string(i) + ".clp"), 60, 22, 3, 1);
+    for (int i = 0; i < game_count; ++i)
+        WriteClip(clp / ("sb" + std::to_string(i) + ".clp"), 180, 24, 3, 1);
+    WriteClip(clp / "num.clp", 10, 14, 10, 2);
+    for (const char* name : {"sq_color", "hg_color", "sq_small", "hg_small"})
+        WriteClip(clp / (std::string(name) + ".clp"), 28, 28, 8, 4);
+    for (const char* name : {"tr_color", "tr_small"})
+        WriteClip(clp / (std::string(name) + ".clp"), 32, 40, 16, 4);
+    std::ofstream(folder / "main.dat", std::ios::binary) << SealText("Signature=\"MAIN CONFIG\"\n", parameter_file_key);
+}
+
+// The generated assets of the build folder (the bench lives in its bench/ folder), else fixtures.
+const std::string& DataFolderForBench()
+{
+    static const std::string folder = [] {
+        const fs::path build = fs::path(ExecutableFolder()).parent_path();
+        if (fs::exists(build / "main.dat") && fs::exists(build / "clp" / "num.clp") &&
+            fs::exists(build / "clp" / "sq_color.clp"))
+            return build.string();
+        const fs::path fixtures = fs::temp_directory_path() / ("qv_bench_tick_" + std::to_string(::getpid()));
+        WriteFixtureData(fixtures);
+        return fixtures.string();
+    }();
+    return folder;
+}
+
+struct Screens {
+    HeadlessPlatform platform;
+    BenchHost host{platform};
+    StubPanel help, game_over, options, top_ten, exit_confirm, restart_confirm;
+    fs::path settings;
+
+    Screens()
+    {
+        SetDataFolder(DataFolderForBench());
+        std::string failed;
+        if (!LoadBackgroundClips(failed) || !LoadButtonClips(failed))
+            std::fprintf(stderr, "game_tick: cannot load %s\n", failed.c_str());
+        SetDesktopPlatform(&platform);
+        help_panel = &help;
+        game_over_panel = &game_over;
+        options_panel = &options;
+        top_ten_panel = &top_ten;
+        exit_dialog = &exit_confirm;
+        restart_dialog = &restart_confirm;
+        settings = fs::temp_directory_path() / ("qv_bench_tick_settings_" + std::to_string(::getpid()) + ".dat");
+    }
+};
+
+Screens& SharedScreens()
+{
+    static Screens screens;
+    return screens;
+}
+
+int Level()
+{
+    const char* text = std::getenv("QV_TICK_LEVEL");
+    const int level = text ? std::atoi(text) : 0;
+    return std::clamp(level, 0, difficulty_count - 1);
+}
+
+void GameTick(benchmark::State& state)
+{
+    const int game = static_cast<int>(state.range(0));
+    Screens& screens = SharedScreens();
+    state.SetLabel(std::string(GameKindKey(KindOfGame(game))) + "/" + GridKindKey(GridOfGame(game)) + "/" +
+                   DifficultyKey(static_cast<Difficulty>(Level())));
+
+    // A settings file that selects the game, so the screen starts it as a player's restart would.
+    OConfig options;
+    options.SetInt("Game.Options.GameKind", game);
+    options.SetInt("Game.Options.Level", Level());
+    options.SetInt("Game.Options.Sound", 1);
+    options.SetInt("Game.Options.Autosave", 0);
+    options.SetInt("Game.Options.GameSpeed", default_game_speed);
+    WriteSealedFile(screens.settings.string(), options.ToText(), settings_file_key);
+
+    int pieces = 0;
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    cpu.reserve(measured_ticks);
+    wall.reserve(measured_ticks);
+    for (auto _ : state) {
+        auto screen = std::make_unique<AMyGame>(&screens.host);
+        game_screen = screen.get();
+        screen->settings_file = screens.settings.string();
+        screen->redraw_mode = 3;
+        screen->LoadResources();
+        screen->Build();
+        screen->Open(&active_screen);
+        screen->StartDemo();
+        for (int i = 0; i < warm_up_ticks; ++i)
+            active_screen->Tick(10);
+        for (int i = 0; i < measured_ticks; ++i) {
+            const auto wall_start = std::chrono::steady_clock::now();
+            const double cpu_start = ThreadMicros();
+            const GlassState before = screen->engine ? screen->engine->glass_state : GlassState::Stopped;
+            active_screen->Tick(10);
+            if (screen->engine && screen->engine->glass_state == GlassState::Entering && before != GlassState::Entering)
+                ++pieces;
+            cpu.push_back(ThreadMicros() - cpu_start);
+            wall.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall_start).count());
+        }
+        if (!screen->demo)
+            state.SkipWithError("the demo stopped");
+        active_screen = nullptr;
+        game_screen = nullptr;
+        screen.reset();
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    state.counters["pieces"] = pieces;
+    state.counters["median_us"] = cpu[cpu.size() / 2];
+    state.counters["p99_us"] = cpu[cpu.size() * 99 / 100];
+    state.counters["worst_us"] = cpu.back();
+    state.counters["wall_median_us"] = wall[wall.size() / 2];
+    state.counters["wall_worst_us"] = wall.back();
+}
+
+} // namespace
+
+BENCHMARK(GameTick)->DenseRange(0, game_count - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
