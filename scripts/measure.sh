@@ -35,7 +35,7 @@ def ticks():
     if not os.path.exists(tick_log):
         return []
     with open(tick_log) as f:
-        return [int(line) for line in f if line.strip()]
+        return [int(line.split()[0]) for line in f if line.strip()]
 
 
 def stretch(name):
