@@ -120,8 +120,11 @@ void OMainWindow::OnTick(int elapsed)
 {
     if (tick_log_) {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::fprintf(tick_log_, "%lld\n",
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        // The second field names the screen that ticks: i intro, g game, p a panel over it.
+        const char screen = active_screen == intro_screen ? 'i' : active_screen == game_screen ? 'g' : 'p';
+        std::fprintf(tick_log_, "%lld %c\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
+                     screen);
     }
     // The intro goes on the first tick after the game screen took over, never inside its own handlers.
     if (intro_screen && intro_screen != active_screen)

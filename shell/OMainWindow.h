@@ -20,7 +20,8 @@ public:
     void OnKeyDown(int key, int modifiers) override;
     void OnChar(int character, int modifiers) override;
 
-    // Measuring aid: when set, each tick appends its time in microseconds of a steady clock as a line.
+    // Measuring aid: when set, each tick appends a line: its time in microseconds of a steady clock and
+    // a letter for the screen that ticks.
     void LogTicksTo(std::FILE* file) { tick_log_ = file; }
 
 private:
