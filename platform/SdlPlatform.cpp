@@ -5,6 +5,7 @@
 #include "platform/IconFile.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -212,8 +213,62 @@ void SdlPlatform::CloseWindow()
         SDL_HideWindow(window_);
 }
 
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+using QueryPointerFn = Bool (*)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned int*);
+
+// XQueryPointer from the libX11 SDL already has loaded, looked up once: the program links no X library itself.
+QueryPointerFn QueryPointer()
+{
+    static const QueryPointerFn query = [] {
+        void* library = SDL_LoadObject("libX11.so.6");
+        return library ? reinterpret_cast<QueryPointerFn>(SDL_LoadFunction(library, "XQueryPointer")) : nullptr;
+    }();
+    return query;
+}
+#endif
+
+// Asks the X server where the pointer is relative to the window. SDL's global mouse state can lag behind a
+// pointer moved by another client (XTEST) and its window-relative state goes stale once the window itself
+// moves, which a drag does; the server's answer is current in both cases.
+bool QueryX11Cursor(SDL_Window* window, int& x, int& y)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    QueryPointerFn query = QueryPointer();
+    if (!query)
+        return false;
+    Window root = 0;
+    Window child = 0;
+    int root_x = 0;
+    int root_y = 0;
+    unsigned int mask = 0;
+    int window_x = 0;
+    int window_y = 0;
+    if (!query(info.info.x11.display, info.info.x11.window, &root, &child, &root_x, &root_y, &window_x,
+               &window_y, &mask))
+        return false; // the pointer is on another screen
+    x = window_x;
+    y = window_y;
+    return true;
+#else
+    (void)window;
+    (void)x;
+    (void)y;
+    return false;
+#endif
+}
+
+} // namespace
+
 void SdlPlatform::GetCursorPos(int& x, int& y) const
 {
+    if (QueryX11Cursor(window_, x, y))
+        return;
     int window_x = 0;
     int window_y = 0;
     SDL_GetGlobalMouseState(&x, &y);

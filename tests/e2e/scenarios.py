@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import time
 
-from qvdrive import Failure, Game, Skip, clip_size, copy_program, poll, settings_keys, write_settings
+from qvdrive import Failure, Game, clip_size, copy_program, poll, settings_keys, write_settings
 
 # Game screen layout (window coordinates).
 RACK_Y = [56, 84, 113, 143, 171, 201, 231, 258, 288, 317, 346, 375, 403, 432, 461, 490, 519, 548]
@@ -593,13 +593,7 @@ def scenario_window_drag(ctx):
     try:
         poll(lambda: tuple(game.geometry()[:2]) == (x0 - 50, y0 - 40), 5, 0.1, "the window to follow the drag")
     except Failure:
-        where = game.geometry()[:2]
-        if where == (x0, y0) and not os.environ.get("QV_E2E_STRICT"):
-            # Seen with SDL 2.26 under Xvfb: the global pointer position the game reads while dragging stays
-            # where the button went down when the pointer is moved through XTEST.
-            raise Skip("the window stays at its place during a drag: the cursor position read while dragging "
-                       "does not follow the pointer here (QV_E2E_STRICT=1 makes this a failure)") from None
-        raise Failure(f"after a drag by (-50, -40) from {(x0, y0)} the window is at {where}") from None
+        raise Failure(f"after a drag by (-50, -40) from {(x0, y0)} the window is at {game.geometry()[:2]}") from None
     game.stop()
 
 
