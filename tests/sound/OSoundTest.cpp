@@ -7,11 +7,11 @@
 namespace {
 
 // Two seconds of 8 kHz samples: long enough to be still playing whenever a test looks.
-WaveSpec LongWave()
+WaveShape LongWave()
 {
-    WaveSpec spec;
-    spec.frames = 16000;
-    return spec;
+    WaveShape shape;
+    shape.frames = 16000;
+    return shape;
 }
 
 bool BufferPlaying(const OSound& sound, int id)
@@ -64,7 +64,7 @@ TEST_F(SoundTest, DisabledPlayerPlaysNothing)
     OSound sound;
     ASSERT_TRUE(sound.SetDeviceOpen(true));
     ASSERT_TRUE(sound.Load(0, WriteWave("a.wav", LongWave()).c_str()));
-    WaveSpec wide = LongWave();
+    WaveShape wide = LongWave();
     wide.bits = 24;  // refused by the device: goes to the simple player
     ASSERT_TRUE(sound.Load(1, WriteWave("wide.wav", wide).c_str()));
     ASSERT_EQ(sound.sounds.at(1).buffer, nullptr);
@@ -84,27 +84,27 @@ TEST_F(SoundTest, HeaderRulesDecideTheDeviceBuffer)
 {
     struct Case {
         const char* name;
-        WaveSpec spec;
+        WaveShape shape;
         bool buffer;
     };
-    WaveSpec truncated;
+    WaveShape truncated;
     truncated.claimed_extra = 1;
-    WaveSpec trailing;
+    WaveShape trailing;
     trailing.trailing = 100;
-    WaveSpec stereo16;
+    WaveShape stereo16;
     stereo16.channels = 2;
     stereo16.bits = 16;
     stereo16.rate = 11025;
-    WaveSpec float_tag;
+    WaveShape float_tag;
     float_tag.format_tag = 3;
-    WaveSpec huge_claim;
+    WaveShape huge_claim;
     huge_claim.claimed_extra = 0xfffff000;  // near 4 GiB: must not overflow the size check
-    WaveSpec short_claim;  // less data claimed than present: the rest is ignored
+    WaveShape short_claim;  // less data claimed than present: the rest is ignored
     short_claim.claimed_extra = -100;
-    WaveSpec empty;
+    WaveShape empty;
     empty.frames = 0;
     const Case cases[] = {
-        {"plain", WaveSpec{}, true},
+        {"plain", WaveShape{}, true},
         {"short_claim", short_claim, true},
         {"truncated", truncated, false},
         {"huge_claim", huge_claim, false},
@@ -119,14 +119,14 @@ TEST_F(SoundTest, HeaderRulesDecideTheDeviceBuffer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The file itself loads either way; only the device buffer depends on the header.
-        ASSERT_TRUE(sound.Load(id, WriteWave(std::string(c.name) + ".wav", c.spec).c_str()));
+        ASSERT_TRUE(sound.Load(id, WriteWave(std::string(c.name) + ".wav", c.shape).c_str()));
         EXPECT_EQ(sound.sounds.at(id).buffer != nullptr, c.buffer);
         sound.Play(id, true);  // never crashes, whatever the file
         ++id;
     }
 
     // Shorter than the header.
-    std::vector<uint8_t> stub = MakeWave(WaveSpec{});
+    std::vector<uint8_t> stub = MakeWave(WaveShape{});
     stub.resize(30);
     ASSERT_TRUE(sound.Load(id, Write("stub.wav", stub).c_str()));
     EXPECT_EQ(sound.sounds.at(id).buffer, nullptr);
@@ -207,7 +207,7 @@ TEST_F(SoundTest, SimplePlayerPlaysOneSoundAtATime)
     // leaves the sound playing alone.
     const std::vector<uint8_t> junk(100, 0x55);
     EXPECT_FALSE(PlayWaveImage(junk.data(), junk.size(), true));
-    WaveSpec huge_claim;
+    WaveShape huge_claim;
     huge_claim.claimed_extra = 0xfffff000;
     const std::vector<uint8_t> truncated = MakeWave(huge_claim);
     EXPECT_FALSE(PlayWaveImage(truncated.data(), truncated.size(), true));

@@ -28,38 +28,38 @@ void PutTag(std::vector<uint8_t>& out, const char* tag)
 
 }  // namespace
 
-std::vector<uint8_t> MakeWave(const WaveSpec& spec)
+std::vector<uint8_t> MakeWave(const WaveShape& shape)
 {
-    const int bytes_per_sample = (spec.bits + 7) / 8;
-    const int block = spec.channels * bytes_per_sample;
-    const uint32_t length = static_cast<uint32_t>(spec.frames * block);
+    const int bytes_per_sample = (shape.bits + 7) / 8;
+    const int block = shape.channels * bytes_per_sample;
+    const uint32_t length = static_cast<uint32_t>(shape.frames * block);
     std::vector<uint8_t> out;
     PutTag(out, "RIFF");
     Put32(out, 36 + length);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
     Put32(out, 16);
-    Put16(out, static_cast<uint32_t>(spec.format_tag));
-    Put16(out, static_cast<uint32_t>(spec.channels));
-    Put32(out, static_cast<uint32_t>(spec.rate));
-    Put32(out, static_cast<uint32_t>(spec.rate * block));
+    Put16(out, static_cast<uint32_t>(shape.format_tag));
+    Put16(out, static_cast<uint32_t>(shape.channels));
+    Put32(out, static_cast<uint32_t>(shape.rate));
+    Put32(out, static_cast<uint32_t>(shape.rate * block));
     Put16(out, static_cast<uint32_t>(block));
-    Put16(out, static_cast<uint32_t>(spec.bits));
+    Put16(out, static_cast<uint32_t>(shape.bits));
     PutTag(out, "data");
-    Put32(out, static_cast<uint32_t>(length + spec.claimed_extra));
-    for (int frame = 0; frame < spec.frames; ++frame) {
+    Put32(out, static_cast<uint32_t>(length + shape.claimed_extra));
+    for (int frame = 0; frame < shape.frames; ++frame) {
         const double value = 0.2 * std::sin(frame * 0.3);
-        for (int channel = 0; channel < spec.channels; ++channel) {
-            if (spec.bits == 8) {
+        for (int channel = 0; channel < shape.channels; ++channel) {
+            if (shape.bits == 8) {
                 out.push_back(static_cast<uint8_t>(128 + std::lround(value * 127)));
             } else {
-                const int32_t sample = static_cast<int32_t>(std::lround(value * 32767)) << (spec.bits - 16);
+                const int32_t sample = static_cast<int32_t>(std::lround(value * 32767)) << (shape.bits - 16);
                 for (int i = 0; i < bytes_per_sample; ++i)
                     out.push_back(static_cast<uint8_t>(sample >> (8 * i)));
             }
         }
     }
-    out.insert(out.end(), static_cast<size_t>(spec.trailing), 0);
+    out.insert(out.end(), static_cast<size_t>(shape.trailing), 0);
     return out;
 }
 

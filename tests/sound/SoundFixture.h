@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct WaveSpec {
+struct WaveShape {
     int format_tag = 1;
     int channels = 1;
     int rate = 8000;
@@ -19,7 +19,7 @@ struct WaveSpec {
 };
 
 // The bytes of a canonical wave file with a quiet tone in it.
-std::vector<uint8_t> MakeWave(const WaveSpec& spec);
+std::vector<uint8_t> MakeWave(const WaveShape& shape);
 
 class SoundTest : public testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
     void TearDown() override;
     // Writes bytes to a file of the test folder and answers its path.
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes);
-    std::string WriteWave(const std::string& name, const WaveSpec& spec) { return Write(name, MakeWave(spec)); }
+    std::string WriteWave(const std::string& name, const WaveShape& shape) { return Write(name, MakeWave(shape)); }
 
     std::filesystem::path folder;
 };
