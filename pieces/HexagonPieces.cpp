@@ -86,12 +86,5 @@ std::unique_ptr<RFigure> CreateHexagonPiece(GameKind kind)
         root = std::make_unique<RHexagonMosaicFigure>();
     else
         root = std::make_unique<RHexagonFigure>();
-    if (kind == GameKind::Columns) {
-        BuildHexagonColumn(*root);
-    } else {
-        const PieceSizeRange range = SizeRangeFor(kind, current_difficulty);
-        BuildHexagonShape(*root, range.lo, range.hi);
-    }
-    ColorNewPiece(*root, kind);
-    return root;
+    return AssemblePiece(kind, std::move(root), BuildHexagonColumn, BuildHexagonShape);
 }

@@ -83,3 +83,17 @@ RFigure* AddCellAt(RFigure& root, std::string_view path)
     }
     return nullptr;
 }
+
+std::unique_ptr<RFigure> AssemblePiece(GameKind kind, std::unique_ptr<RFigure> root,
+                                       void (*build_column)(RFigure& root),
+                                       void (*build_shape)(RFigure& root, int lo, int hi))
+{
+    if (kind == GameKind::Columns) {
+        build_column(*root);
+    } else {
+        const PieceSizeRange range = SizeRangeFor(kind, current_difficulty);
+        build_shape(*root, range.lo, range.hi);
+    }
+    ColorNewPiece(*root, kind);
+    return root;
+}

@@ -2,6 +2,7 @@
 // cells along link paths.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "game/rules/Catalogue.h"
@@ -28,3 +29,9 @@ void ColorNewPiece(RFigure& root, GameKind kind);
 // the cell in slot 0). The path's earlier cells must exist and the last slot be empty; answers the
 // new cell, or null when the path does not fit.
 RFigure* AddCellAt(RFigure& root, std::string_view path);
+
+// The factory every grid shares: a placement or falling root of the grid, a column for columns or a
+// shape of the kind's size range otherwise, then the kind's colours. The draws come in that order.
+std::unique_ptr<RFigure> AssemblePiece(GameKind kind, std::unique_ptr<RFigure> root,
+                                       void (*build_column)(RFigure& root),
+                                       void (*build_shape)(RFigure& root, int lo, int hi));

@@ -103,12 +103,5 @@ std::unique_ptr<RFigure> CreateSquarePiece(GameKind kind)
         root = std::make_unique<RSquareMosaicFigure>();
     else
         root = std::make_unique<RSquareFigure>();
-    if (kind == GameKind::Columns) {
-        BuildSquareColumn(*root);
-    } else {
-        const PieceSizeRange range = SizeRangeFor(kind, current_difficulty);
-        BuildSquareShape(*root, range.lo, range.hi);
-    }
-    ColorNewPiece(*root, kind);
-    return root;
+    return AssemblePiece(kind, std::move(root), BuildSquareColumn, BuildSquareShape);
 }

@@ -108,12 +108,5 @@ std::unique_ptr<RFigure> CreateTrianglePiece(GameKind kind)
         root = std::make_unique<RTriangleMosaicFigure>();
     else
         root = std::make_unique<RTriangleFigure>();
-    if (kind == GameKind::Columns) {
-        BuildTriangleColumn(*root);
-    } else {
-        const PieceSizeRange range = SizeRangeFor(kind, current_difficulty);
-        BuildTriangleShape(*root, range.lo, range.hi);
-    }
-    ColorNewPiece(*root, kind);
-    return root;
+    return AssemblePiece(kind, std::move(root), BuildTriangleColumn, BuildTriangleShape);
 }
