@@ -14,6 +14,9 @@
 
 namespace {
 
+// How long a quiet wait on the X connection may go without SDL looking at its other sources (signals).
+constexpr Uint32 kLookInterval = 100;
+
 // Windows virtual-key number of an SDL key, or 0 for a key the program does not know.
 int VirtualKey(SDL_Keycode key)
 {
@@ -110,10 +113,13 @@ bool SdlPlatform::HasDisplay(std::string& reason)
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     bool usable = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-    if (!usable)
+    if (!usable) {
         reason = std::string("no display found: only the \"") + (driver ? driver : "none") +
                  "\" video driver is available";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // A usable display stays connected: OpenWindowSystem takes it over instead of connecting again,
+    // which would cost the start-up as much time again.
     return usable;
 }
 
@@ -141,6 +147,7 @@ bool SdlPlatform::CreateWindow(const std::string& title, int width, int height, 
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return false;
     }
+    x11_ = X11Connection(window_);
     if (SDL_Surface* surface = SDL_GetWindowSurface(window_))
         SDL_FillRect(surface, nullptr,
                      SDL_MapRGB(surface->format, static_cast<Uint8>(background_colour >> 16),
@@ -213,61 +220,12 @@ void SdlPlatform::CloseWindow()
         SDL_HideWindow(window_);
 }
 
-namespace {
-
-#if defined(SDL_VIDEO_DRIVER_X11)
-using QueryPointerFn = Bool (*)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned int*);
-
-// XQueryPointer from the libX11 SDL already has loaded, looked up once: the program links no X library itself.
-QueryPointerFn QueryPointer()
-{
-    static const QueryPointerFn query = [] {
-        void* library = SDL_LoadObject("libX11.so.6");
-        return library ? reinterpret_cast<QueryPointerFn>(SDL_LoadFunction(library, "XQueryPointer")) : nullptr;
-    }();
-    return query;
-}
-#endif
-
-// Asks the X server where the pointer is relative to the window. SDL's global mouse state can lag behind a
-// pointer moved by another client (XTEST) and its window-relative state goes stale once the window itself
-// moves, which a drag does; the server's answer is current in both cases.
-bool QueryX11Cursor(SDL_Window* window, int& x, int& y)
-{
-#if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return false;
-    QueryPointerFn query = QueryPointer();
-    if (!query)
-        return false;
-    Window root = 0;
-    Window child = 0;
-    int root_x = 0;
-    int root_y = 0;
-    unsigned int mask = 0;
-    int window_x = 0;
-    int window_y = 0;
-    if (!query(info.info.x11.display, info.info.x11.window, &root, &child, &root_x, &root_y, &window_x,
-               &window_y, &mask))
-        return false; // the pointer is on another screen
-    x = window_x;
-    y = window_y;
-    return true;
-#else
-    (void)window;
-    (void)x;
-    (void)y;
-    return false;
-#endif
-}
-
-} // namespace
-
 void SdlPlatform::GetCursorPos(int& x, int& y) const
 {
-    if (QueryX11Cursor(window_, x, y))
+    // SDL's global mouse state can lag behind a pointer moved by another client (XTEST) and its
+    // window-relative state goes stale once the window itself moves, which a drag does; the X server's
+    // answer is current in both cases.
+    if (x11_.QueryPointer(x, y))
         return;
     int window_x = 0;
     int window_y = 0;
@@ -371,6 +329,7 @@ bool SdlPlatform::TakePending(PlatformEvent& event)
 
 bool SdlPlatform::PollEvent(PlatformEvent& event)
 {
+    last_look_ = SDL_GetTicks();
     SDL_Event sdl_event;
     while (pending_.empty() && SDL_PollEvent(&sdl_event))
         Translate(sdl_event);
@@ -384,9 +343,25 @@ bool SdlPlatform::WaitEvent(PlatformEvent& event, int timeout_ms)
     const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeout_ms, 0));
     for (;;) {
         // Events SDL reports that the program does not use must not cut the wait short.
-        // A wait that times out has just looked at the queue; looking again would only cost time.
-        int remaining = static_cast<int>(deadline - SDL_GetTicks());
+        const int remaining = static_cast<int>(deadline - SDL_GetTicks());
         SDL_Event sdl_event;
+        if (x11_.Usable()) {
+            // SDL's own wait reads the whole window system before it sleeps, a dozen calls into the
+            // kernel a tick; a quiet wait sleeps on the X connection alone. SDL still looks now and
+            // then for what reaches it by other paths.
+            if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !x11_.WaitReadable(remaining) &&
+                SDL_GetTicks() - last_look_ < kLookInterval)
+                return false;
+            last_look_ = SDL_GetTicks();
+            while (pending_.empty() && SDL_PollEvent(&sdl_event))
+                Translate(sdl_event);
+            if (TakePending(event))
+                return true;
+            if (remaining <= 0)
+                return false;
+            continue;
+        }
+        // A wait that times out has just looked at the queue; looking again would only cost time.
         if (remaining <= 0 || SDL_WaitEventTimeout(&sdl_event, remaining) == 0)
             return false;
         Translate(sdl_event);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/X11Connection.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -18,7 +19,8 @@ public:
     ~SdlPlatform() override;
 
     // False when no display can be reached (no DISPLAY or WAYLAND_DISPLAY, or SDL fell back to its
-    // offscreen or dummy driver); `reason` then says why in a sentence for the user.
+    // offscreen or dummy driver); `reason` then says why in a sentence for the user. When true, the
+    // connection stays open for OpenWindowSystem.
     static bool HasDisplay(std::string& reason);
 
     bool OpenWindowSystem() override;
@@ -56,5 +58,7 @@ private:
 
     bool video_started_ = false;
     SDL_Window* window_ = nullptr;
+    X11Connection x11_{nullptr};
+    uint32_t last_look_ = 0; // when SDL last read the window system, in Milliseconds()
     std::deque<PlatformEvent> pending_;
 };
