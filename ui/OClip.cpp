@@ -85,6 +85,8 @@ void OClip::SetFrame(int new_frame, int new_animation) {
         OnFrameChanged();
         layers[0] = frames[frame].get();
         if (parent != nullptr) {
+            // The parent mirrors what it shows, so the screen need not look into the animation.
+            parent->frame = frame;
             parent->layers[0] = layers[0];
             parent->OnFrameChanged();
         }

@@ -13,7 +13,7 @@
 #include "ui/OBitmap.h"
 #include "ui/PointSpeed.h"
 
-class OClip {
+class alignas(64) OClip {
 public:
     OClip();
     // Constructs an empty clip and then CopyFrom(source).
@@ -55,37 +55,40 @@ public:
     // The frame shown now: layers entry 0 (null when empty).
     OBitmap* CurrentFrame() const { return layers.empty() ? nullptr : layers[0]; }
 
+    // The fields the screen reads of every clip on every tick come first and fill the first three
+    // cache lines: most clips stand still, and a walk over them costs what it loads, not what it does.
     double x = 0;
     double y = 0;
     double z = 0; // larger is further back, drawn first
     double velocity_x = 0; // pixels per tick interval, used while path is empty
     double velocity_y = 0;
     double velocity_z = 0;
-    int width = 0;  // largest frame width ever added, over all animations
-    int height = 0;
-    std::vector<std::unique_ptr<OBitmap>> frames;
-    int frame_count = 0;
-    int frame = 0;
-    std::vector<std::unique_ptr<OClip>> animations;
-    int animation_count = 0;
-    int animation = 0;
-    OClip* parent = nullptr; // for an animation: the clip it belongs to
-    std::vector<OBitmap*> layers{nullptr}; // what the screen draws; entry 0 is the current frame
-    bool visible = true;
-    bool halted = false; // commands next and jump do nothing while set
-    int tag = 0;         // the owner's word
     int life = -1;       // ms; -1 forever; the screen deletes the clip when it reaches 0
     int frame_duration = 100; // ms; 0 stops animation and life countdown
-    int frame_time = 0;
     std::deque<PointSpeed> path;
+    int width = 0;  // largest frame width ever added, over all animations
+    int height = 0;
+    int frame = 0; // with animations: the frame of the animation shown
+    int animation = 0;
+    bool visible = true;
+    bool halted = false; // commands next and jump do nothing while set
 
     // Redraw bookkeeping, owned by the screen.
+    bool last_visible = false;
     int cur_x = 0;
     int cur_y = 0;
     int last_x = 0;
     int last_y = 0;
-    bool last_visible = false;
     int last_frame_id = 0;
+
+    int frame_time = 0;
+    int frame_count = 0;
+    int animation_count = 0;
+    int tag = 0;         // the owner's word
+    std::vector<std::unique_ptr<OBitmap>> frames;
+    std::vector<std::unique_ptr<OClip>> animations;
+    OClip* parent = nullptr; // for an animation: the clip it belongs to
+    std::vector<OBitmap*> layers{nullptr}; // what the screen draws; entry 0 is the current frame
 
 protected:
     // Deletes animations and frames and empties layers, then restores the fields to their initial

@@ -30,12 +30,10 @@ Rect Union(const Rect& a, const Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-// What CollectDirtyRects compares to see a frame change.
+// What CollectDirtyRects compares to see a frame change. A clip with animations keeps the frame of
+// the one it shows in its own `frame`.
 int FrameId(const OClip& clip) {
-    if (clip.animations.empty()) return clip.frame;
-    const int a = clip.animation;
-    const bool valid = a >= 0 && a < static_cast<int>(clip.animations.size());
-    return a * 1000 + (valid ? clip.animations[a]->frame : 0);
+    return clip.animations.empty() ? clip.frame : clip.animation * 1000 + clip.frame;
 }
 
 constexpr int kTab = 9;

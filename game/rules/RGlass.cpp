@@ -194,7 +194,10 @@ void RGlass::DrawCells(CellPositionFn position, bool split_odd_columns)
             if (!sprite)
                 continue;
             const uint8_t b = Cell(r, c);
-            sprite->halted = (b & cell_marked) == 0;
+            const bool marked = (b & cell_marked) != 0;
+            sprite->halted = !marked;
+            // Only a marked cell plays its vanishing; a still one costs the screen nothing each tick.
+            sprite->frame_duration = marked ? cell_frame_time : 0;
             sprite->SetFrame(0, (b & cell_color_mask) + (c % 2 == 1 ? odd_shift : 0));
         }
     }

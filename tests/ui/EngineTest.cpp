@@ -339,6 +339,23 @@ TEST_F(EngineTest, DirtyRedrawMatchesAFullRedraw) {
         screen.AddClip(clip);
         movers.push_back(clip);
     }
+    // One that stands still and only steps through the frames of its second animation.
+    auto* blinker = new OClip;
+    for (int a = 0; a < 2; ++a) {
+        OClip* animation = blinker->AddAnimation();
+        for (int f = 0; f < 2; ++f) {
+            auto* frame = new OBitmap(6, 6);
+            frame->fill_colour = 0x404040 * (2 * a + f + 1) / 2;
+            frame->Fill();
+            animation->AddFrame(frame);
+        }
+    }
+    blinker->SetFrame(0, 1);
+    blinker->SetFrameDuration(20);
+    blinker->x = 100;
+    blinker->y = 70;
+    blinker->z = -1;
+    screen.AddClip(blinker);
     OEngine* slot = nullptr;
     screen.Open(&slot);
     for (int tick = 0; tick < 40; ++tick) {

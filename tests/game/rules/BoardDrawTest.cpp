@@ -59,6 +59,19 @@ TEST_F(BoardDrawTest, SquareCellsShowTheirColourAndMarkedOnesAnimate)
     EXPECT_EQ(Sprite(glass, 11, 3)->animation, 2);
     EXPECT_TRUE(Sprite(glass, 11, 3)->halted);
 
+    // On the screen's ticks only the marked cell plays its vanishing; the sprite shows the frame of
+    // its animation, which is what the screen compares to redraw it.
+    for (int i = 0; i < 6; ++i)
+        screen.Tick(10);
+    EXPECT_EQ(Sprite(glass, 10, 3)->frame, 1);
+    EXPECT_EQ(Sprite(glass, 11, 3)->frame, 0);
+    EXPECT_EQ(Sprite(glass, 11, 3)->frame_duration, 0);
+    glass.Cell(11, 3) = 0x82;
+    glass.Draw();
+    for (int i = 0; i < 6; ++i)
+        screen.Tick(10);
+    EXPECT_EQ(Sprite(glass, 11, 3)->frame, 1);
+
     glass.drawing_enabled = false;
     glass.Cell(11, 3) = 5;
     glass.Draw();
