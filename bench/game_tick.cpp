@@ -1,11 +1,13 @@
 // link: qv_game
-// Cost of one game-screen tick while the demo plays, for each of the 18 games: the real game screen
+// Cost of one game-screen tick while the demo plays (GameTick) and while a game stands paused
+// (PausedTick), for each of the 18 games: the real game screen
 // on the headless platform, with the generated assets of this build folder when they are there and
 // small fixture files otherwise. After a warm-up, every tick is timed on its own. Counters: median,
 // 99th percentile and worst thread CPU time of a tick, and the worst wall time (the machine is
 // shared, so wall time also counts other processes' turns). The copy of the back buffer to a real
 // window is not part of it: the host here drops the blits. The pieces counter shows that the demo
-// played (pieces entered during the measured ticks).
+// played (pieces entered during the measured ticks). Paused ticks come 10 ms apart, as in the real
+// loop, so each one starts with a cold cache; they should cost next to nothing.
 // QV_TICK_LEVEL (0..2) sets the difficulty, novice by default.
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,7 @@ namespace {
 
 constexpr int warm_up_ticks = 500;
 constexpr int measured_ticks = 4000;
+constexpr int paused_ticks = 500; // 10 ms apart
 
 double ThreadMicros()
 {
@@ -172,7 +175,9 @@ int Level()
     return std::clamp(level, 0, difficulty_count - 1);
 }
 
-void GameTick(benchmark::State& state)
+enum class Play { demo, paused };
+
+void MeasureTicks(benchmark::State& state, Play play)
 {
     const int game = static_cast<int>(state.range(0));
     Screens& screens = SharedScreens();
@@ -201,10 +206,19 @@ void GameTick(benchmark::State& state)
         screen->LoadResources();
         screen->Build();
         screen->Open(&active_screen);
-        screen->StartDemo();
+        if (play == Play::demo)
+            screen->StartDemo();
         for (int i = 0; i < warm_up_ticks; ++i)
             active_screen->Tick(10);
-        for (int i = 0; i < measured_ticks; ++i) {
+        if (play == Play::paused) {
+            screen->Pause();
+            for (int i = 0; i < warm_up_ticks; ++i)
+                active_screen->Tick(10);
+        }
+        const int ticks = play == Play::paused ? paused_ticks : measured_ticks;
+        for (int i = 0; i < ticks; ++i) {
+            if (play == Play::paused)
+                usleep(10000); // as the real loop does: the clips have left the cache by the tick
             const auto wall_start = std::chrono::steady_clock::now();
             const double cpu_start = ThreadMicros();
             const GlassState before = screen->engine ? screen->engine->glass_state : GlassState::Stopped;
@@ -214,8 +228,10 @@ void GameTick(benchmark::State& state)
             cpu.push_back(ThreadMicros() - cpu_start);
             wall.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall_start).count());
         }
-        if (!screen->demo)
+        if (play == Play::demo && !screen->demo)
             state.SkipWithError("the demo stopped");
+        if (play == Play::paused && !screen->Paused())
+            state.SkipWithError("the game is not paused");
         active_screen = nullptr;
         game_screen = nullptr;
         screen.reset();
@@ -230,6 +246,10 @@ void GameTick(benchmark::State& state)
     state.counters["wall_worst_us"] = wall.back();
 }
 
+void GameTick(benchmark::State& state) { MeasureTicks(state, Play::demo); }
+void PausedTick(benchmark::State& state) { MeasureTicks(state, Play::paused); }
+
 } // namespace
 
 BENCHMARK(GameTick)->DenseRange(0, game_count - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PausedTick)->DenseRange(0, game_count - 1)->Iterations(1)->Unit(benchmark::kMillisecond);

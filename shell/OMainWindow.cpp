@@ -72,6 +72,8 @@ bool OMainWindow::OnCreate()
     active_screen = nullptr;
     intro_screen->redraw_mode = 1;
     intro_screen->Open(&active_screen);
+    // The player sees the intro while the rest loads, not an empty wait.
+    Show();
 
     std::string missing;
     if (!LoadBackgroundClips(missing) || !LoadButtonClips(missing)) {
