@@ -31,9 +31,9 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 // What CollectDirtyRects compares to see a frame change. A clip with animations keeps the frame of
-// the one it shows in its own `frame`.
+// the one it shows in its own `frame`; a clip without any stays at animation 0.
 int FrameId(const OClip& clip) {
-    return clip.animations.empty() ? clip.frame : clip.animation * 1000 + clip.frame;
+    return clip.animation * 1000 + clip.frame;
 }
 
 constexpr int kTab = 9;
