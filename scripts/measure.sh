@@ -3,7 +3,8 @@
 # and tick intervals while paused and while the demo plays, and peak resident memory.
 # Usage: scripts/measure.sh [build-dir] [seconds per stretch, default 20]
 # Targets: first intro frame < 100 ms; demo < 2 %; paused < 0.5 %; ticks median 10 ms, p99 <= 12 ms;
-# peak memory < 40 MiB. Other builds on the machine make the figures noisy: run it twice.
+# peak memory < 40 MiB. Other builds on the machine make the figures noisy: run it twice. The last line
+# measures an empty loop that wakes as often as the game does: the floor under the paused figure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
@@ -97,6 +98,59 @@ int main(void) {
 """
 
 
+# The floor under the paused figure: a window that does nothing but wake every 10 ms on the X
+# connection, as the game's loop does, and reports the CPU it used.
+REFERENCE_C = r"""
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+static double cpu(void) {
+    struct rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+}
+int main(int argc, char** argv) {
+    double seconds = atof(argv[1]);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w = SDL_CreateWindow("reference", 0, 0, 100, 100, SDL_WINDOW_BORDERLESS);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!w || !SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return 1;
+    Display* d = info.info.x11.display;
+    SDL_Delay(500);
+    double c0 = cpu();
+    Uint32 end = SDL_GetTicks() + (Uint32)(seconds * 1000);
+    while (SDL_GetTicks() < end) {
+        SDL_Event e;
+        XFlush(d);
+        struct pollfd p = {XConnectionNumber(d), POLLIN, 0};
+        if (XEventsQueued(d, QueuedAlready) || poll(&p, 1, 10) != 0)
+            while (SDL_PollEvent(&e)) {}
+    }
+    printf("%.2f\n", 100 * (cpu() - c0) / seconds);
+    return 0;
+}
+"""
+
+
+def reference_loop():
+    """CPU per cent of one core of the empty 10 ms loop, or None when it cannot be built here."""
+    source = os.path.join(work, "reference.c")
+    binary = os.path.join(work, "reference")
+    with open(source, "w") as f:
+        f.write(REFERENCE_C)
+    flags = subprocess.run(["sdl2-config", "--cflags", "--libs"], capture_output=True, text=True).stdout.split()
+    if subprocess.run(["cc", "-O2", "-o", binary, source, *flags, "-lX11"], capture_output=True).returncode != 0:
+        return None
+    run = subprocess.run([binary, str(seconds)], capture_output=True, text=True,
+                         env={**os.environ, "DISPLAY": display.name})
+    return float(run.stdout) if run.returncode == 0 else None
+
+
 def first_frame_watcher():
     """Starts the watcher on the display; None when it cannot be built here."""
     source = os.path.join(work, "first_frame.c")
@@ -165,6 +219,10 @@ try:
     for name, cpu, t0, t1 in stretches:
         report(name, cpu, t0, t1, ticks())
     print(f"peak resident memory (VmHWM): {int(peak) / 1024:.1f} MiB", flush=True)
+    floor = reference_loop()
+    if floor is not None:
+        print(f"reference: an empty window waking every 10 ms on this machine: CPU {floor:.2f} % of one core",
+              flush=True)
     print(f"load average at end: {load()}", flush=True)
 finally:
     if game:
