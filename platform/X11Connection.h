@@ -3,8 +3,6 @@
 // wait on the connection, and the pointer position straight from the server.
 #pragma once
 
-#include <cstdint>
-
 struct SDL_Window;
 
 class X11Connection {
