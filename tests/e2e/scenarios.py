@@ -88,6 +88,16 @@ def same(a, b, rect, origin, fraction=0.01):
     return a.differing(b, x, y, w, h) <= fraction * w * h
 
 
+def expect_label_gone(game, shown, rect, checks, what):
+    """Looks `checks` times, 0.15 s apart (longer than a blink period), that the label a shot showed
+    does not come back after a key press."""
+    for _ in range(checks):
+        shot, origin = window_shot(game)
+        if same(shot, shown, rect, origin, 0.002):
+            raise Failure(f"the {what} label is still shown after a key press")
+        time.sleep(0.15)
+
+
 def wait_change(game, reference, rect, timeout, what, fraction=0.02):
     """Polls screenshots until the rectangle differs from the reference shot; returns the new shot."""
     def changed():
@@ -268,11 +278,7 @@ def scenario_play_and_resume(ctx):
     # Any key resumes: the label stays away for longer than its blink period.
     game.key("Shift_L")
     time.sleep(0.2)
-    for _ in range(8):
-        shot, origin = window_shot(game)
-        if same(shot, paused, label, origin, 0.002):
-            raise Failure("the pause label is still shown after a key press")
-        time.sleep(0.15)
+    expect_label_gone(game, paused, label, 8, "pause")
 
     # Switch to Pentix on the square grid (game 3): its button slides from the rack into the slot.
     target = 3
@@ -308,11 +314,7 @@ def scenario_play_and_resume(ctx):
     time.sleep(2)
     game.key("Shift_L")
     time.sleep(0.3)
-    for _ in range(6):
-        shot, origin = window_shot(game)
-        if same(shot, demo, demo_label, origin, 0.002):
-            raise Failure("the demo label is still shown after a key press")
-        time.sleep(0.15)
+    expect_label_gone(game, demo, demo_label, 6, "demo")
     restored, origin = window_shot(game)
     if not same(restored, before_demo, BOARD_BOTTOM, origin, 0.01):
         ctx.save(restored, origin, "a-after-demo")
