@@ -1,8 +1,7 @@
 // link: qv_game
 // Cost of one game-screen tick while the demo plays (GameTick) and while a game stands paused
-// (PausedTick), for each of the 18 games: the real game screen
-// on the headless platform, with the generated assets of this build folder when they are there and
-// small fixture files otherwise. After a warm-up, every tick is timed on its own. Counters: median,
+// (PausedTick), for each of the 18 games: the real game screen on the headless platform, with the
+// generated assets of this build folder. After a warm-up, every tick is timed on its own. Counters: median,
 // 99th percentile and worst thread CPU time of a tick, and the worst wall time (the machine is
 // shared, so wall time also counts other processes' turns). The copy of the back buffer to a real
 // window is not part of it: the host here drops the blits. The pieces counter shows that the demo
@@ -17,7 +16,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +31,6 @@
 #include "game/rules/Catalogue.h"
 #include "platform/HeadlessPlatform.h"
 #include "ui/ClipLibraries.h"
-#include "ui/ClipWriter.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
 #include "ui/OWindowHost.h"
@@ -78,63 +75,18 @@ public:
     int ChosenSpeed() const override { return default_game_speed; }
 };
 
-std::vector<uint8_t> Pixels(int width, int height, uint8_t value)
-{
-    return std::vector<uint8_t>(static_cast<size_t>(width) * height * 3, value);
-}
-
-void WriteClip(const fs::path& path, int width, int height, int animations, int frames)
-{
-    ClipWriter writer;
-    for (int i = 0; i < frames; ++i)
-        writer.AddImage(width, height, 0, Pixels(width, height, static_cast<uint8_t>(60 + 40 * i)));
-    for (int a = 0; a < animations; ++a) {
-        std::vector<ClipFrameRecord> records;
-        for (int f = 0; f < frames; ++f)
-            records.push_back(ClipFrameRecord{0, 0, f, -1, f + 1 == frames ? 1 : 0});
-        writer.AddAnimation(records);
-    }
-    writer.WriteFile(path.string());
-}
-
-// Plain stand-ins for every file the game screen loads (no sounds: they may be missing).
-void WriteFixtureData(const fs::path& folder)
-{
-    const fs::path clp = folder / "clp";
-    fs::create_directories(clp);
-    for (int i = 0; i < background_clip_count; ++i) {
-        int width = 40, height = 20;
-        if (i == 0 || i == 2)
-            width = 240, height = 600;
-        if (i == 1)
-            width = 320, height = 600;
-        if (i == 34)
-            width = 200, height = 40;
-        WriteClip(clp / ("bg" + std::to_string(i) + ".clp"), width, height, 1, i == 15 || i == 35 ? 3 : 1);
-    }
-    for (int i = 0; i < button_clip_count; ++i)
-        WriteClip(clp / ("but" + std::to_string(i) + ".clp"), 60, 22, 3, 1);
-    for (int i = 0; i < game_count; ++i)
-        WriteClip(clp / ("sb" + std::to_string(i) + ".clp"), 180, 24, 3, 1);
-    WriteClip(clp / "num.clp", 10, 14, 10, 2);
-    for (const char* name : {"sq_color", "hg_color", "sq_small", "hg_small"})
-        WriteClip(clp / (std::string(name) + ".clp"), 28, 28, 8, 4);
-    for (const char* name : {"tr_color", "tr_small"})
-        WriteClip(clp / (std::string(name) + ".clp"), 32, 40, 16, 4);
-    std::ofstream(folder / "main.dat", std::ios::binary) << SealText("Signature=\"MAIN CONFIG\"\n", parameter_file_key);
-}
-
-// The generated assets of the build folder (the bench lives in its bench/ folder), else fixtures.
+// The generated assets of the build folder (the bench lives in its bench/ folder): the cost of a tick
+// depends on the real clips.
 const std::string& DataFolderForBench()
 {
     static const std::string folder = [] {
         const fs::path build = fs::path(ExecutableFolder()).parent_path();
-        if (fs::exists(build / "main.dat") && fs::exists(build / "clp" / "num.clp") &&
-            fs::exists(build / "clp" / "sq_color.clp"))
-            return build.string();
-        const fs::path fixtures = fs::temp_directory_path() / ("qv_bench_tick_" + std::to_string(::getpid()));
-        WriteFixtureData(fixtures);
-        return fixtures.string();
+        if (!fs::exists(build / "main.dat") || !fs::exists(build / "clp" / "sq_color.clp")) {
+            std::fprintf(stderr, "game_tick: no generated assets in %s: build the asset_files target\n",
+                         build.c_str());
+            std::exit(1);
+        }
+        return build.string();
     }();
     return folder;
 }
