@@ -88,9 +88,18 @@ std::string HeadlessPlatform::GetClipboardText(int maximum) const
     return text;
 }
 
-void HeadlessPlatform::ShowMessageBox(const std::string& caption, const std::string& text)
+bool HeadlessPlatform::ShowMessageBox(const std::string& caption, const std::string& text)
 {
     message_boxes.push_back({caption, text});
+    return message_box_succeeds;
+}
+
+void HeadlessPlatform::SetWindowTitle(const std::string& new_title)
+{
+    if (window_width <= 0)
+        return;
+    title = new_title;
+    titles.push_back(new_title);
 }
 
 void HeadlessPlatform::BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x,

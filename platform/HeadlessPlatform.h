@@ -24,6 +24,9 @@ public:
     void MoveWindow(int x, int y, int width, int height) override;
     void MinimizeOrRestore(bool restore) override { minimized = !restore; }
     void CloseWindow() override { closed = true; }
+    // Every title the window was given is kept in titles.
+    void SetWindowTitle(const std::string& new_title) override;
+    std::string WindowTitle() const override { return title; }
 
     void GetCursorPos(int& x, int& y) const override;
     void GetScreenSize(int& width, int& height) const override;
@@ -32,7 +35,8 @@ public:
     uint32_t Milliseconds() const override { return clock; }
 
     std::string GetClipboardText(int maximum) const override;
-    void ShowMessageBox(const std::string& caption, const std::string& text) override;
+    // Records the box; answers message_box_succeeds.
+    bool ShowMessageBox(const std::string& caption, const std::string& text) override;
     void ShellOpen(const std::string& address) override { opened.push_back(address); }
 
     void BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y,
@@ -42,6 +46,7 @@ public:
     bool PollEvent(PlatformEvent& event) override;
     // Takes the first injected event; with none queued the clock moves on by the timeout instead.
     bool WaitEvent(PlatformEvent& event, int timeout_ms) override;
+    void PostEvent(const PlatformEvent& event) override { events.push_back(event); }
 
     // Test side.
     void Inject(PlatformEventKind kind, int code = 0, int x = 0, int y = 0);
@@ -52,6 +57,7 @@ public:
     bool open_succeeds = true;
     bool create_succeeds = true;
     std::string title;
+    std::vector<std::string> titles;
     int window_x = 0;
     int window_y = 0;
     int window_width = 0;
@@ -75,6 +81,7 @@ public:
     std::string clipboard; // may hold zeros; reading stops at the first
     bool clipboard_has_text = true;
     std::vector<MessageBox> message_boxes;
+    bool message_box_succeeds = true; // false: as a desktop without a way to show SDL's box
     std::vector<std::string> opened;
     std::deque<PlatformEvent> events;
 };

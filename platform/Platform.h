@@ -54,6 +54,9 @@ public:
     virtual void MinimizeOrRestore(bool restore) = 0;
     // Hides the window for good; the caller then stops taking events.
     virtual void CloseWindow() = 0;
+    // The window's title as the window system shows it to other programs; empty without a window.
+    virtual void SetWindowTitle(const std::string& title) = 0;
+    virtual std::string WindowTitle() const = 0;
 
     // The mouse position in client coordinates; negative or beyond the client area when outside.
     virtual void GetCursorPos(int& x, int& y) const = 0;
@@ -69,8 +72,9 @@ public:
     // At most `maximum` characters of clipboard text in 8-bit form, stopping at the first zero;
     // empty when the clipboard holds no text or maximum is not positive.
     virtual std::string GetClipboardText(int maximum) const = 0;
-    // A modal message box with an OK button; the text also goes to standard error.
-    virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;
+    // A modal message box with an OK button; the text also goes to standard error. False when the
+    // window system could not show it, so the player has not seen the text.
+    virtual bool ShowMessageBox(const std::string& caption, const std::string& text) = 0;
     // Hands a web address to the desktop's default handler.
     virtual void ShellOpen(const std::string& address) = 0;
 
@@ -85,4 +89,7 @@ public:
     virtual bool PollEvent(PlatformEvent& event) = 0;
     // Takes the next event, waiting at most timeout_ms milliseconds for one; false when none came.
     virtual bool WaitEvent(PlatformEvent& event, int timeout_ms) = 0;
+    // Queues an event as if the window system had sent it: a Paint after drawing over the window
+    // behind the program's back, a Quit that a modal loop took and must pass on.
+    virtual void PostEvent(const PlatformEvent& event) = 0;
 };

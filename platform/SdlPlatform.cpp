@@ -220,6 +220,17 @@ void SdlPlatform::CloseWindow()
         SDL_HideWindow(window_);
 }
 
+void SdlPlatform::SetWindowTitle(const std::string& title)
+{
+    if (window_)
+        SDL_SetWindowTitle(window_, title.c_str());
+}
+
+std::string SdlPlatform::WindowTitle() const
+{
+    return window_ ? SDL_GetWindowTitle(window_) : "";
+}
+
 void SdlPlatform::GetCursorPos(int& x, int& y) const
 {
     // SDL's global mouse state can lag behind a pointer moved by another client (XTEST) and its
@@ -283,12 +294,17 @@ bool SdlPlatform::SetClipboardText(const std::string& text)
     return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
-void SdlPlatform::ShowMessageBox(const std::string& caption, const std::string& text)
+bool SdlPlatform::ShowMessageBox(const std::string& caption, const std::string& text)
 {
     // Also on standard error, so that a failure without a display still says why.
     std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
+    std::fflush(stderr);
     Uint32 flags = caption == "Error" ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), window_);
+    // SDL's box needs zenity or the X server's core fonts; a lean desktop has neither.
+    if (SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), window_) == 0)
+        return true;
+    std::fprintf(stderr, "(the system message box cannot be shown: %s)\n", SDL_GetError());
+    return false;
 }
 
 void SdlPlatform::ShellOpen(const std::string& address)

@@ -32,6 +32,8 @@ public:
     void MoveWindow(int x, int y, int width, int height) override;
     void MinimizeOrRestore(bool restore) override;
     void CloseWindow() override;
+    void SetWindowTitle(const std::string& title) override;
+    std::string WindowTitle() const override;
 
     void GetCursorPos(int& x, int& y) const override;
     void GetScreenSize(int& width, int& height) const override;
@@ -42,7 +44,7 @@ public:
     std::string GetClipboardText(int maximum) const override;
     // Puts UTF-8 text on the clipboard; false when the window system refuses.
     bool SetClipboardText(const std::string& text);
-    void ShowMessageBox(const std::string& caption, const std::string& text) override;
+    bool ShowMessageBox(const std::string& caption, const std::string& text) override;
     void ShellOpen(const std::string& address) override;
 
     void BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y,
@@ -50,6 +52,7 @@ public:
 
     bool PollEvent(PlatformEvent& event) override;
     bool WaitEvent(PlatformEvent& event, int timeout_ms) override;
+    void PostEvent(const PlatformEvent& event) override { pending_.push_back(event); }
 
 private:
     // Turns one SDL event into zero or more platform events on `pending`.

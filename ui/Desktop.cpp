@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Platform.h"
+#include "ui/MessagePanel.h"
 
 namespace {
 
@@ -35,9 +36,10 @@ void ReportError(const char* format, ...)
     va_start(arguments, format);
     std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
-    if (Registered())
-        Registered()->ShowMessageBox("", text);
-    else
+    if (Registered()) {
+        if (!Registered()->ShowMessageBox("", text))
+            ShowMessageInWindow(*Registered(), text);
+    } else
         std::fprintf(stderr, "%s\n", text);
 }
 
