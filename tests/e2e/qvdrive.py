@@ -99,6 +99,24 @@ def clip_size(path):
     return struct.unpack_from("<ii", head, 28)
 
 
+def clip_picture(path):
+    """The first picture of a clip file: width, height, its pixels as RGB bytes and its transparency
+    plane (0 opaque, 255 transparent; None when the picture has none)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if len(data) < 40 or data[:12] != b"morvanto clp":
+        raise Failure(f"{path} is not a clip file")
+    w, h, kind = struct.unpack_from("<iii", data, 28)
+    start = 40
+    bgr = data[start:start + w * h * 3]
+    plane = data[start + w * h * 3:start + w * h * 4] if 4 <= kind <= 6 else None
+    if len(bgr) != w * h * 3 or (plane is not None and len(plane) != w * h):
+        raise Failure(f"{path} is cut short")
+    rgb = bytearray(len(bgr))
+    rgb[0::3], rgb[1::3], rgb[2::3] = bgr[2::3], bgr[1::3], bgr[0::3]
+    return w, h, bytes(rgb), plane
+
+
 class Display:
     """A private Xvfb server on a free display number."""
 
@@ -113,7 +131,10 @@ class Display:
                 continue
             name = f":{number}"
             log = open(os.path.join(self.work, "xvfb.log"), "w")
-            proc = subprocess.Popen(["Xvfb", name, "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-noreset"],
+            # Only the server's built-in fonts, as on a lean desktop: SDL's own message box then cannot
+            # be shown, whatever font packages this machine has, and the program's fallback is tested.
+            proc = subprocess.Popen(["Xvfb", name, "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-noreset",
+                                     "-fp", "built-ins"],
                                     stdout=log, stderr=subprocess.STDOUT)
             try:
                 poll(lambda: proc.poll() is not None or self._answers(name), 10, 0.1, "Xvfb")
@@ -149,7 +170,10 @@ def stop_process(proc, grace=3.0):
 
 
 class Game:
-    """One run of quorvane with a private data folder, found and driven through its window."""
+    """One run of quorvane with a private data folder, found and driven through its window.
+
+    Every xdotool call is checked: the window of a program that has ended cannot answer, and an empty
+    answer from a failed call would otherwise pass for data."""
 
     def __init__(self, display, binary, data_home, work, label, extra_env=None):
         self.display, self.binary, self.data_home, self.work = display, binary, data_home, work
@@ -175,22 +199,44 @@ class Game:
                                      stderr=open(self.stderr_path, "w"))
         return self
 
-    def xdo(self, *args, check=True):
-        result = subprocess.run(["xdotool", *map(str, args)], env={**os.environ, "DISPLAY": self.display.name},
-                                capture_output=True, text=True, timeout=20)
-        if check and result.returncode != 0:
-            raise Failure(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
+    def _xdotool(self, *args):
+        return subprocess.run(["xdotool", *map(str, args)], env={**os.environ, "DISPLAY": self.display.name},
+                              capture_output=True, text=True, timeout=20)
+
+    def xdo(self, *args):
+        """Runs xdotool and returns its output; a failed call is a Failure, never an empty answer."""
+        result = self._xdotool(*args)
+        if result.returncode != 0:
+            raise Failure(f"xdotool {' '.join(map(str, args))}: exit {result.returncode}: {result.stderr.strip()}")
         return result.stdout
 
-    def find_window(self, timeout=15):
+    def search(self, pattern):
+        """Ids of the windows whose name matches; None (not an empty list) when the search itself failed,
+        so that a caller polling for a window takes a failed call as "not yet"."""
+        result = self._xdotool("search", "--name", pattern)
+        if result.returncode == 0:
+            return result.stdout.split()
+        # xdotool ends with 1 and says nothing when no window matches; anything else is a failed call.
+        if result.returncode == 1 and not result.stdout.strip() and not result.stderr.strip():
+            return []
+        return None
+
+    def alive(self, what):
+        """Fails when the program has ended; what says what it ended before."""
+        if self.proc.poll() is not None:
+            raise Failure(f"quorvane ended with {self.proc.returncode} before {what}: " + self.stderr())
+
+    def find_window(self, pattern="^Quorvane$", timeout=15, what="showing a window"):
+        """Waits for the program's window with a matching name; it must not end meanwhile."""
         def found():
-            if self.proc.poll() is not None:
-                raise Failure(f"quorvane ended with {self.proc.returncode} before showing a window: "
-                              + self.stderr())
-            ids = self.xdo("search", "--name", "^Quorvane$", check=False).split()
+            self.alive(what)
+            ids = self.search(pattern)
             return ids[0] if ids else None
-        self.window = poll(found, timeout, 0.05, "the Quorvane window")
+        self.window = poll(found, timeout, 0.05, f"a window named {pattern}")
         return self.window
+
+    def window_name(self):
+        return self.xdo("getwindowname", self.window).rstrip("\n")
 
     def geometry(self):
         values = {}

@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import time
 
-from qvdrive import Failure, Game, clip_size, copy_program, poll, settings_keys, write_settings
+from qvdrive import Failure, Game, clip_picture, clip_size, copy_program, poll, settings_keys, write_settings
 
 # Game screen layout (window coordinates).
 RACK_Y = [56, 84, 113, 143, 171, 201, 231, 258, 288, 317, 346, 375, 403, 432, 461, 490, 519, 548]
@@ -32,6 +32,7 @@ class Context:
         self.qvdata = os.path.join(build, "qvdata")
         self.runs = 0
         self.games = []
+        self.pictures = {}
 
     def temp(self, prefix):
         """A new folder inside the run's work folder, removed with it."""
@@ -39,6 +40,11 @@ class Context:
 
     def clip(self, name):
         return clip_size(os.path.join(self.build, "clp", f"{name}.clp"))
+
+    def picture(self, name):
+        if name not in self.pictures:
+            self.pictures[name] = clip_picture(os.path.join(self.build, "clp", f"{name}.clp"))
+        return self.pictures[name]
 
     def centre(self, x, y, clip):
         """Middle of an element whose top-left corner is (x, y), made from the named clip."""
@@ -50,9 +56,9 @@ class Context:
         w, h = self.clip(clip)
         return 250 + (288 - w) // 2, y, w, h
 
-    def game(self, data_home, binary=None):
+    def game(self, data_home, binary=None, extra_env=None):
         self.runs += 1
-        game = Game(self.display, binary or self.binary, data_home, self.work, f"run{self.runs}")
+        game = Game(self.display, binary or self.binary, data_home, self.work, f"run{self.runs}", extra_env)
         self.games.append(game)
         return game
 
@@ -88,12 +94,28 @@ def same(a, b, rect, origin, fraction=0.01):
     return a.differing(b, x, y, w, h) <= fraction * w * h
 
 
-def expect_label_gone(game, shown, rect, checks, what):
-    """Looks `checks` times, 0.15 s apart (longer than a blink period), that the label a shot showed
-    does not come back after a key press."""
+def label_shown(shot, origin, rect):
+    """True when a pause or demo label shows in the rectangle: its pale lettering (0xF4E9FF), a colour
+    no piece or cell has, so a piece falling through the rectangle is not taken for it."""
+    x, y, w, h = rel(rect, origin)
+    lettering = (0xF4, 0xE9, 0xFF)
+    return _count(shot, x, y, w, h, lambda p: all(abs(p[i] - lettering[i]) <= 12 for i in range(3))) >= 40
+
+
+def wait_label(game, rect, what):
+    """Waits until the label shows; returns that shot."""
+    def shown():
+        shot, origin = window_shot(game)
+        return (shot, origin) if label_shown(shot, origin, rect) else None
+    return poll(shown, 10, 0.05, f"the {what} label")
+
+
+def expect_label_gone(game, rect, checks, what):
+    """Once play has visibly gone on, looks `checks` times, 0.15 s apart (together longer than a blink
+    period), that the label does not come back."""
     for _ in range(checks):
         shot, origin = window_shot(game)
-        if same(shot, shown, rect, origin, 0.002):
+        if label_shown(shot, origin, rect):
             raise Failure(f"the {what} label is still shown after a key press")
         time.sleep(0.15)
 
@@ -142,6 +164,32 @@ def dialog_open(shot, origin):
     return _light_fraction(shot, x, y, w, h) > 0.5
 
 
+def switch_game(ctx, game, number):
+    """Clicks game `number` in the rack and waits until its button is in the slot; the question that
+    may come first (a score above 99 is not thrown away unasked) is answered Yes."""
+    w, h = ctx.clip(f"sb{number}")
+    slot_h = ctx.clip("bg34")[1]
+    rack = (RACK_X + 2, RACK_Y[number] + 2, w - 4, h // 2)
+    # The slot's frame lies in front of the lower part of the button: compare the upper part only.
+    slot = (RACK_X + 2, SLOT[1] + slot_h - 2 * h + 5 + 2, w - 4, h // 2)
+    before, origin = window_shot(game)
+    game.click(RACK_X + 20, RACK_Y[number] + h // 2)
+
+    def switched_or_asked():
+        found = _button_in_slot(game, before, rack, slot)
+        if found:
+            return found
+        shot, origin = window_shot(game)
+        return "asked" if dialog_open(shot, origin) else None
+    state = poll(switched_or_asked, 15, 0.1, f"game {number}'s button in the slot or the question before it")
+    if state == "asked":
+        game.key("Return")
+        state = poll(lambda: _button_in_slot(game, before, rack, slot), 15, 0.1, f"game {number}'s button in the slot")
+    shot, origin = state
+    wait_still(game, (0, 0, 240, 600), 10, "the slide to end")
+    return shot, origin, slot
+
+
 def start_to_game_screen(ctx, game, check_intro=True):
     """Starts the program, checks the intro, hands over with a key and waits for a settled game screen."""
     game.start()
@@ -152,9 +200,39 @@ def start_to_game_screen(ctx, game, check_intro=True):
         ctx.save(intro, origin, f"{game.label}-intro", (0, 0, 400, 400))
     game.key("space")
     game.wait_geometry(800, 600)
-    # The current game's button slides into the slot; input waits until it is there.
+    # The current game's button slides into the slot and input waits until it is there: wait for the
+    # button in the slot (a quiet screen alone could be one before the slide has begun).
+    poll(lambda: game.alive("the start-up slide ended") or _slot_button(ctx, game), 15, 0.1,
+         "a game's button in the slot")
     shot, origin = wait_still(game, (0, 0, 240, 120), 15, "the start-up slide to end")
     return shot, origin
+
+
+def _slot_button(ctx, game):
+    """(number,) of the game whose button rests in the slot, or None: the opaque pixels of the upper
+    half of its picture (the slot's frame covers the lower half) are on screen there."""
+    shot, (x, y) = window_shot(game)
+    slot_h = ctx.clip("bg34")[1]
+    for number in range(18):
+        w, h, rgb, plane = ctx.picture(f"sb{number}")
+        top = SLOT[1] + slot_h - 2 * h + 5
+        checked = differing = 0
+        for r in range(2, h // 2):
+            for c in range(2, w - 2, 2):
+                i = r * w + c
+                if plane is not None and plane[i] != 0:
+                    continue
+                checked += 1
+                p = shot.pixel(x + RACK_X + c, y + top + r)
+                if any(abs(p[k] - rgb[i * 3 + k]) > 8 for k in range(3)):
+                    differing += 1
+                    if differing > checked // 50 + 5:
+                        break
+            if differing > checked // 50 + 5:
+                break
+        if checked and differing <= checked // 50:
+            return (number,)  # a tuple: game 0 must count as found
+    return None
 
 
 def _drawn(game):
@@ -191,7 +269,14 @@ def set_options(ctx, game, autosave=None, speed=None):
         caption_x = (288 - caption_w) // 2
         bar_x = 257 + caption_x + (caption_w - 6 * box_w) // 2
         game.click(bar_x + speed * box_w + box_w // 2, 272 + box_h // 2)
-        time.sleep(0.3)
+
+        def segment(index):
+            return (bar_x + index * box_w + 2, 272 + 2, box_w - 4, box_h - 4)
+
+        def speed_shown():
+            shot, origin = window_shot(game)
+            return _ticked(shot, origin, segment(speed)) and (speed == 5 or not _ticked(shot, origin, segment(speed + 1)))
+        poll(speed_shown, 5, 0.1, f"the speed bar to show speed {speed}")
     panel_shot, origin = wait_still(game, PANEL, 10, "the options to settle")
     game.click(*ctx.centre(257 + 30, 470, "but7"))
     poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the options panel to close")
@@ -210,38 +295,73 @@ def _ticked(shot, origin, box):
 
 
 def scenario_missing_asset(ctx):
-    """A copy of the program without clp/bg7.clp stops at start with exit code 255 and says which file."""
+    """A copy of the program without clp/bg7.clp: SDL's message box cannot be shown on this display, so
+    the program shows the message in its own window until OK, then ends with exit code 255. Once with
+    Enter, once with a click on OK; standard error names the file both times."""
     copy = copy_program(ctx.build, os.path.join(ctx.temp("copy-"), "quorvane"))
     try:
         os.remove(os.path.join(os.path.dirname(copy), "clp", "bg7.clp"))
-        game = ctx.game(ctx.temp("home-"), copy)
-        game.start()
-        poll(lambda: "not found" in game.stderr() or game.proc.poll() is not None, 20, 0.05, "the error")
-        # The message box waits for OK; press Enter in it (it is the window without a name).
-        if game.proc.poll() is None:
-            boxes = poll(lambda: _unnamed_windows(game), 10, 0.1, "the message box")
-            game.xdo("windowfocus", boxes[0])
-            game.xdo("key", "Return")
-        code = game.wait_exit(15)
-        message = game.stderr()
-        ctx.log(f"  stderr: {message}")
-        if code != 255:
-            raise Failure(f"exit code {code}, expected 255")
-        if not re.search(r"Error: file \S*clp/bg7\.clp not found!", message):
-            raise Failure(f"stderr does not name clp/bg7.clp: {message!r}")
+        for answer in ("Return", "click"):
+            game = ctx.game(ctx.temp("home-"), copy, LEAN_DESKTOP)
+            game.start()
+            game.find_window("^Quorvane: error", 20, "showing the error message")
+            title = game.window_name()
+            if not re.search(r"Error: file \S*clp/bg7\.clp not found!", title):
+                raise Failure(f"the message window's title does not name clp/bg7.clp: {title!r}")
+            # The title is set once the panel is drawn; the screenshot may still lag behind the server.
+            shot, origin, panel = poll(lambda: _message_panel(game), 10, 0.1, "the message panel's pixels")
+            ctx.save(shot, origin, f"missing-asset-{answer}", (0, 0) + game.geometry()[2:])
+            if answer == "Return":
+                game.key("Return")
+            else:
+                left, top, right, bottom = panel
+                game.click((left + right) // 2, bottom - MESSAGE_BUTTON_FROM_BOTTOM)
+            code = game.wait_exit(20)
+            message = game.stderr()
+            ctx.log(f"  {answer}: exit {code}, stderr: {message}")
+            if code != 255:
+                raise Failure(f"exit code {code} after {answer} on the message, expected 255")
+            if not re.search(r"Error: file \S*clp/bg7\.clp not found!", message):
+                raise Failure(f"stderr does not name clp/bg7.clp: {message!r}")
     finally:
         shutil.rmtree(os.path.dirname(os.path.dirname(copy)), ignore_errors=True)
 
 
-def _unnamed_windows(game):
-    found = []
-    for window in game.xdo("search", "--onlyvisible", "--name", "", check=False).split():
-        if game.xdo("getwindowname", window, check=False).strip():
-            continue
-        geometry = game.xdo("getwindowgeometry", window, check=False)
-        if "1024x768" not in geometry:  # the root window
-            found.append(window)
-    return found
+# The program alone, without helpers on its PATH: SDL's message box finds no zenity to run either.
+LEAN_DESKTOP = {"PATH": "/nonexistent"}
+MESSAGE_PANEL_WIDTH = 340
+MESSAGE_BUTTON_FROM_BOTTOM = 20 + 16  # the OK button's middle above the panel's bottom edge
+
+
+def _light(pixel):
+    return min(pixel) >= 70
+
+
+def _message_panel(game):
+    """The message panel as window coordinates (left, top, right, bottom) with its shot, when the window
+    shows it: a light framed panel on the dark backdrop, the purple heading, dark text and the button."""
+    shot, (x, y) = window_shot(game)
+    _, _, w, h = game.geometry()
+    middle_x, rows = x + w // 2, [r for r in range(h) if _light(shot.pixel(x + w // 2, y + r))]
+    if not rows:
+        return None
+    top, bottom = rows[0], rows[-1] + 1
+    row = y + top + 20
+    columns = [c for c in range(w) if _light(shot.pixel(x + c, row))]
+    left, right = columns[0], columns[-1] + 1
+    if abs((right - left) - MESSAGE_PANEL_WIDTH) > 2 or bottom - top < 120:
+        return None
+    if not _light(shot.pixel(x, y)) and shot.pixel(x + left + 12, y + top + 12) == (0xCE, 0xCC, 0xCE):
+        heading = _count(shot, x + left + 100, y + top + 10, 140, 34, lambda p: p[2] > p[1] + 60 and p[0] > p[1] + 30)
+        text = _count(shot, x + left + 20, y + top + 58, 300, bottom - top - 120, lambda p: max(p) < 90)
+        button = _count(shot, middle_x - 50, y + bottom - 56, 100, 32, lambda p: p == (0x3C, 0x38, 0x46))
+        if heading > 20 and text > 40 and button > 40:
+            return shot, (x, y), (left, top, right, bottom)
+    return None
+
+
+def _count(shot, x, y, w, h, test):
+    return sum(1 for r in range(y, y + h) for c in range(x, x + w) if test(shot.pixel(c, r)))
 
 
 def scenario_play_and_resume(ctx):
@@ -259,66 +379,60 @@ def scenario_play_and_resume(ctx):
 
     # Tetris moves: left, left, turn, drop; then right and drop. Dropped pieces rest at the bottom.
     game.key("Left", "Left", "Up", "space")
-    wait_change(game, empty, BOARD_BOTTOM, 10, "the dropped piece at the bottom")
-    time.sleep(0.3)
+    first, origin = wait_change(game, empty, BOARD_BOTTOM, 10, "the dropped piece at the bottom")
+    first, origin = wait_still(game, BOARD_BOTTOM, 10, "the first piece to rest")
     game.key("Right", "Right", "Right", "space")
-    time.sleep(0.5)
+    wait_change(game, first, BOARD_BOTTOM, 10, "the second piece at the bottom", 0.005)
 
     # Pause with Escape: the pause labels appear (they blink) and the game stands still.
-    before_pause, origin = window_shot(game)
     game.key("Escape")
     label = ctx.label_rect("bg32", 250)
-    paused, origin = wait_change(game, before_pause, label, 5, "the pause label", 0.05)
+    paused, origin = wait_label(game, label, "pause")
     ctx.save(paused, origin, "a-paused")
     board_top = (BOARD[0], 20, BOARD[2], 200)
+    # Watched for a while (not waited on): nothing may fall meanwhile.
     time.sleep(1.2)
     still, origin = window_shot(game)
     if differs(still, paused, board_top, origin, 0.002):
         raise Failure("the board moved while paused")
-    # Any key resumes: the label stays away for longer than its blink period.
+    # Any key resumes: pieces fall again, and the label stays away for longer than its blink period.
     game.key("Shift_L")
-    time.sleep(0.2)
-    expect_label_gone(game, paused, label, 8, "pause")
+    wait_change(game, still, board_top, 20, "play to go on after the pause", 0.002)
+    expect_label_gone(game, label, 8, "pause")
 
     # Switch to Pentix on the square grid (game 3): its button slides from the rack into the slot.
     target = 3
-    rack_button = (RACK_X, RACK_Y[target]) + ctx.clip(f"sb{target}")
-    before, origin = window_shot(game)
-    game.click(RACK_X + 20, RACK_Y[target] + rack_button[3] // 2)
-    time.sleep(0.3)
-    if dialog_open(*window_shot(game)):  # a score above 99 asks first
-        game.key("Return")
-    # The slot's frame lies in front of the lower part of the button: compare the upper part only.
-    slot_w, slot_h = ctx.clip("bg34")
-    rack_button = (RACK_X + 2, RACK_Y[target] + 2, rack_button[2] - 4, rack_button[3] // 2)
-    in_slot = (RACK_X + 2, SLOT[1] + slot_h - 2 * ctx.clip(f"sb{target}")[1] + 5 + 2, rack_button[2], rack_button[3])
-    switched, origin = poll(lambda: _button_in_slot(game, before, rack_button, in_slot), 15, 0.1,
-                            "the chosen game's button in the slot")
+    switched, origin, in_slot = switch_game(ctx, game, target)
     ctx.save(switched, origin, "a-switched")
-    wait_still(game, (0, 0, 240, 600), 10, "the slide to end")
 
-    # Play the new game a little: two drops.
+    # Play the new game a little: two drops, each seen at the bottom.
     fresh, origin = window_shot(game)
     game.key("Left", "Left", "space")
     wait_change(game, fresh, BOARD_BOTTOM, 10, "the pentix piece at the bottom")
-    time.sleep(0.4)
+    first, origin = wait_still(game, BOARD_BOTTOM, 10, "the pentix piece to rest")
     game.key("Right", "Right", "space")
-    time.sleep(0.6)
+    wait_change(game, first, BOARD_BOTTOM, 10, "the second pentix piece at the bottom", 0.005)
+    before_demo, origin = wait_still(game, BOARD_BOTTOM, 10, "the second pentix piece to rest")
 
     # Demo: its labels appear; a key ends it and the game before it comes back.
-    before_demo, origin = window_shot(game)
     game.click(*ctx.centre(*DEMO_BUTTON, "but17"))
     demo_label = ctx.label_rect("bg31", 45)
-    demo, origin = wait_change(game, before_demo, demo_label, 5, "the demo label", 0.05)
+    demo, origin = wait_label(game, demo_label, "demo")
     ctx.save(demo, origin, "a-demo")
-    time.sleep(2)
+    time.sleep(2)  # the demo plays a little
     game.key("Shift_L")
-    time.sleep(0.3)
-    expect_label_gone(game, demo, demo_label, 6, "demo")
-    restored, origin = window_shot(game)
-    if not same(restored, before_demo, BOARD_BOTTOM, origin, 0.01):
-        ctx.save(restored, origin, "a-after-demo")
-        raise Failure("after the demo the board is not the one played before it (a-after-demo.png)")
+    last = []
+
+    def restored():
+        shot, origin = window_shot(game)
+        last[:] = [(shot, origin)]
+        return (shot, origin) if same(shot, before_demo, BOARD_BOTTOM, origin, 0.01) else None
+    try:
+        poll(restored, 10, 0.1, "the board played before the demo")
+    except Failure:
+        ctx.save(*last[0], "a-after-demo")
+        raise Failure("after the demo the board is not the one played before it (a-after-demo.png)") from None
+    expect_label_gone(game, demo_label, 6, "demo")
 
     # Exit with autosave on: no question, the game is saved.
     before_exit, origin = window_shot(game)
@@ -408,12 +522,18 @@ def scenario_game_over_and_options(ctx):
     game.key("Escape")
     poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the options panel to close")
 
-    # Drop every piece at once until the well is full and the game-over panel opens.
+    # Drop every piece at once until the well is full and the game-over panel opens; each drop is seen
+    # on the board before the next, so that no spare key press reaches the panel's name field.
     for _ in range(80):
+        before, origin = window_shot(game)
         game.key("space")
-        time.sleep(0.15)
-        shot, origin = window_shot(game)
-        if panel_open(shot, origin):
+
+        def dropped_or_over():
+            shot, origin = window_shot(game)
+            if panel_open(shot, origin):
+                return "over"
+            return "dropped" if differs(shot, before, BOARD, origin, 0.002) else None
+        if poll(dropped_or_over, 10, 0.05, "a drop or the game-over panel") == "over":
             break
     else:
         raise Failure("the game did not end after 80 drops")
@@ -426,8 +546,7 @@ def scenario_game_over_and_options(ctx):
     # The name field has the focus: replace what it offers with a name.
     game.key(*["BackSpace"] * 20, delay=30)
     game.type_text("Tester9")
-    time.sleep(0.3)
-    typed, origin = window_shot(game)
+    typed, origin = wait_still(game, PANEL, 10, "the typed name")
     ctx.save(typed, origin, "c-name-typed")
     game.key("Return")
     top, origin = wait_change(game, typed, PANEL, 10, "the top-ten panel", 0.1)
@@ -513,6 +632,12 @@ def scenario_screenshots(ctx):
         wait_change(game, before, rect, 10, name, 0.1)
         shot, origin = wait_still(game, rect, 10, f"{name} to settle")
         ctx.save(shot, origin, name)
+        return before
+
+    def dismiss_dialog(before):
+        """Escape on a dialog over a panel: waits until the panel shows again as it was."""
+        game.key("Escape")
+        poll(lambda: same(*window_shot(game), before, DIALOG, 0.05) or None, 10, 0.1, "the dialog to close")
 
     def close(test=panel_open):
         game.key("Escape")
@@ -523,42 +648,32 @@ def scenario_screenshots(ctx):
     open_and_save(TOP_TEN_BUTTON, "but2", "s-top-ten")
     clear_w, clear_h = ctx.clip("but15")
     close_h = ctx.clip("but7")[1]
-    open_and_save((257 + 288 - 25 - clear_w, 584 - 30 - close_h), "but15", "s-clear-scores-dialog", DIALOG)
-    game.key("Escape")
-    time.sleep(0.8)
+    top_ten = open_and_save((257 + 288 - 25 - clear_w, 584 - 30 - close_h), "but15", "s-clear-scores-dialog", DIALOG)
+    dismiss_dialog(top_ten)
     close()
     minimise_x = EXIT_BUTTON[0] - 20 - ctx.clip("but8")[0]
     help_x = minimise_x - 20 - ctx.clip("but9")[0]
     open_and_save((help_x, 5), "but9", "s-help")
     close()
     open_and_save(EXIT_BUTTON, "but10", "s-exit-dialog", DIALOG)
-    game.key("Escape")
-    time.sleep(0.8)
+    close(dialog_open)
     # The restart dialog: choose another difficulty in the options and confirm with OK.
     game.click(*ctx.centre(*OPTIONS_BUTTON, "but1"))
     poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the options panel")
     box_w, box_h = ctx.clip("but21")
     sign_w, sign_h = ctx.clip("bg9")
     sign_x = 257 + (288 - sign_w) // 2
-    game.click(sign_x - box_w - 5 + box_w // 2, 130 + sign_h + 8 - 3 + box_h // 2)
-    time.sleep(0.4)
-    open_and_save((257 + 30, 470), "but7", "s-restart-dialog", DIALOG)
-    game.key("Escape")
-    time.sleep(0.8)
+    box = (sign_x - box_w - 5, 130 + sign_h + 8 - 3)
+    game.click(box[0] + box_w // 2, box[1] + box_h // 2)
+    poll(lambda: _ticked(*window_shot(game), (box[0] + 2, box[1] + 2, box_w - 4, box_h - 4)), 5, 0.1,
+         "the other difficulty to be ticked")
+    options = open_and_save((257 + 30, 470), "but7", "s-restart-dialog", DIALOG)
+    dismiss_dialog(options)
     close()
     for number in range(18):
         kind, grid = divmod(number, 3)
         if number:
-            before, origin = window_shot(game)
-            w, h = ctx.clip(f"sb{number}")
-            game.click(RACK_X + 20, RACK_Y[number] + h // 2)
-            time.sleep(0.3)
-            if dialog_open(*window_shot(game)):
-                game.key("Return")
-            rack = (RACK_X + 2, RACK_Y[number] + 2, w - 4, h // 2)
-            slot = (RACK_X + 2, SLOT[1] + ctx.clip("bg34")[1] - 2 * h + 5 + 2, w - 4, h // 2)
-            poll(lambda: _button_in_slot(game, before, rack, slot), 15, 0.1, f"game {number} in the slot")
-            wait_still(game, (0, 0, 240, 600), 10, "the slide to end")
+            switch_game(ctx, game, number)
         if kind >= 4:
             for x, y in ((330, 500), (460, 480), (400, 300)):
                 game.click(x, y)
@@ -572,8 +687,7 @@ def scenario_screenshots(ctx):
         shot, origin = window_shot(game)
         ctx.save(shot, origin, f"s-game-{number:02d}-{GAME_NAMES[kind]}-{GRID_NAMES[grid]}")
 
-    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
-    time.sleep(1)
+    ask_exit(ctx, game)
     game.key("Return")
     code = game.wait_exit(20)
     if code != 0:
@@ -599,6 +713,13 @@ def scenario_window_drag(ctx):
     game.stop()
 
 
+def ask_exit(ctx, game):
+    """Clicks the exit button and waits for the exit question; the program must not end meanwhile."""
+    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
+    poll(lambda: game.alive("the exit question opened") or _with(window_shot(game), dialog_open), 10, 0.1,
+         "the exit question")
+
+
 def scenario_help_and_exit_question(ctx):
     """F1 opens help; without autosave the exit button asks, No keeps the program, Yes saves and ends it."""
     home = ctx.temp("home-")
@@ -612,22 +733,17 @@ def scenario_help_and_exit_question(ctx):
     game.key("Escape")
     poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the help panel to close")
 
-    # First run: autosave is off, so the exit button asks. No keeps the program running.
-    before, origin = window_shot(game)
-    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
-    wait_change(game, before, DIALOG, 10, "the exit question", 0.1)
+    # First run: autosave is off, so the exit button asks. No (Escape) closes the question.
+    ask_exit(ctx, game)
     game.key("Escape")
-    time.sleep(1)
-    if game.proc.poll() is not None:
-        raise Failure("the program ended although the exit question was answered No")
+    poll(lambda: game.alive("the exit question closed after No")
+         or not _with(window_shot(game), dialog_open), 10, 0.1, "the exit question to close after Escape")
+    # The program is still there: it asks again (the wait fails if it has ended), and has written
+    # no settings yet.
+    ask_exit(ctx, game)
     if settings_keys(ctx.qvdata, home) is not None:
         raise Failure("a settings file was written before the program ended")
-    shot, origin = window_shot(game)
-    if dialog_open(shot, origin) and not same(shot, before, DIALOG, origin, 0.05):
-        raise Failure("the exit question stays open after Escape")
     # Yes ends it and the settings are written.
-    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
-    time.sleep(0.8)
     game.key("Return")
     code = game.wait_exit(20)
     if code != 0:
