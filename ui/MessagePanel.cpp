@@ -39,9 +39,10 @@ constexpr int kTextMargin = 24;
 constexpr int kHeadingCentreY = 27;
 constexpr int kRuleY = 46;
 constexpr int kRuleWidth = 236;
-constexpr int kTextTop = 58;
-constexpr int kTextToButton = 16;
-constexpr int kButtonToBottom = 20;
+constexpr int kTextTop = 62;
+constexpr int kTextToButton = 20;
+constexpr int kButtonToBottom = 22;
+constexpr int kMinHeight = 173; // as tall as the game's dialogs at least
 constexpr int kMaxLines = 12;
 constexpr int kFallbackLineHeight = 16;
 constexpr int kOkButtonClip = 7;
@@ -100,7 +101,8 @@ void FillRoundRect(OBitmap& picture, float left, float top, float right, float b
 
 // Draws text in colour over whatever is there, the glyphs' edges blended: the raster's opaque box is
 // rendered black on white and used as the coverage.
-void DrawTextAt(OBitmap& picture, const std::string& text, const TextFont& font, int colour, int x, int y)
+void DrawTextAt(OBitmap& picture, const std::string& text, const TextFont& font, int colour, int x, int y,
+                float opacity = 1)
 {
     TextBlock block;
     if (!RenderText(text, font, 0x000000, 0xFFFFFF, block))
@@ -108,17 +110,25 @@ void DrawTextAt(OBitmap& picture, const std::string& text, const TextFont& font,
     for (int r = 0; r < block.height; ++r)
         for (int c = 0; c < block.width; ++c) {
             const uint8_t white = block.pixels[(static_cast<size_t>(r) * block.width + c) * 3];
-            Blend(picture, x + c, y + r, colour, static_cast<float>(255 - white) / 255.0f);
+            Blend(picture, x + c, y + r, colour, opacity * static_cast<float>(255 - white) / 255.0f);
         }
 }
 
+// Centred on (centre_x, centre_y); a shadow is the soft one under the panels' titles.
 void DrawTextCentred(OBitmap& picture, const std::string& text, const TextFont& font, int colour, int centre_x,
-                     int centre_y)
+                     int centre_y, bool shadow = false)
 {
     int width = 0;
     int height = 0;
-    if (MeasureTextSize(text, font, width, height))
-        DrawTextAt(picture, text, font, colour, centre_x - width / 2, centre_y - height / 2);
+    if (!MeasureTextSize(text, font, width, height))
+        return;
+    const int x = centre_x - width / 2;
+    const int y = centre_y - height / 2;
+    if (shadow) {
+        DrawTextAt(picture, text, font, 0x000000, x + 2, y + 2, 0.35f);
+        DrawTextAt(picture, text, font, 0x000000, x + 1, y + 1, 0.25f);
+    }
+    DrawTextAt(picture, text, font, colour, x, y);
 }
 
 // The frame of the dialogs: a dark outer line, light bevel on the top and left, shaded on the right
@@ -284,7 +294,8 @@ MessageLayout LayOutMessage(const std::string& text, int window_width, int windo
         button_height = clip->height;
     }
     const int lines = static_cast<int>(layout.lines.size());
-    const int height = kTextTop + lines * layout.line_height + kTextToButton + button_height + kButtonToBottom;
+    const int natural = kTextTop + lines * layout.line_height + kTextToButton + button_height + kButtonToBottom;
+    const int height = std::max(natural, kMinHeight);
     if (window_width < kPanelWidth || window_height < height) {
         window_width = kPanelWidth;
         window_height = height;
@@ -294,7 +305,7 @@ MessageLayout LayOutMessage(const std::string& text, int window_width, int windo
     const int left = (window_width - kPanelWidth) / 2;
     const int top = (window_height - height) / 2;
     layout.panel = {left, top, left + kPanelWidth, top + height};
-    layout.first_line_y = top + kTextTop;
+    layout.first_line_y = top + kTextTop + (height - natural) / 2;
     const int button_left = left + (kPanelWidth - button_width) / 2;
     const int button_top = layout.panel.bottom - kButtonToBottom - button_height;
     layout.button = {button_left, button_top, button_left + button_width, button_top + button_height};
@@ -311,7 +322,7 @@ void DrawMessage(OBitmap& picture, const MessageLayout& layout, MessageButtonLoo
              panel.bottom + kShadowOffset, kShadow);
     DrawFrame(picture, panel);
     const int centre_x = (panel.left + panel.right) / 2;
-    DrawTextCentred(picture, "Error", kHeadingFont, kTitleText, centre_x, panel.top + kHeadingCentreY);
+    DrawTextCentred(picture, "Error", kHeadingFont, kTitleText, centre_x, panel.top + kHeadingCentreY, true);
     DrawRule(picture, centre_x - kRuleWidth / 2, panel.top + kRuleY);
     int y = layout.first_line_y;
     for (const std::string& line : layout.lines) {

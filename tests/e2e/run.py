@@ -1,7 +1,7 @@
 """End-to-end run of the real quorvane under Xvfb: prints PASS, FAIL or SKIP per scenario.
 
 Usage: python3 run.py BUILD_DIR [scenario ...]; exit status 1 when a scenario failed.
-Scenarios: missing_asset, play_and_resume, game_over_and_options, help_and_exit_question, window_drag
+Scenarios: missing_asset, missing_parameters, play_and_resume, game_over_and_options, help_and_exit_question, window_drag
 (the default set); screenshots on request.
 Screenshots and the program's output stay in a work folder, named at the end when something failed.
 """
@@ -21,6 +21,7 @@ import scenarios  # noqa: E402
 
 SCENARIOS = {
     "missing_asset": scenarios.scenario_missing_asset,
+    "missing_parameters": scenarios.scenario_missing_parameters,
     "play_and_resume": scenarios.scenario_play_and_resume,
     "game_over_and_options": scenarios.scenario_game_over_and_options,
     "help_and_exit_question": scenarios.scenario_help_and_exit_question,

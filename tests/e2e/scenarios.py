@@ -3,6 +3,7 @@
 Positions are window coordinates of the game screen's layout; sizes of buttons and labels are read from the
 build's clip files, so that a new picture of the same element does not break a check.
 """
+import contextlib
 import os
 import re
 import shutil
@@ -298,39 +299,62 @@ def scenario_missing_asset(ctx):
     """A copy of the program without clp/bg7.clp: SDL's message box cannot be shown on this display, so
     the program shows the message in its own window until OK, then ends with exit code 255. Once with
     Enter, once with a click on OK; standard error names the file both times."""
+    pattern = r"Error: file \S*clp/bg7\.clp not found!"
+    with program_without(ctx, "clp/bg7.clp") as copy:
+        for answer in ("Return", "click"):
+            expect_message(ctx, copy, pattern, answer, 255, f"missing-asset-{answer}")
+
+
+def scenario_missing_parameters(ctx):
+    """Without main.dat the clip libraries are loaded when the message comes: the panel has the game's
+    own OK button; Escape closes it and the program ends with exit code 1."""
+    with program_without(ctx, "main.dat") as copy:
+        expect_message(ctx, copy, r"Error loading global settings", "Escape", 1, "missing-parameters")
+
+
+@contextlib.contextmanager
+def program_without(ctx, name):
+    """A copy of the program and its data without the named file; yields the copy's path."""
     copy = copy_program(ctx.build, os.path.join(ctx.temp("copy-"), "quorvane"))
     try:
-        os.remove(os.path.join(os.path.dirname(copy), "clp", "bg7.clp"))
-        for answer in ("Return", "click"):
-            game = ctx.game(ctx.temp("home-"), copy, LEAN_DESKTOP)
-            game.start()
-            game.find_window("^Quorvane: error", 20, "showing the error message")
-            title = game.window_name()
-            if not re.search(r"Error: file \S*clp/bg7\.clp not found!", title):
-                raise Failure(f"the message window's title does not name clp/bg7.clp: {title!r}")
-            # The title is set once the panel is drawn; the screenshot may still lag behind the server.
-            shot, origin, panel = poll(lambda: _message_panel(game), 10, 0.1, "the message panel's pixels")
-            ctx.save(shot, origin, f"missing-asset-{answer}", (0, 0) + game.geometry()[2:])
-            if answer == "Return":
-                game.key("Return")
-            else:
-                left, top, right, bottom = panel
-                game.click((left + right) // 2, bottom - MESSAGE_BUTTON_FROM_BOTTOM)
-            code = game.wait_exit(20)
-            message = game.stderr()
-            ctx.log(f"  {answer}: exit {code}, stderr: {message}")
-            if code != 255:
-                raise Failure(f"exit code {code} after {answer} on the message, expected 255")
-            if not re.search(r"Error: file \S*clp/bg7\.clp not found!", message):
-                raise Failure(f"stderr does not name clp/bg7.clp: {message!r}")
+        os.remove(os.path.join(os.path.dirname(copy), name))
+        yield copy
     finally:
         shutil.rmtree(os.path.dirname(os.path.dirname(copy)), ignore_errors=True)
+
+
+def expect_message(ctx, binary, pattern, answer, exit_code, picture):
+    """Starts the program, waits for its in-window message (the window title matching pattern, the
+    panel on screen), answers it (a key name or "click" on OK) and checks the exit code and that
+    standard error carries the message too."""
+    game = ctx.game(ctx.temp("home-"), binary, LEAN_DESKTOP)
+    game.start()
+    game.find_window("^Quorvane: error", 20, "showing the error message")
+    title = game.window_name()
+    if not re.search(pattern, title):
+        raise Failure(f"the message window's title does not match {pattern!r}: {title!r}")
+    # The title is set once the panel is drawn; the screenshot may still lag behind the server.
+    shot, origin, panel = poll(lambda: _message_panel(game), 10, 0.1, "the message panel's pixels")
+    ctx.save(shot, origin, picture, (0, 0) + game.geometry()[2:])
+    if answer == "click":
+        left, top, right, bottom = panel
+        game.click((left + right) // 2, bottom - MESSAGE_BUTTON_FROM_BOTTOM)
+    else:
+        game.key(answer)
+    code = game.wait_exit(20)
+    message = game.stderr()
+    ctx.log(f"  {answer}: exit {code}, stderr: {message}")
+    if code != exit_code:
+        raise Failure(f"exit code {code} after {answer} on the message, expected {exit_code}")
+    if not re.search(pattern, message):
+        raise Failure(f"stderr does not match {pattern!r}: {message!r}")
 
 
 # The program alone, without helpers on its PATH: SDL's message box finds no zenity to run either.
 LEAN_DESKTOP = {"PATH": "/nonexistent"}
 MESSAGE_PANEL_WIDTH = 340
-MESSAGE_BUTTON_FROM_BOTTOM = 20 + 16  # the OK button's middle above the panel's bottom edge
+MESSAGE_BUTTON_FROM_BOTTOM = 22 + 16  # the OK button's middle above the panel's bottom edge
+BUTTON_BORDERS = ((0x3C, 0x38, 0x46), (0x80, 0x00, 0xB4))  # normal, and highlighted under the pointer
 
 
 def _light(pixel):
@@ -354,7 +378,8 @@ def _message_panel(game):
     if not _light(shot.pixel(x, y)) and shot.pixel(x + left + 12, y + top + 12) == (0xCE, 0xCC, 0xCE):
         heading = _count(shot, x + left + 100, y + top + 10, 140, 34, lambda p: p[2] > p[1] + 60 and p[0] > p[1] + 30)
         text = _count(shot, x + left + 20, y + top + 58, 300, bottom - top - 120, lambda p: max(p) < 90)
-        button = _count(shot, middle_x - 50, y + bottom - 56, 100, 32, lambda p: p == (0x3C, 0x38, 0x46))
+        button = _count(shot, middle_x - 50, y + bottom - MESSAGE_BUTTON_FROM_BOTTOM - 18, 100, 36,
+                        lambda p: p in BUTTON_BORDERS)
         if heading > 20 and text > 40 and button > 40:
             return shot, (x, y), (left, top, right, bottom)
     return None
@@ -637,7 +662,10 @@ def scenario_screenshots(ctx):
     def dismiss_dialog(before):
         """Escape on a dialog over a panel: waits until the panel shows again as it was."""
         game.key("Escape")
-        poll(lambda: same(*window_shot(game), before, DIALOG, 0.05) or None, 10, 0.1, "the dialog to close")
+        def back():
+            shot, origin = window_shot(game)
+            return same(shot, before, DIALOG, origin, 0.05)
+        poll(back, 10, 0.1, "the dialog to close")
 
     def close(test=panel_open):
         game.key("Escape")
