@@ -166,17 +166,40 @@ TEST_F(Startup, ExitConfirmedSavesAndEndsTheLoop) {
 
 using StartupDeathTest = Startup;
 
-TEST_F(StartupDeathTest, MissingBackgroundClipSevenEndsTheProgramBeforeAnyButton) {
+// A data folder of the generated data without clp/bg7.clp (and without but0.clp, which would be
+// named if the buttons were tried first).
+void UseDataWithoutClipSeven(const fs::path& folder) {
     const fs::path data = folder / "data";
     fs::create_directories(data);
     fs::copy(fs::path(QV_BUILD_DIR) / "clp", data / "clp");
     fs::copy(fs::path(QV_BUILD_DIR) / "wav", data / "wav");
     fs::copy_file(fs::path(QV_BUILD_DIR) / "main.dat", data / "main.dat");
     fs::remove(data / "clp" / "bg7.clp");
-    fs::remove(data / "clp" / "but0.clp"); // would be named if the buttons were tried first
+    fs::remove(data / "clp" / "but0.clp");
     SetDataFolder(data.string());
+}
+
+TEST_F(StartupDeathTest, MissingBackgroundClipSevenEndsTheProgramBeforeAnyButton) {
+    UseDataWithoutClipSeven(folder);
     SetDesktopPlatform(nullptr); // the message then goes to standard error
     EXPECT_EXIT(Start(), testing::ExitedWithCode(255), "Error: file .*clp/bg7.clp not found!");
+}
+
+TEST_F(StartupDeathTest, WithoutASystemBoxTheMessageWaitsInTheWindowAndTheExitCodeStays) {
+    UseDataWithoutClipSeven(folder);
+    platform.message_box_succeeds = false;
+    for (int key : {13, 27}) {
+        SCOPED_TRACE(key);
+        platform.events.clear();
+        platform.Inject(PlatformEventKind::KeyDown, key);
+        // A message that did not close would wait for ever: the alarm ends it with another status.
+        EXPECT_EXIT(
+            {
+                alarm(30);
+                Start();
+            },
+            testing::ExitedWithCode(255), "");
+    }
 }
 
 } // namespace
