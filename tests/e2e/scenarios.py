@@ -636,7 +636,8 @@ GameSaved=0
 
 
 def scenario_screenshots(ctx):
-    """Not a check: screenshots of every game, every panel and every dialog, for a person to look at."""
+    """Not a check: screenshots of every game, every panel and every dialog, for a person to look at.
+    Its sleeps only let a picture fill up before it is taken; nothing is decided on what it shows."""
     home = ctx.temp("home-")
     write_settings(ctx.qvdata, home, SEEDED_SETTINGS)
     game = ctx.game(home)
