@@ -47,7 +47,8 @@ const char* SealRefusalText(SealRefusal refusal)
 {
     switch (refusal) {
     case SealRefusal::None: return "no error";
-    case SealRefusal::Missing: return "file missing or unreadable";
+    case SealRefusal::Missing: return "no such file";
+    case SealRefusal::Unreadable: return "file cannot be read";
     case SealRefusal::TooShort: return "file too short (under 12 bytes)";
     case SealRefusal::TooLarge: return "file too large";
     case SealRefusal::BadCount: return "bad count byte (wrong key or damaged file)";
@@ -113,11 +114,15 @@ bool ReadSealedFile(const std::string& path, std::string& text, std::string_view
                     SealRefusal* refusal)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return Refuse(SealRefusal::Missing, refusal);
+    if (!file) {
+        // A name in the path that is not a folder also means there is no file to lose.
+        const bool absent = errno == ENOENT || errno == ENOTDIR;
+        return Refuse(absent ? SealRefusal::Missing : SealRefusal::Unreadable, refusal);
+    }
     std::vector<uint8_t> bytes;
     uint8_t chunk[16384];
     bool failed = false;
+    int read_error = 0;
     for (;;) {
         const size_t got = std::fread(chunk, 1, sizeof chunk, file);
         bytes.insert(bytes.end(), chunk, chunk + got);
@@ -125,11 +130,14 @@ bool ReadSealedFile(const std::string& path, std::string& text, std::string_view
             break;
         if (got < sizeof chunk) {
             failed = std::ferror(file) != 0;
+            read_error = errno;
             break;
         }
     }
     std::fclose(file);
-    if (failed)
-        return Refuse(SealRefusal::Missing, refusal);
+    if (failed) {
+        errno = read_error;
+        return Refuse(SealRefusal::Unreadable, refusal);
+    }
     return UnsealText(bytes.data(), bytes.size(), text, key_text, refusal);
 }

@@ -9,7 +9,8 @@
 // Why a sealed file was refused.
 enum class SealRefusal {
     None,           // read successfully
-    Missing,        // the file could not be opened or read
+    Missing,        // there is no such file
+    Unreadable,     // the file exists but could not be opened or read (errno tells why)
     TooShort,       // fewer than 12 bytes
     TooLarge,       // larger than max_sealed_file_size
     BadCount,       // the last block's count byte is outside 0..7 (wrong key or damaged file)
@@ -36,6 +37,7 @@ bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::strin
 bool WriteSealedFile(const std::string& path, std::string_view text, std::string_view key_text);
 
 // Reads and unseals the file at path. On failure the text is not changed and the reason is stored
-// in refusal (when given).
+// in refusal (when given). Only a path that names nothing is Missing; any other failure to open or
+// read is Unreadable, with errno kept from the failing call.
 bool ReadSealedFile(const std::string& path, std::string& text, std::string_view key_text,
                     SealRefusal* refusal = nullptr);

@@ -2,8 +2,10 @@
 #include "game/AGameWnd.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "data/FileKeys.h"
 #include "data/Random.h"
@@ -253,7 +255,12 @@ void AGameWnd::LoadSettings()
     SealRefusal refusal = SealRefusal::None;
     const bool read = ReadSealedFile(settings_file, text, settings_file_key, &refusal);
     settings_missing = !read;
-    if (read) {
+    settings_unreadable = refusal == SealRefusal::Unreadable;
+    if (settings_unreadable) {
+        ReportError("The settings file %s cannot be read (%s). It is left as it is, and the options and "
+                    "scores of this game are not saved.",
+                    settings_file.c_str(), std::strerror(errno));
+    } else if (read) {
         settings.Parse(text);
         autosave = settings.GetInt(kAutosaveKey, 0) != 0;
         sound_on = settings.GetInt(kSoundKey, 0) != 0;
@@ -302,6 +309,8 @@ void AGameWnd::LoadSettings()
 
 bool AGameWnd::SaveSettings()
 {
+    if (settings_unreadable)
+        return false;
     settings.SetInt(kAutosaveKey, autosave ? 1 : 0);
     settings.SetInt(kSoundKey, sound_on ? 1 : 0);
     settings.SetInt(kPausedKey, paused ? 1 : 0);

@@ -123,6 +123,8 @@ int AMyGame::KeyUp(int key, int modifiers)
 
 bool AMyGame::SaveSettings()
 {
+    if (settings_unreadable)
+        return false;
     int marker = 0;
     // Without a snapshot there is no position to go back to; nothing is saved then.
     const bool has_snapshot = autosave_tree.GetInt("game.glass_state", -1) != -1;

@@ -2,6 +2,7 @@
 // restored game in progress, out-of-range values and a folder that cannot be written.
 #include "GameScreenKit.h"
 
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,6 +201,65 @@ TEST_F(Settings, DamagedFilesFallBackToDefaultsAndAreKeptAside)
         EXPECT_TRUE(game.SaveSettings());
         DestroyScreen();
         fs::remove(settings_path);
+    }
+}
+
+// Only a file that does not exist counts as missing. One that is there but cannot be read keeps the
+// player's scores: it is left exactly as it is, the player is told, and no save of the run writes
+// over it. The cases fail for root too (tests run as root, where permissions do not stop a read).
+TEST_F(Settings, AFileThatExistsButCannotBeReadIsNeverWrittenOver)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+        {"a link to itself", [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
+        // A link to the player's real file on a device that fails every read.
+        {"an input/output error", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }},
+        {"no permission (not root)", [](const fs::path& path) {
+             std::ofstream(path) << "sealed bytes of someone's scores";
+             fs::permissions(path, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        if (geteuid() == 0 && std::string(c.name).find("not root") != std::string::npos)
+            continue;
+        SCOPED_TRACE(c.name);
+        fs::remove_all(settings_folder);
+        fs::create_directories(settings_folder);
+        c.make(settings_path);
+        const auto state = [&] {
+            const fs::file_status status = fs::symlink_status(settings_path);
+            return std::to_string(static_cast<int>(status.type())) +
+                   (fs::is_symlink(status) ? fs::read_symlink(settings_path).string() : "");
+        };
+        const std::string before = state();
+        platform.message_boxes.clear();
+
+        AMyGame& game = BuildScreen();
+        EXPECT_TRUE(game.sound_on); // the defaults of a failed read
+        EXPECT_TRUE(game.scores.records.empty());
+        EXPECT_EQ(platform.message_boxes.size(), 1u);
+        for (const HeadlessPlatform::MessageBox& box : platform.message_boxes) {
+            EXPECT_NE(box.text.find(settings_path.string()), std::string::npos) << box.text;
+            EXPECT_NE(box.text.find("cannot be read"), std::string::npos) << box.text;
+        }
+
+        // Neither a save on the way (game over, cleared scores) nor the one at exit writes.
+        game.scores.AddLine("1-1-125\tZoe\t1701\t     77");
+        game.autosave = true;
+        Settle();
+        EXPECT_FALSE(game.SaveSettings());
+        EXPECT_FALSE(game.SaveSettings());
+        DestroyScreen();
+        EXPECT_EQ(state(), before);
+        EXPECT_FALSE(fs::exists(settings_path.string() + ".damaged"));
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(settings_folder))
+            ++entries;
+        EXPECT_EQ(entries, 1u) << "no temporary file is left beside it";
     }
 }
 
