@@ -1,11 +1,16 @@
+// Sealing and unsealing texts, and reading and writing sealed files safely.
 #include "data/SealedFile.h"
 
 #include "data/BlockChaining.h"
 #include "data/Crc32.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -101,13 +106,49 @@ bool WriteSealedFile(const std::string& path, std::string_view text, std::string
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
         return false;
-    const bool written = fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, sealed) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    // The rename comes before the close, which would give the lock up: until then a starting copy
+    // of the program must not take this file for a stale one.
+    const bool written = flock(fd, LOCK_EX) == 0 && fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, sealed) &&
+                         fsync(fd) == 0;
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());
+        close(fd);
         return false;
     }
+    // The bytes are on disk already (fsync); a late close error cannot take them back.
+    close(fd);
     return true;
+}
+
+int RemoveStaleTemporaries(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    DIR* listing = opendir(folder.c_str());
+    if (!listing)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
+            continue;
+        const std::string_view suffix = name.substr(prefix.size());
+        const auto letter_or_digit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        if (!std::all_of(suffix.begin(), suffix.end(), letter_or_digit))
+            continue;
+        const std::string candidate = folder + "/" + std::string(name);
+        const int fd = open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            unlink(candidate.c_str()) == 0)
+            ++removed;
+        close(fd);
+    }
+    closedir(listing);
+    return removed;
 }
 
 bool ReadSealedFile(const std::string& path, std::string& text, std::string_view key_text,

@@ -32,9 +32,15 @@ bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::strin
                 SealRefusal* refusal = nullptr);
 
 // Seals the text into the file at path. Writes a temporary file beside it, flushes it to disk and
-// renames it over the target, so a failure at any point leaves the previous file whole. Returns
+// renames it over the target, so a failure at any point leaves the previous file whole. The
+// temporary file is locked until its rename, so RemoveStaleTemporaries leaves it alone. Returns
 // false when the file could not be written completely.
 bool WriteSealedFile(const std::string& path, std::string_view text, std::string_view key_text);
+
+// Removes the temporary files that saves of path killed before their rename left beside it: regular
+// files named as WriteSealedFile names them (path + "." + six letters or digits). A file a running
+// save still holds (another copy of the program) is kept. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& path);
 
 // Reads and unseals the file at path. On failure the text is not changed and the reason is stored
 // in refusal (when given). Only a path that names nothing is Missing; any other failure to open or

@@ -250,6 +250,8 @@ void AGameWnd::KeepOptionsInRange()
 
 void AGameWnd::LoadSettings()
 {
+    // Saves killed before their rename leave temporary files; nothing else ever removes them.
+    RemoveStaleTemporaries(settings_file);
     settings.Clear();
     std::string text;
     SealRefusal refusal = SealRefusal::None;

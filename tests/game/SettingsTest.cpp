@@ -2,7 +2,9 @@
 // restored game in progress, out-of-range values and a folder that cannot be written.
 #include "GameScreenKit.h"
 
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -261,6 +263,40 @@ TEST_F(Settings, AFileThatExistsButCannotBeReadIsNeverWrittenOver)
             ++entries;
         EXPECT_EQ(entries, 1u) << "no temporary file is left beside it";
     }
+}
+
+// A save killed between creating its temporary file and the rename leaves that file behind; the
+// next start removes exactly those, and none that another running copy is still writing.
+TEST_F(Settings, StartRemovesOnlyTheTemporaryFilesOfKilledSaves)
+{
+    WriteTree("Game = {\n\tScores = {\n\t\tTable=\"" + kOneScore + "\"\n\t}\n}\n");
+    const std::string base = settings_path.string();
+    const std::vector<std::string> stale = {base + ".a1B2c3", base + ".ZZZZZZ", base + ".000000"};
+    for (const std::string& path : stale)
+        std::ofstream(path) << "half a save";
+    const std::vector<std::string> kept = {base + ".damaged", base + ".12345", base + ".1234567", base + ".ab-cd!",
+                                           (settings_folder / "other.dat.abcdef").string(), base + "Xabcdef"};
+    for (const std::string& path : kept)
+        std::ofstream(path) << "not ours";
+    fs::create_directory(base + ".folder");
+    fs::create_symlink(settings_path.filename(), base + ".Link12");
+    // Another copy of the program is in the middle of a save.
+    const std::string busy = base + ".Busy00";
+    const int held = ::open(busy.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    AMyGame& game = BuildScreen();
+    EXPECT_EQ(game.scores.records.size(), 1u);
+    for (const std::string& path : stale)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const std::string& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::is_directory(base + ".folder"));
+    EXPECT_TRUE(fs::is_symlink(base + ".Link12"));
+    EXPECT_TRUE(fs::exists(busy));
+    EXPECT_TRUE(fs::exists(settings_path));
+    ::close(held);
 }
 
 TEST_F(Settings, HandEditedSavedGamesNeverCrash)
