@@ -52,14 +52,19 @@ const char* SealRefusalText(SealRefusal refusal)
 {
     switch (refusal) {
     case SealRefusal::None: return "no error";
-    case SealRefusal::Missing: return "no such file";
-    case SealRefusal::Unreadable: return "file cannot be read";
+    case SealRefusal::Missing: return "file missing";
+    case SealRefusal::Unreadable: return "file exists but cannot be read";
     case SealRefusal::TooShort: return "file too short (under 12 bytes)";
     case SealRefusal::TooLarge: return "file too large";
     case SealRefusal::BadCount: return "bad count byte (wrong key or damaged file)";
     case SealRefusal::CheckMismatch: return "check word mismatch (wrong key or damaged file)";
     }
     return "unknown";
+}
+
+size_t SealedSize(size_t text_size)
+{
+    return CipherSize(text_size) + 4;
 }
 
 std::string SealText(std::string_view text, std::string_view key_text)
@@ -101,6 +106,8 @@ bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::strin
 
 bool WriteSealedFile(const std::string& path, std::string_view text, std::string_view key_text)
 {
+    if (SealedSize(text.size()) > max_sealed_file_size)
+        return false;
     const std::string sealed = SealText(text, key_text);
     std::string temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());

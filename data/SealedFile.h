@@ -23,6 +23,9 @@ inline constexpr size_t max_sealed_file_size = 64u << 20;
 // A readable description of a refusal, such as "check word mismatch".
 const char* SealRefusalText(SealRefusal refusal);
 
+// The size of the sealed form of a text of text_size bytes.
+size_t SealedSize(size_t text_size);
+
 // The sealed bytes of a text: cipher text followed by the check word, least significant byte first.
 std::string SealText(std::string_view text, std::string_view key_text);
 
@@ -34,7 +37,8 @@ bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::strin
 // Seals the text into the file at path. Writes a temporary file beside it, flushes it to disk and
 // renames it over the target, so a failure at any point leaves the previous file whole. The
 // temporary file is locked until its rename, so RemoveStaleTemporaries leaves it alone. Returns
-// false when the file could not be written completely.
+// false when the file could not be written completely, and writes nothing when the sealed text
+// would be larger than the reader takes (max_sealed_file_size).
 bool WriteSealedFile(const std::string& path, std::string_view text, std::string_view key_text);
 
 // Removes the temporary files that saves of path killed before their rename left beside it: regular

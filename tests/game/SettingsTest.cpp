@@ -299,6 +299,85 @@ TEST_F(Settings, StartRemovesOnlyTheTemporaryFilesOfKilledSaves)
     ::close(held);
 }
 
+// Nesting beyond what the reader takes: the file is damaged (kept aside, defaults used), and exit
+// writes a small file at once instead of a huge one the next start would refuse.
+TEST_F(Settings, DeeplyNestedFilesAreKeptAsideAndTheNextSaveIsSmall)
+{
+    const std::string options = "Game = {\n\tOptions = {\n\t\tAutosave=1\n\t\tSound=0\n\t}\n\tScores = {\n\t\t"
+                                "Table=\"" + kOneScore + "\"\n\t}\n}\n";
+    auto nested = [](int depth, bool closed) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += "a = {\n";
+        text += "x=1\n";
+        for (int i = 0; closed && i < depth; ++i)
+            text += "}\n";
+        return text;
+    };
+    // The saved game's current piece, each cell linking the next.
+    std::string chain = "GameSaved=1\ngame = {\ncurrent_figure_present=1\nglass_state=2\ncurrent_figure = {\n";
+    for (int i = 0; i < 5000; ++i)
+        chain += "ch0_present=1\nx=0\ny=0\nflags=0\ncolor=1\nch0 = {\n";
+    chain += std::string(5002, '}');
+    const std::pair<const char*, std::string> cases[] = {
+        {"10,000 nested blocks", options + nested(10000, true)},
+        {"20,000 unclosed blocks", options + nested(20000, false)},
+        {"a 5,000-deep piece chain", options + chain},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(settings_folder);
+        WriteTree(text);
+        std::ifstream in(settings_path, std::ios::binary);
+        const std::string sealed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ::testing::internal::CaptureStderr();
+        AMyGame& game = BuildScreen();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("kept as"), std::string::npos) << said;
+        EXPECT_TRUE(settings_missing);
+        EXPECT_TRUE(game.sound_on);
+        EXPECT_TRUE(game.scores.records.empty());
+        std::ifstream kept(settings_path.string() + ".damaged", std::ios::binary);
+        EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()) == sealed)
+            << "the damaged file is kept byte for byte";
+
+        Settle();
+        ASSERT_TRUE(game.SaveSettings());
+        EXPECT_LT(fs::file_size(settings_path), 10000u);
+        EXPECT_EQ(ReadSettingsTree(settings_path).GetInt("Game.Options.Sound", 0), 1);
+        DestroyScreen();
+    }
+}
+
+// A tree the reader would refuse is never written: the file on disk stays, and the player is told.
+TEST_F(Settings, ASaveTheNextStartWouldRefuseKeepsTheOldFile)
+{
+    WriteTree("Game = {\n\tOptions = {\n\t\tSound=0\n\t}\n\tScores = {\n\t\tTable=\"" + kOneScore + "\"\n\t}\n}\n");
+    std::ifstream in(settings_path, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string deep_key;
+    for (int i = 0; i < 100; ++i)
+        deep_key += "deep.";
+    const std::pair<const char*, std::function<void(AMyGame&)>> cases[] = {
+        {"too deep", [&](AMyGame& game) { game.settings.SetInt(deep_key + "x", 1); }},
+        {"too large", [](AMyGame& game) { game.player_name.assign(65u << 20, 'n'); }},
+    };
+    for (const auto& [name, grow] : cases) {
+        SCOPED_TRACE(name);
+        AMyGame& game = BuildScreen();
+        ASSERT_EQ(game.scores.records.size(), 1u);
+        grow(game);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(game.SaveSettings());
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("is kept as it was"), std::string::npos) << said;
+        DestroyScreen();
+        std::ifstream after(settings_path, std::ios::binary);
+        EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == before)
+            << "the file on disk is unchanged";
+    }
+}
+
 TEST_F(Settings, HandEditedSavedGamesNeverCrash)
 {
     const std::string options = "Game = {\n\tOptions = {\n\t\tAutosave=1\n\t\tGameKind=3\n\t}\n\tScores = {\n\t\t"
