@@ -274,3 +274,10 @@ void AMyGame::ReportError(const char* message)
 {
     ::ReportError("%s", message ? message : "");
 }
+
+void AMyGame::ReportLevelError(GridKind grid, int level, const char* message)
+{
+    // Demo games and restarts meet the same broken level again and again.
+    if (reported_levels.insert({grid, level}).second)
+        ReportError(message);
+}
