@@ -2,9 +2,9 @@
 // the next start leaves no temporary file behind.
 #include "GameScreenKit.h"
 
-#include <csignal>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
