@@ -1,7 +1,9 @@
+// The configuration tree: typed access to dotted keys, and its text form read and written.
 #include "data/OConfig.h"
 
 #include "data/NumberText.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -39,10 +41,12 @@ public:
         work.push_back('\n');
     }
 
-    // True when the whole text was read, false on a syntax error.
+    // True when the whole text was read, false on a syntax error or a text beyond the limits.
     bool Run()
     {
         std::string prefix;
+        size_t depth = 0; // the dots in prefix
+        size_t stored = 0;
         while (pos < work.size()) {
             const std::string name = Name();
             if (name.empty())
@@ -51,10 +55,14 @@ public:
                 if (prefix.empty())
                     return false;
                 prefix.pop_back();
+                --depth;
                 const size_t dot = prefix.rfind('.');
                 prefix.erase(dot == std::string::npos ? 0 : dot + 1);
                 continue;
             }
+            const size_t name_depth = depth + static_cast<size_t>(std::count(name.begin(), name.end(), '.'));
+            if (name_depth > static_cast<size_t>(max_config_depth))
+                return false;
             Skip();
             if (work[pos] != '=')
                 return false;
@@ -67,6 +75,7 @@ public:
                 if (work[pos] != '[') {
                     prefix += name;
                     prefix += '.';
+                    depth = name_depth + 1;
                     continue;
                 }
                 if (!GridValue(value))
@@ -74,6 +83,9 @@ public:
             } else if (!PlainValue(value)) {
                 return false;
             }
+            stored += prefix.size() + name.size() + value.size();
+            if (stored > max_config_size)
+                return false;
             config.values[prefix + name] = std::move(value);
         }
         return true;
@@ -312,10 +324,13 @@ std::string OConfig::ToText() const
 {
     std::string text;
     std::vector<std::string_view> open;
+    // Deeper blocks than the reader takes are never read back; capping their indent keeps the text
+    // from growing with the square of the depth.
+    auto indent = [&](size_t depth) { text.append(std::min(depth, static_cast<size_t>(max_config_depth)), '\t'); };
     auto close_to = [&](size_t depth) {
         while (open.size() > depth) {
             open.pop_back();
-            text.append(open.size(), '\t');
+            indent(open.size());
             text += "}\n";
         }
     };
@@ -326,12 +341,12 @@ std::string OConfig::ToText() const
             ++shared;
         close_to(shared);
         for (size_t depth = shared; depth < path.size(); ++depth) {
-            text.append(depth, '\t');
+            indent(depth);
             text += path[depth];
             text += " = {\n";
             open.push_back(path[depth]);
         }
-        text.append(path.size(), '\t');
+        indent(path.size());
         text += Leaf(key);
         text += '=';
         text += value;
@@ -339,6 +354,17 @@ std::string OConfig::ToText() const
     }
     close_to(0);
     return text;
+}
+
+bool OConfig::WithinLimits() const
+{
+    size_t stored = 0;
+    for (const auto& [key, value] : values) {
+        if (std::count(key.begin(), key.end(), '.') > max_config_depth)
+            return false;
+        stored += key.size() + value.size();
+    }
+    return stored <= max_config_size;
 }
 
 void OConfig::Clear()

@@ -1,9 +1,17 @@
 // The store of named values addressed by dotted keys, with typed access and a text form.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
+
+// The reader refuses text whose blocks nest deeper than this (a key with more dots); ours nest four
+// deep at most. Nesting is what makes the text form grow faster than the tree.
+inline constexpr int max_config_depth = 32;
+// The reader refuses text whose keys and values together would take more bytes than this (keys
+// repeat the names of their blocks, so a short text can make a large tree).
+inline constexpr size_t max_config_size = 64u << 20;
 
 // Every persistent datum passes through an OConfig. Values are kept as text; the typed operations
 // convert when a value is set or read. Keys are whole dotted paths ("Game.Options.Sound"); the blocks
@@ -39,11 +47,17 @@ public:
     void SetGrid(std::string_view key, const char* cells, int width, int rows, char separator);
 
     // Removes every key and reads the text form (up to its first NUL byte). failed = 1 on a syntax
-    // error, with the keys read before the error kept; 0 otherwise.
+    // error or a text beyond max_config_depth or max_config_size, with the keys read before that
+    // kept; 0 otherwise.
     void Parse(std::string_view text);
 
-    // The text form of all keys: blocks " = {" ... "}" indented by tabs, leaves as name=value.
+    // The text form of all keys: blocks " = {" ... "}" indented by tabs (at most max_config_depth,
+    // so the text grows in step with the tree), leaves as name=value.
     std::string ToText() const;
+
+    // True when the keys stay within max_config_depth and max_config_size, so that Parse would not
+    // refuse ToText's text for its size or nesting.
+    bool WithinLimits() const;
 
     // Removes every key; failed is left as it is.
     void Clear();

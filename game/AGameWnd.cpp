@@ -2,8 +2,10 @@
 #include "game/AGameWnd.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "data/FileKeys.h"
 #include "data/Random.h"
@@ -248,13 +250,30 @@ void AGameWnd::KeepOptionsInRange()
 
 void AGameWnd::LoadSettings()
 {
+    // Saves killed before their rename leave temporary files; nothing else ever removes them.
+    RemoveStaleTemporaries(settings_file);
     settings.Clear();
     std::string text;
     SealRefusal refusal = SealRefusal::None;
     const bool read = ReadSealedFile(settings_file, text, settings_file_key, &refusal);
+    const int read_error = errno;
     settings_missing = !read;
-    if (read) {
+    settings_unreadable = refusal == SealRefusal::Unreadable;
+    // Unsealed but not a tree we can take: a syntax error, or nested or grown beyond the limits.
+    bool bad_text = false;
+    if (settings_unreadable) {
+        ReportError("The settings file %s cannot be read (%s). It is left as it is, and the options and "
+                    "scores of this game are not saved.",
+                    settings_file.c_str(), std::strerror(read_error));
+    } else if (read) {
         settings.Parse(text);
+        bad_text = settings.failed != 0;
+    }
+    if (bad_text) {
+        // Keys read before the fault would be written back with the defaults; drop them.
+        settings.Clear();
+        settings_missing = true;
+    } else if (read) {
         autosave = settings.GetInt(kAutosaveKey, 0) != 0;
         sound_on = settings.GetInt(kSoundKey, 0) != 0;
         paused = settings.GetInt(kPausedKey, 0) != 0;
@@ -266,10 +285,13 @@ void AGameWnd::LoadSettings()
         const std::string table = settings.GetString(kScoresKey, "");
         scores.Clear();
         scores.Load(table);
-    } else if (refusal != SealRefusal::Missing && KeepDamagedSettings(settings_file)) {
+    }
+    if ((bad_text || (!read && refusal != SealRefusal::Missing && !settings_unreadable)) &&
+        KeepDamagedSettings(settings_file)) {
         // The next save would overwrite it; keep the player's file for inspection instead.
+        const char* reason = bad_text ? "damaged text, or blocks nested too deeply" : SealRefusalText(refusal);
         std::fprintf(stderr, "Quorvane: the settings file %s could not be read (%s); it was kept as %s.damaged\n",
-                     settings_file.c_str(), SealRefusalText(refusal), settings_file.c_str());
+                     settings_file.c_str(), reason, settings_file.c_str());
     }
     if (settings_missing || settings.failed) {
         sound_on = true;
@@ -302,6 +324,8 @@ void AGameWnd::LoadSettings()
 
 bool AGameWnd::SaveSettings()
 {
+    if (settings_unreadable)
+        return false;
     settings.SetInt(kAutosaveKey, autosave ? 1 : 0);
     settings.SetInt(kSoundKey, sound_on ? 1 : 0);
     settings.SetInt(kPausedKey, paused ? 1 : 0);
@@ -313,8 +337,17 @@ bool AGameWnd::SaveSettings()
     std::string table;
     scores.Save(table);
     settings.SetString(kScoresKey, table);
-    const bool written =
-        MakeSettingsFolder(settings_file) && WriteSealedFile(settings_file, settings.ToText(), settings_file_key);
+    const std::string text = settings.ToText();
+    // A file the next start would refuse loses everything in it: keep the one on disk instead.
+    if (!settings.WithinLimits() || SealedSize(text.size()) > max_sealed_file_size) {
+        if (!save_failure_reported)
+            std::fprintf(stderr, "Quorvane: the settings have grown too large or too deeply nested to be read "
+                                 "back; %s is kept as it was and this game's options and scores are not saved\n",
+                         settings_file.c_str());
+        save_failure_reported = true;
+        return false;
+    }
+    const bool written = MakeSettingsFolder(settings_file) && WriteSealedFile(settings_file, text, settings_file_key);
     if (!written && !save_failure_reported) {
         std::fprintf(stderr, "Quorvane: cannot write the settings file %s; options and scores are not saved\n",
                      settings_file.c_str());

@@ -18,7 +18,8 @@
 // A new game is wanted as soon as the interface is idle; the game-over panel and the restart
 // dialog ask for one through it.
 extern bool restart_requested;
-// True when the last attempt to read the settings file failed (missing, damaged or wrongly sealed).
+// True when the last attempt to read the settings file failed (missing, unreadable, damaged or
+// wrongly sealed).
 extern bool settings_missing;
 
 // The button slide between the rack and the game slot.
@@ -68,7 +69,8 @@ public:
     virtual void ShowHelp();
     virtual void ShowOptions();
     // Puts the options and the score table into `settings` and writes the settings file; the
-    // write's result. A folder that cannot be written is reported once on standard error.
+    // write's result. A folder that cannot be written is reported once on standard error. False,
+    // writing nothing, while settings_unreadable.
     virtual bool SaveSettings();
     // Reads the settings file into `settings` and the options, applies them and starts the slide of
     // the current game's button into the slot.
@@ -152,6 +154,9 @@ public:
     bool restored_at_start = false;
     // A failed settings write has been reported on standard error already.
     bool save_failure_reported = false;
+    // The settings file exists but could not be read: it may hold the player's scores, so no save
+    // of this run writes over it.
+    bool settings_unreadable = false;
 
 protected:
     // Adds a copy of a background clip at (x, y, z); null (and nothing added) when it is empty.

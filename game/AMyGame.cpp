@@ -123,6 +123,8 @@ int AMyGame::KeyUp(int key, int modifiers)
 
 bool AMyGame::SaveSettings()
 {
+    if (settings_unreadable)
+        return false;
     int marker = 0;
     // Without a snapshot there is no position to go back to; nothing is saved then.
     const bool has_snapshot = autosave_tree.GetInt("game.glass_state", -1) != -1;
@@ -271,4 +273,11 @@ OConfig& AMyGame::AutosaveTree()
 void AMyGame::ReportError(const char* message)
 {
     ::ReportError("%s", message ? message : "");
+}
+
+void AMyGame::ReportLevelError(GridKind grid, int level, const char* message)
+{
+    // Demo games and restarts meet the same broken level again and again.
+    if (reported_levels.insert({grid, level}).second)
+        ReportError(message);
 }

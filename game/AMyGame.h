@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "data/OConfig.h"
 #include "game/AGameWnd.h"
@@ -57,12 +59,15 @@ public:
     OEngine* SpriteScreen() override;
     OConfig& AutosaveTree() override;
     void ReportError(const char* message) override;
+    void ReportLevelError(GridKind grid, int level, const char* message) override;
 
     std::unique_ptr<RTetrisEngine> engine; // null until the first game
     OSound game_sound;
     OConfig autosave_tree; // the engine's snapshot after each new figure
     std::unique_ptr<AClipNum> level_display; // 2 digits
     std::unique_ptr<AClipNum> elem_display;  // 4 digits
+    // The picture levels whose fault has been shown (grid, level); kept across engines, for the run.
+    std::set<std::pair<GridKind, int>> reported_levels;
 
 private:
     // The engine plays the kind and grid of the current game number.

@@ -1,6 +1,8 @@
 // What an engine asks of the game screen that owns it: options, number displays, game sounds, the
-// autosave tree, the screen its sprites live on and the message box for picture-level errors.
+// autosave tree, the screen its sprites live on and the message boxes for picture-level errors.
 #pragma once
+
+#include "game/rules/Catalogue.h"
 
 class OConfig;
 class OEngine;
@@ -36,4 +38,13 @@ public:
 
     // A message box with the text (the shell's ReportError, empty caption); play goes on after it.
     virtual void ReportError(const char* message) = 0;
+
+    // A fault in picture level `level` (0-based; -1 for the grid's whole set). The game screen shows
+    // each level's fault once a run, however often new games and engines meet it again.
+    virtual void ReportLevelError(GridKind grid, int level, const char* message)
+    {
+        (void)grid;
+        (void)level;
+        ReportError(message);
+    }
 };

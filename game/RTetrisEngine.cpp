@@ -156,7 +156,7 @@ void RTetrisEngine::NewGame()
         pictris_level_count = LevelCount(main_config, current_grid);
         LoadLevel(main_config, *glass, 0, current_grid);
         if (pictris_level_count <= 0)
-            screen->ReportError("Levels not found");
+            screen->ReportLevelError(current_grid, -1, "Levels not found");
         ChoosePictrisColor();
     }
     glass->Draw();
@@ -437,7 +437,7 @@ void RTetrisEngine::ChoosePictrisColor()
     for (int c = 1; c <= 6; ++c)
         any_free = any_free || !used[c];
     if (!any_free) {
-        screen->ReportError("Too many colours in level");
+        screen->ReportLevelError(current_grid, current_level - 1, "Too many colours in level");
         pictris_color = 1;
         return;
     }
@@ -461,7 +461,7 @@ bool RTetrisEngine::CheckPictrisLevel()
     FreeFigures();
     glass->Reset(screen->SpriteScreen());
     if (!LoadLevel(main_config, *glass, current_level - 1, current_grid))
-        screen->ReportError("Error in level data");
+        screen->ReportLevelError(current_grid, current_level - 1, "Error in level data");
     ChoosePictrisColor();
     glass->Draw();
     return true;

@@ -269,6 +269,75 @@ TEST(OConfigText, SettingsFileRoundTrip)
     EXPECT_EQ(saved.ToText(), settings);
 }
 
+// Text of `depth` nested blocks around one leaf; the closing braces only when `closed`.
+std::string Nested(int depth, bool closed)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "a = {\n";
+    text += "x=1\n";
+    if (closed)
+        for (int i = 0; i < depth; ++i)
+            text += "}\n";
+    return text;
+}
+
+// Nesting makes a short text a large tree and a larger text form; beyond the limits the reader
+// refuses, and what it takes the writer writes in step with the tree.
+TEST(OConfigParse, NestingAndSizeLimits)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool refused;
+    };
+    // Each leaf's key repeats a 1 MB block name: 65 leaves are over 64 MB of keys.
+    std::string wide = std::string(1u << 20, 'n') + " = {\n";
+    for (int i = 0; i < 65; ++i)
+        wide += "k" + std::to_string(i) + "=1\n";
+    const Case cases[] = {
+        {"as deep as allowed", Nested(max_config_depth, true), false},
+        {"one block deeper", Nested(max_config_depth + 1, true), true},
+        {"a dotted name one deeper", Nested(max_config_depth, true).replace(0, 1, "b.a"), true},
+        {"10,000 nested blocks", Nested(10000, true), true},
+        {"20,000 unclosed blocks", Nested(20000, false), true},
+        {"a 1 MB block name repeated in 65 keys", wide, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OConfig config;
+        config.Parse(c.text);
+        EXPECT_EQ(config.failed, c.refused ? 1 : 0);
+        if (!c.refused) {
+            ASSERT_EQ(config.values.size(), 1u);
+            EXPECT_TRUE(config.WithinLimits());
+            EXPECT_EQ(Parsed(config.ToText()).values, config.values);
+        }
+    }
+    // Blocks opened and closed again leave no depth behind.
+    std::string siblings;
+    for (int i = 0; i < 1000; ++i)
+        siblings += "b" + std::to_string(i) + " = {\n\tc = {\n\t\tx=1\n\t}\n}\n";
+    EXPECT_EQ(Parsed(siblings).failed, 0);
+    EXPECT_EQ(Parsed(siblings).values.size(), 1000u);
+}
+
+TEST(OConfigText, WritingGrowsInStepWithTheTree)
+{
+    // One key 10,000 blocks deep: indenting every block by its depth would write 50 million tabs.
+    OConfig deep;
+    std::string key;
+    for (int i = 0; i < 10000; ++i)
+        key += "a.";
+    deep.SetInt(key + "x", 1);
+    const std::string text = deep.ToText();
+    EXPECT_LT(text.size(), 40 * key.size());
+    EXPECT_FALSE(deep.WithinLimits()) << "the reader would refuse this text";
+    OConfig large;
+    large.SetString("big", std::string(max_config_size, 'v'));
+    EXPECT_FALSE(large.WithinLimits());
+}
+
 TEST(OConfig, ClearKeepsFailed)
 {
     OConfig config = Parsed("}");

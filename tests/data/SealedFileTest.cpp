@@ -7,6 +7,7 @@
 #include "data/Random.h"
 #include "data/SealedFile.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -136,8 +137,19 @@ TEST(SealedFile, RefusalReasons)
     SealRefusal refusal = SealRefusal::None;
     EXPECT_FALSE(ReadSealedFile(folder.File("absent.dat"), text, parameter_file_key, &refusal));
     EXPECT_EQ(refusal, SealRefusal::Missing);
-    EXPECT_FALSE(ReadSealedFile(folder.path, text, parameter_file_key, &refusal));
+    EXPECT_FALSE(ReadSealedFile(folder.File("absent/below.dat"), text, parameter_file_key, &refusal));
     EXPECT_EQ(refusal, SealRefusal::Missing);
+    // Only a file that is not there is missing; one that cannot be opened or read is not.
+    Put(folder.File("plain"), "x");
+    EXPECT_FALSE(ReadSealedFile(folder.File("plain/below.dat"), text, parameter_file_key, &refusal));
+    EXPECT_EQ(refusal, SealRefusal::Missing);
+    EXPECT_FALSE(ReadSealedFile(folder.path, text, parameter_file_key, &refusal));
+    EXPECT_EQ(refusal, SealRefusal::Unreadable);
+    EXPECT_EQ(errno, EISDIR);
+    std::filesystem::create_symlink("loop.dat", folder.File("loop.dat"));
+    EXPECT_FALSE(ReadSealedFile(folder.File("loop.dat"), text, parameter_file_key, &refusal));
+    EXPECT_EQ(refusal, SealRefusal::Unreadable);
+    EXPECT_EQ(errno, ELOOP);
     Put(folder.File("short.dat"), std::string(11, '\0'));
     EXPECT_FALSE(ReadSealedFile(folder.File("short.dat"), text, parameter_file_key, &refusal));
     EXPECT_EQ(refusal, SealRefusal::TooShort);

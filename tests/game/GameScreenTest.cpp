@@ -322,3 +322,48 @@ TEST_F(GameScreen, GameOverOpensThePanelAndTheNextGameFollowsItsClosing)
     EXPECT_NE(game.engine->glass_state, GlassState::Stopped);
     EXPECT_EQ(game.score, 0);
 }
+
+// A broken picture level is reported once for the whole run: neither the next games nor a new
+// engine (another game and back) show its box again.
+TEST_F(GameScreen, ABrokenPictureLevelIsReportedOncePerRun)
+{
+    AMyGame& game = Playing();
+    // After the build, which reads the parameter file into main_config.
+    main_config.SetInt("SquareLevelCount", 3);
+    main_config.values["SquareLevel0"] = "{[R]}"; // wrong size: the board starts empty, so it is cleared
+    main_config.values["SquareLevel1"] = "{[garbage][??]}";
+    main_config.values["SquareLevel2"] = "not a grid";
+    platform.message_boxes.clear();
+    auto play = [&](GameKind kind, GridKind grid, int games) {
+        for (int g = 0; g < games; ++g) {
+            game.game_kind = GameNumber(kind, grid);
+            game.NewGame();
+            if (kind != GameKind::Pictris)
+                continue;
+            // Every picture counts as cleared at once: the game runs through all its levels.
+            for (int i = 0; i < 100 && game.engine->glass_state != GlassState::Stopped; ++i)
+                game.engine->Tick(10);
+            EXPECT_EQ(game.engine->glass_state, GlassState::Stopped);
+        }
+    };
+    auto boxes = [&] {
+        std::vector<std::string> texts;
+        for (const HeadlessPlatform::MessageBox& box : platform.message_boxes)
+            texts.push_back(box.text);
+        return texts;
+    };
+    const std::vector<std::string> two_levels = {"Error in level data", "Error in level data"};
+    play(GameKind::Pictris, GridKind::Square, 5);
+    EXPECT_EQ(boxes(), two_levels);
+    play(GameKind::Tetris, GridKind::Square, 1);
+    play(GameKind::Pictris, GridKind::Square, 3);
+    EXPECT_EQ(boxes(), two_levels);
+
+    // A grid without any level says so once.
+    play(GameKind::Pictris, GridKind::Hexagon, 3);
+    play(GameKind::Pictris, GridKind::Triangle, 1);
+    play(GameKind::Pictris, GridKind::Hexagon, 2);
+    std::vector<std::string> expected = two_levels;
+    expected.insert(expected.end(), {"Levels not found", "Levels not found"});
+    EXPECT_EQ(boxes(), expected);
+}

@@ -2,6 +2,9 @@
 // restored game in progress, out-of-range values and a folder that cannot be written.
 #include "GameScreenKit.h"
 
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,6 +203,178 @@ TEST_F(Settings, DamagedFilesFallBackToDefaultsAndAreKeptAside)
         EXPECT_TRUE(game.SaveSettings());
         DestroyScreen();
         fs::remove(settings_path);
+    }
+}
+
+// Only a file that does not exist counts as missing. One that is there but cannot be read keeps the
+// player's scores: it is left exactly as it is, the player is told, and no save of the run writes
+// over it. The cases fail for root too (tests run as root, where permissions do not stop a read).
+TEST_F(Settings, AFileThatExistsButCannotBeReadIsNeverWrittenOver)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+        {"a link to itself", [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
+        // A link to the player's real file on a device that fails every read.
+        {"an input/output error", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }},
+        {"no permission (not root)", [](const fs::path& path) {
+             std::ofstream(path) << "sealed bytes of someone's scores";
+             fs::permissions(path, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        if (geteuid() == 0 && std::string(c.name).find("not root") != std::string::npos)
+            continue;
+        SCOPED_TRACE(c.name);
+        fs::remove_all(settings_folder);
+        fs::create_directories(settings_folder);
+        c.make(settings_path);
+        const auto state = [&] {
+            const fs::file_status status = fs::symlink_status(settings_path);
+            return std::to_string(static_cast<int>(status.type())) +
+                   (fs::is_symlink(status) ? fs::read_symlink(settings_path).string() : "");
+        };
+        const std::string before = state();
+        platform.message_boxes.clear();
+
+        AMyGame& game = BuildScreen();
+        EXPECT_TRUE(game.sound_on); // the defaults of a failed read
+        EXPECT_TRUE(game.scores.records.empty());
+        EXPECT_EQ(platform.message_boxes.size(), 1u);
+        for (const HeadlessPlatform::MessageBox& box : platform.message_boxes) {
+            EXPECT_NE(box.text.find(settings_path.string()), std::string::npos) << box.text;
+            EXPECT_NE(box.text.find("cannot be read"), std::string::npos) << box.text;
+        }
+
+        // Neither a save on the way (game over, cleared scores) nor the one at exit writes.
+        game.scores.AddLine("1-1-125\tZoe\t1701\t     77");
+        game.autosave = true;
+        Settle();
+        EXPECT_FALSE(game.SaveSettings());
+        EXPECT_FALSE(game.SaveSettings());
+        DestroyScreen();
+        EXPECT_EQ(state(), before);
+        EXPECT_FALSE(fs::exists(settings_path.string() + ".damaged"));
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(settings_folder))
+            ++entries;
+        EXPECT_EQ(entries, 1u) << "no temporary file is left beside it";
+    }
+}
+
+// A save killed between creating its temporary file and the rename leaves that file behind; the
+// next start removes exactly those, and none that another running copy is still writing.
+TEST_F(Settings, StartRemovesOnlyTheTemporaryFilesOfKilledSaves)
+{
+    WriteTree("Game = {\n\tScores = {\n\t\tTable=\"" + kOneScore + "\"\n\t}\n}\n");
+    const std::string base = settings_path.string();
+    const std::vector<std::string> stale = {base + ".a1B2c3", base + ".ZZZZZZ", base + ".000000"};
+    for (const std::string& path : stale)
+        std::ofstream(path) << "half a save";
+    const std::vector<std::string> kept = {base + ".damaged", base + ".12345", base + ".1234567", base + ".ab-cd!",
+                                           (settings_folder / "other.dat.abcdef").string(), base + "Xabcdef"};
+    for (const std::string& path : kept)
+        std::ofstream(path) << "not ours";
+    fs::create_directory(base + ".folder");
+    fs::create_symlink(settings_path.filename(), base + ".Link12");
+    // Another copy of the program is in the middle of a save.
+    const std::string busy = base + ".Busy00";
+    const int held = ::open(busy.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    AMyGame& game = BuildScreen();
+    EXPECT_EQ(game.scores.records.size(), 1u);
+    for (const std::string& path : stale)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const std::string& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::is_directory(base + ".folder"));
+    EXPECT_TRUE(fs::is_symlink(base + ".Link12"));
+    EXPECT_TRUE(fs::exists(busy));
+    EXPECT_TRUE(fs::exists(settings_path));
+    ::close(held);
+}
+
+// Nesting beyond what the reader takes: the file is damaged (kept aside, defaults used), and exit
+// writes a small file at once instead of a huge one the next start would refuse.
+TEST_F(Settings, DeeplyNestedFilesAreKeptAsideAndTheNextSaveIsSmall)
+{
+    const std::string options = "Game = {\n\tOptions = {\n\t\tAutosave=1\n\t\tSound=0\n\t}\n\tScores = {\n\t\t"
+                                "Table=\"" + kOneScore + "\"\n\t}\n}\n";
+    auto nested = [](int depth, bool closed) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += "a = {\n";
+        text += "x=1\n";
+        for (int i = 0; closed && i < depth; ++i)
+            text += "}\n";
+        return text;
+    };
+    // The saved game's current piece, each cell linking the next.
+    std::string chain = "GameSaved=1\ngame = {\ncurrent_figure_present=1\nglass_state=2\ncurrent_figure = {\n";
+    for (int i = 0; i < 5000; ++i)
+        chain += "ch0_present=1\nx=0\ny=0\nflags=0\ncolor=1\nch0 = {\n";
+    chain += std::string(5002, '}');
+    const std::pair<const char*, std::string> cases[] = {
+        {"10,000 nested blocks", options + nested(10000, true)},
+        {"20,000 unclosed blocks", options + nested(20000, false)},
+        {"a 5,000-deep piece chain", options + chain},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(settings_folder);
+        WriteTree(text);
+        std::ifstream in(settings_path, std::ios::binary);
+        const std::string sealed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ::testing::internal::CaptureStderr();
+        AMyGame& game = BuildScreen();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("kept as"), std::string::npos) << said;
+        EXPECT_TRUE(settings_missing);
+        EXPECT_TRUE(game.sound_on);
+        EXPECT_TRUE(game.scores.records.empty());
+        std::ifstream kept(settings_path.string() + ".damaged", std::ios::binary);
+        EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()) == sealed)
+            << "the damaged file is kept byte for byte";
+
+        Settle();
+        ASSERT_TRUE(game.SaveSettings());
+        EXPECT_LT(fs::file_size(settings_path), 10000u);
+        EXPECT_EQ(ReadSettingsTree(settings_path).GetInt("Game.Options.Sound", 0), 1);
+        DestroyScreen();
+    }
+}
+
+// A tree the reader would refuse is never written: the file on disk stays, and the player is told.
+TEST_F(Settings, ASaveTheNextStartWouldRefuseKeepsTheOldFile)
+{
+    WriteTree("Game = {\n\tOptions = {\n\t\tSound=0\n\t}\n\tScores = {\n\t\tTable=\"" + kOneScore + "\"\n\t}\n}\n");
+    std::ifstream in(settings_path, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string deep_key;
+    for (int i = 0; i < 100; ++i)
+        deep_key += "deep.";
+    const std::pair<const char*, std::function<void(AMyGame&)>> cases[] = {
+        {"too deep", [&](AMyGame& game) { game.settings.SetInt(deep_key + "x", 1); }},
+        {"too large", [](AMyGame& game) { game.player_name.assign(65u << 20, 'n'); }},
+    };
+    for (const auto& [name, grow] : cases) {
+        SCOPED_TRACE(name);
+        AMyGame& game = BuildScreen();
+        ASSERT_EQ(game.scores.records.size(), 1u);
+        grow(game);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(game.SaveSettings());
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("is kept as it was"), std::string::npos) << said;
+        DestroyScreen();
+        std::ifstream after(settings_path, std::ios::binary);
+        EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == before)
+            << "the file on disk is unchanged";
     }
 }
 
