@@ -2,6 +2,7 @@
 // Sound files are outside input: the bytes are loaded from a file by the game's player, made into a
 // device buffer and played, and given to the simple whole-file player, on the dummy audio device.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
