@@ -195,7 +195,11 @@ void RTetrisEngine::Tick(int ms)
     controller->Tick(ms);
     if (paused || glass_state == GlassState::Stopped)
         return;
-    glass_timer -= ms;
+    // A state that waits (a placement figure waiting for its click) leaves the timer run out; it
+    // stays at 0 rather than running below, where a long wait would overflow it and a save would
+    // hold a value that loads back as another.
+    if (ms > 0)
+        glass_timer = glass_timer > ms ? glass_timer - ms : 0;
     if (glass_timer > 0)
         return;
     switch (glass_state) {

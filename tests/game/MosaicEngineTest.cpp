@@ -45,6 +45,28 @@ TEST_F(EngineTest, PlacementFigureSlidesIntoTheTopRowsAndWaits)
     }
 }
 
+TEST_F(EngineTest, AWaitingPlacementFigureKeepsItsTimerAtZeroAndSavesAsItLoads)
+{
+    for (GridKind grid : {GridKind::Square, GridKind::Hexagon, GridKind::Triangle}) {
+        SCOPED_TRACE(static_cast<int>(grid));
+        RTetrisEngine& e = Start(GameKind::Mosaic, grid);
+        ASSERT_TRUE(TickUntil(GlassState::Falling, step_time, 50));
+        for (int i = 0; i < 3; ++i) // a month of waiting, in three frames
+            e.Tick(1000000000);
+        EXPECT_EQ(e.glass_timer, 0);
+        OConfig saved;
+        e.Save(&saved);
+
+        engine.reset();
+        engine = CreateEngine(&link);
+        engine->NewGame();
+        engine->Load(&saved);
+        OConfig again;
+        engine->Save(&again);
+        EXPECT_EQ(again.ToText(), saved.ToText());
+    }
+}
+
 TEST_F(EngineTest, PlacementGameEndsWhenTheNewFigureFitsNowhere)
 {
     link.level = 1; // expert: pieces of three or four cells
