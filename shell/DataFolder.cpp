@@ -51,8 +51,8 @@ std::string Normal(const fs::path& path)
 
 } // namespace
 
-std::vector<std::string> DataFolderCandidates(const std::string& program_folder, const std::string& relative_from_program,
-                                              const std::string& absolute)
+std::vector<std::string> DataFolderCandidates(const std::string& program_folder,
+                                              const std::string& relative_from_program, const std::string& absolute)
 {
     std::vector<std::string> candidates;
     auto add = [&candidates](const std::string& folder) {

@@ -9,8 +9,8 @@
 // The folders to try, in order: the program's own folder, the data folder reached from it by the
 // configured relative path (skipped when empty), then the configured absolute folder (skipped when
 // empty). Repeated folders are tried once.
-std::vector<std::string> DataFolderCandidates(const std::string& program_folder, const std::string& relative_from_program,
-                                              const std::string& absolute);
+std::vector<std::string> DataFolderCandidates(const std::string& program_folder,
+                                              const std::string& relative_from_program, const std::string& absolute);
 
 // The parts of a data folder the program cannot start without: "main.dat" and "clp/".
 std::vector<std::string> RequiredDataParts();

@@ -1,4 +1,5 @@
-// Process entry: reads the command line, finds the program's data, creates the main window and runs the frame loop.
+// Process entry: reads the command line, finds the program's data, creates the main window and runs
+// the frame loop.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,7 @@ constexpr int kShowNormal = 1;
 constexpr int kUsageErrorCode = 2;
 constexpr int kStartFailedCode = 1;
 
-// Where an installed copy keeps its data, set when the build is configured (see CMakeLists.txt):
+// Where an installed copy keeps its data, set when the build is configured (cmake/InstallLayout.cmake):
 // the path from the program's folder to the data folder, and the data folder itself.
 #ifndef QV_DATA_FROM_PROGRAM
 #define QV_DATA_FROM_PROGRAM "../share/quorvane"

@@ -26,7 +26,9 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 bool EncodePng(int width, int height, int colour_type, const std::vector<uint8_t>& raw, const std::string& path) {
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+    const int result =
+        compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
+    if (result != Z_OK)
         return false;
     packed.resize(packed_size);
 
