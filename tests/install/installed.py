@@ -4,8 +4,9 @@ Usage: python3 installed.py command-line BUILD_DIR
        python3 installed.py prefix BUILD_DIR
        python3 installed.py package-layout BUILD_DIR SOURCE_DIR [cmake option ...]
 command-line: --help, --version, a wrong option and an empty data folder.
-prefix: `cmake --install BUILD_DIR --prefix DIR`, the desktop files through Debian's validators, and the
-  installed program started from / under Xvfb, with the build folder hidden, up to the game screen.
+prefix: `cmake --install BUILD_DIR --prefix DIR`, the desktop files through Debian's validators, the
+  installed program started from / under Xvfb, with the build folder hidden, up to the game screen, and its
+  message when main.dat is missing.
 package-layout: a second build configured as a distribution packages it (the program in games/, the data in
   share/games/quorvane), installed with DESTDIR into a staging folder and started from there the same way.
 Prints PASS, FAIL or SKIP lines; exit status 1 when a check failed.
@@ -228,6 +229,32 @@ def check_missing_data(program, data_dir, work):
                       f"and a message naming main.dat and {data_dir}")
 
 
+def check_missing_data_shown(display, program, data_dir, work):
+    """With a display the player sees the message too: the system's box fails on a lean desktop (as under
+    this Xvfb), and then the program shows it in its own window, named for it, until Enter; or it just ends."""
+    os.rename(os.path.join(data_dir, "main.dat"), os.path.join(data_dir, "main.dat.away"))
+    game = InstalledGame(display, program, tempfile.mkdtemp(prefix="home-", dir=work), work, "missing", None)
+    xdotool_env = {**os.environ, "DISPLAY": display.name}
+    try:
+        game.start()
+
+        def shown_or_ended():
+            if game.proc.poll() is not None:
+                return "ended"
+            found = run(["xdotool", "search", "--name", "^Quorvane: error"], env=xdotool_env).stdout.split()
+            return found[0] if found else None
+        window = poll(shown_or_ended, 30, 0.1, "the message in the window or the program's end")
+        if window != "ended":
+            run(["xdotool", "windowfocus", window, "key", "Return"], env=xdotool_env)
+        code = game.wait_exit(15)
+    finally:
+        game.stop()
+        os.rename(os.path.join(data_dir, "main.dat.away"), os.path.join(data_dir, "main.dat"))
+    if code != 1 or "main.dat is missing" not in game.stderr() or data_dir not in game.stderr():
+        raise Failure(f"without main.dat, on a display: exit {code}, stderr {game.stderr()!r}; expected status 1 "
+                      f"and a message naming main.dat and {data_dir}")
+
+
 def with_display(work, action):
     for tool in ("Xvfb", "xdotool", "import", "xdpyinfo"):
         if not shutil.which(tool):
@@ -252,7 +279,11 @@ def check_prefix(build, work, say):
     hidden = build if hiding_works(build) else None
     if not hidden:
         say("  note: the build folder stays visible (hiding it needs root and mount namespaces)")
-    with_display(work, lambda display: play_installed(display, program, data_dir, work, "prefix", hidden))
+
+    def on_display(display):
+        play_installed(display, program, data_dir, work, "prefix", hidden)
+        check_missing_data_shown(display, program, data_dir, work)
+    with_display(work, on_display)
 
 
 def check_package_layout(build, source, options, work, say):
