@@ -1,10 +1,16 @@
-// Process entry: finds the program's data, creates the main window and runs the frame loop.
+// Process entry: reads the command line, finds the program's data, creates the main window and runs
+// the frame loop.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "game/SettingsFile.h"
 #include "platform/SdlPlatform.h"
+#include "shell/CommandLine.h"
+#include "shell/DataFolder.h"
 #include "shell/OMainWindow.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
@@ -12,33 +18,77 @@
 namespace {
 
 constexpr int kShowNormal = 1;
+constexpr int kUsageErrorCode = 2;
+constexpr int kStartFailedCode = 1;
 
-// The data sit next to the program; an installed copy keeps them in the prefix's share folder.
-std::string FindDataFolder()
+// Where an installed copy keeps its data, set when the build is configured (cmake/InstallLayout.cmake):
+// the path from the program's folder to the data folder, and the data folder itself.
+#ifndef QV_DATA_FROM_PROGRAM
+#define QV_DATA_FROM_PROGRAM "../share/quorvane"
+#endif
+#ifndef QV_DATA_FOLDER
+#define QV_DATA_FOLDER ""
+#endif
+
+// The data folder to play from, or empty after telling the player what is missing and where.
+std::string ChooseDataFolder(const std::string& requested, bool has_display)
 {
-    namespace fs = std::filesystem;
-    const std::string beside = ExecutableFolder();
-    if (beside.empty())
-        return {};
-    std::error_code error;
-    if (fs::is_directory(fs::path(beside) / "clp", error))
-        return beside;
-    const fs::path installed = fs::path(beside).parent_path() / "share" / "quorvane";
-    if (fs::is_directory(installed / "clp", error))
-        return installed.string();
-    return beside;
+    std::vector<std::string> looked_in;
+    std::string folder;
+    if (!requested.empty()) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(requested, error);
+        folder = error ? requested : absolute.lexically_normal().string();
+        looked_in = {folder};
+    } else {
+        looked_in = DataFolderCandidates(ExecutableFolder(), QV_DATA_FROM_PROGRAM, QV_DATA_FOLDER);
+        folder = FirstDataFolder(looked_in);
+    }
+    const std::vector<std::string> missing = folder.empty() ? RequiredDataParts() : MissingDataFiles(folder);
+    if (missing.empty())
+        return folder;
+    const std::string message = MissingDataMessage(looked_in, folder, missing);
+    if (has_display) {
+        // The message box also writes the text to standard error.
+        SdlPlatform platform;
+        SetDesktopPlatform(&platform);
+        ReportError("%s", message.c_str());
+        SetDesktopPlatform(nullptr);
+    } else {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    }
+    return {};
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    std::string reason;
-    if (!SdlPlatform::HasDisplay(reason)) {
-        std::fprintf(stderr, "Quorvane needs a graphical display (X11 or Wayland): %s.\n", reason.c_str());
-        return 1;
+    const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(HelpText(DefaultSettingsFile()).c_str(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::UsageError:
+        std::fprintf(stderr, "quorvane: %s\nTry 'quorvane --help' for more information.\n", command.error.c_str());
+        return kUsageErrorCode;
+    case CommandLine::Action::Play:
+        break;
     }
-    SetDataFolder(FindDataFolder());
+    std::string reason;
+    const bool has_display = SdlPlatform::HasDisplay(reason);
+    // Missing data are reported before a missing display: that is the fault to fix first.
+    const std::string data_folder = ChooseDataFolder(command.data_folder, has_display);
+    if (data_folder.empty())
+        return kStartFailedCode;
+    if (!has_display) {
+        std::fprintf(stderr, "Quorvane needs a graphical display (X11 or Wayland): %s.\n", reason.c_str());
+        return kStartFailedCode;
+    }
+    SetDataFolder(data_folder);
     SdlPlatform platform;
     SetDesktopPlatform(&platform);
     OMainWindow window(platform);

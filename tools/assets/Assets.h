@@ -13,7 +13,9 @@ bool WriteGameButtons(AssetOutput& output);   // clp/sb0..17.clp
 bool WriteGameScreen(AssetOutput& output);    // game screen backgrounds: bg0..2, 5, 6, 15, 31..35
 bool WritePanelPictures(AssetOutput& output); // frames, titles, captions, signs: the other bg files
 bool WriteIntro(AssetOutput& output);         // clp/i1..i3.clp
-bool WriteIcons(AssetOutput& output);         // icon32.bmp, icon16.bmp
+// icon32.bmp, icon16.bmp and icons/hicolor/<size>x<size>/apps/quorvane.png in every theme size.
+bool WriteIcons(AssetOutput& output);
+inline constexpr int theme_icon_sizes[] = {16, 32, 48, 64, 128, 256};
 // Seals main.dat from the parameter text and the picture levels under source_folder.
 bool WriteMainDat(AssetOutput& output, const std::string& source_folder);
 

@@ -1,10 +1,14 @@
 // The window icons: 32 x 32 and 16 x 16 pictures written as 32-bit BMP files with an alpha mask
-// (BITMAPV4HEADER, BI_BITFIELDS), which SDL_LoadBMP reads without any image library.
+// (BITMAPV4HEADER, BI_BITFIELDS), which SDL_LoadBMP reads without any image library; and the same
+// picture as PNG files in the desktop's icon theme layout, for launchers and menus.
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "tools/assets/Assets.h"
 #include "tools/assets/Palette.h"
+#include "tools/assets/Png.h"
 
 namespace {
 
@@ -69,8 +73,37 @@ bool WriteIcon(AssetOutput& output, int size, const std::string& name) {
     return true;
 }
 
+// icons/hicolor/<size>x<size>/apps/quorvane.png under the output folder.
+bool WriteThemeIcon(AssetOutput& output, int size) {
+    const Canvas picture = IconPicture(size);
+    std::vector<uint8_t> rgba;
+    rgba.reserve(static_cast<size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int rgb = ToHex(picture.ColourAt(x, y));
+            rgba.push_back(static_cast<uint8_t>(rgb >> 16));
+            rgba.push_back(static_cast<uint8_t>(rgb >> 8));
+            rgba.push_back(static_cast<uint8_t>(rgb));
+            rgba.push_back(static_cast<uint8_t>(picture.AlphaAt(x, y) * 255.0f + 0.5f));
+        }
+    const std::string folder = output.Folder() + "/icons/hicolor/" + std::to_string(size) + "x" +
+                               std::to_string(size) + "/apps";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!WriteRgbaPng(size, size, rgba, folder + "/quorvane.png")) {
+        output.error = "cannot write " + folder + "/quorvane.png";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool WriteIcons(AssetOutput& output) {
-    return WriteIcon(output, 32, "icon32.bmp") && WriteIcon(output, 16, "icon16.bmp");
+    if (!WriteIcon(output, 32, "icon32.bmp") || !WriteIcon(output, 16, "icon16.bmp"))
+        return false;
+    for (int size : theme_icon_sizes)
+        if (!WriteThemeIcon(output, size))
+            return false;
+    return true;
 }

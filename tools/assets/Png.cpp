@@ -1,28 +1,13 @@
+// PNG files: signature, IHDR, one zlib-compressed IDAT and IEND, every row with filter "none".
 #include "tools/assets/Png.h"
 
-#include <array>
-#include <cstdint>
 #include <fstream>
-#include <vector>
+
+#include <zlib.h>
 
 #include "ui/OBitmap.h"
 
 namespace {
-
-// The CRC-32 PNG uses (reflected, polynomial 0xEDB88320).
-uint32_t PngCrc(const uint8_t* bytes, size_t size, uint32_t crc = 0xFFFFFFFFu) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ bytes[i]) & 255] ^ (crc >> 8);
-    return crc;
-}
 
 void PutBig32(std::vector<uint8_t>& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
@@ -30,10 +15,34 @@ void PutBig32(std::vector<uint8_t>& out, uint32_t v) {
 
 void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
     PutBig32(out, static_cast<uint32_t>(data.size()));
-    std::vector<uint8_t> body(type, type + 4);
-    body.insert(body.end(), data.begin(), data.end());
-    out.insert(out.end(), body.begin(), body.end());
-    PutBig32(out, PngCrc(body.data(), body.size()) ^ 0xFFFFFFFFu);
+    const size_t body_start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    const uLong crc = crc32(0L, out.data() + body_start, static_cast<uInt>(out.size() - body_start));
+    PutBig32(out, static_cast<uint32_t>(crc));
+}
+
+// raw: the rows, each led by its filter byte; colour_type 2 is RGB, 6 is RGBA.
+bool EncodePng(int width, int height, int colour_type, const std::vector<uint8_t>& raw, const std::string& path) {
+    uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> packed(packed_size);
+    const int result =
+        compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
+    if (result != Z_OK)
+        return false;
+    packed.resize(packed_size);
+
+    std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    PutBig32(header, static_cast<uint32_t>(width));
+    PutBig32(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, static_cast<uint8_t>(colour_type), 0, 0, 0}); // deflate, no interlace
+    Chunk(out, "IHDR", header);
+    Chunk(out, "IDAT", packed);
+    Chunk(out, "IEND", {});
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    return static_cast<bool>(file);
 }
 
 } // namespace
@@ -52,34 +61,17 @@ bool WritePng(const OBitmap& bitmap, const std::string& path) {
             raw.push_back(static_cast<uint8_t>(rgb));
         }
     }
-    // zlib stream of stored blocks, with the Adler-32 of the raw bytes.
-    std::vector<uint8_t> z{0x78, 0x01};
-    for (size_t at = 0; at < raw.size() || raw.empty(); at += 65535) {
-        const size_t n = std::min<size_t>(65535, raw.size() - at);
-        z.push_back(at + n >= raw.size() ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(n & 255));
-        z.push_back(static_cast<uint8_t>(n >> 8));
-        z.push_back(static_cast<uint8_t>(~n & 255));
-        z.push_back(static_cast<uint8_t>((~n >> 8) & 255));
-        z.insert(z.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
-        if (raw.empty()) break;
-    }
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    PutBig32(z, (b << 16) | a);
+    return EncodePng(w, h, 2, raw, path);
+}
 
-    std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> header;
-    PutBig32(header, static_cast<uint32_t>(w));
-    PutBig32(header, static_cast<uint32_t>(h));
-    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, no interlace
-    Chunk(out, "IHDR", header);
-    Chunk(out, "IDAT", z);
-    Chunk(out, "IEND", {});
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(file);
+bool WriteRgbaPng(int width, int height, const std::vector<uint8_t>& rgba, const std::string& path) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return false;
+    std::vector<uint8_t> raw;
+    raw.reserve(static_cast<size_t>(height) * (width * 4 + 1));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        const auto row = rgba.begin() + static_cast<long>(y) * width * 4;
+        raw.insert(raw.end(), row, row + width * 4);
+    }
+    return EncodePng(width, height, 6, raw, path);
 }
