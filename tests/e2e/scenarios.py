@@ -306,18 +306,24 @@ def scenario_missing_asset(ctx):
 
 
 def scenario_missing_parameters(ctx):
-    """Without main.dat the clip libraries are loaded when the message comes: the panel has the game's
-    own OK button; Escape closes it and the program ends with exit code 1."""
-    with program_without(ctx, "main.dat") as copy:
+    """With a damaged main.dat the clip libraries are loaded when the message comes: the panel has the
+    game's own OK button; Escape closes it and the program ends with exit code 1. (A main.dat that is
+    missing altogether is found before the window opens, with the rest of the data folder.)"""
+    with program_without(ctx, "main.dat", b"not a sealed file") as copy:
         expect_message(ctx, copy, r"Error loading global settings", "Escape", 1, "missing-parameters")
 
 
 @contextlib.contextmanager
-def program_without(ctx, name):
-    """A copy of the program and its data without the named file; yields the copy's path."""
+def program_without(ctx, name, replacement=None):
+    """A copy of the program and its data without the named file, or with other bytes in its place;
+    yields the copy's path."""
     copy = copy_program(ctx.build, os.path.join(ctx.temp("copy-"), "quorvane"))
     try:
-        os.remove(os.path.join(os.path.dirname(copy), name))
+        path = os.path.join(os.path.dirname(copy), name)
+        os.remove(path)
+        if replacement is not None:
+            with open(path, "wb") as damaged:
+                damaged.write(replacement)
         yield copy
     finally:
         shutil.rmtree(os.path.dirname(os.path.dirname(copy)), ignore_errors=True)
