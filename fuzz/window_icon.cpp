@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,13 +20,18 @@ namespace {
 
 const std::string& ScratchFolder()
 {
-    static const std::string folder = [] {
+    // Never destroyed: the exit handler that removes the folder runs after static destruction began.
+    static const std::string& folder = *new std::string([] {
         const std::string made =
             (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) + "/qv-fuzz-icon-"
             + std::to_string(getpid());
         std::filesystem::create_directories(made);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(ScratchFolder(), ignored);
+        });
         return made;
-    }();
+    }());
     return folder;
 }
 

@@ -522,8 +522,11 @@ bool RTetrisEngine::Load(OConfig* tree)
     prev_elem_count = std::clamp(tree->GetInt("game.prev_elem_count", prev_elem_count), 0, max_saved_chain);
     pictris_level_count = std::max(0, tree->GetInt("game.pictris_level_count", pictris_level_count));
     figure_fall_time = std::clamp(tree->GetInt("game.figure_fall_time", figure_fall_time), 1, max_fall_time);
+    // Pictris pieces take this colour. 0 is only the value before the first picture: its pieces
+    // would be empty cells, which vanish as they land and which no save can hold.
     const int color = tree->GetInt("game.pictris_color", pictris_color);
-    if (color >= 0 && color <= 6)
+    const int lowest_color = current_kind == GameKind::Pictris ? 1 : 0;
+    if (color >= lowest_color && color <= 6)
         pictris_color = color;
 
     FreeFigures();

@@ -85,6 +85,31 @@ TEST_F(EngineTest, SaveAndLoadRestoreARunningGameOnEveryGame)
     }
 }
 
+TEST_F(EngineTest, APictrisSaveWithoutAPieceColourKeepsTheColourTheGameChose)
+{
+    main_config.SetInt("SquareLevelCount", 1);
+    main_config.values["SquareLevel0"] = OneCellPicture(10, 20);
+    OConfig damaged;
+    Start(GameKind::Pictris).Save(&damaged);
+    damaged.values["game.pictris_color"] = "0";
+
+    Start(GameKind::Pictris);
+    const int chosen = pictris_color;
+    ASSERT_GE(chosen, 1);
+    engine->Load(&damaged);
+    EXPECT_EQ(pictris_color, chosen);
+    ASSERT_TRUE(TickUntil(GlassState::Falling, step_time, 200));
+    EXPECT_EQ(engine->current_figure->color, chosen) << "the piece has cells that can be seen and saved";
+
+    OConfig saved;
+    engine->Save(&saved);
+    Start(GameKind::Pictris);
+    engine->Load(&saved);
+    OConfig again;
+    engine->Save(&again);
+    EXPECT_EQ(again.ToText(), saved.ToText());
+}
+
 TEST_F(EngineTest, DamagedSavesNeitherCrashNorStallTheGame)
 {
     RTetrisEngine& e = Start(GameKind::Tetris);
