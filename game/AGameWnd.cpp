@@ -257,23 +257,28 @@ void AGameWnd::LoadSettings()
     SealRefusal refusal = SealRefusal::None;
     const bool read = ReadSealedFile(settings_file, text, settings_file_key, &refusal);
     const int read_error = errno;
-    settings_missing = !read;
     settings_unreadable = refusal == SealRefusal::Unreadable;
-    // Unsealed but not a tree we can take: a syntax error, or nested or grown beyond the limits.
-    bool bad_text = false;
-    if (settings_unreadable) {
+    // A file that is there but cannot be taken as it is: kept aside, since the next save replaces it.
+    const char* damage = nullptr;
+    if (read) {
+        settings.Parse(text);
+        if (settings.failed) {
+            // Keys read before the fault would be written back with the defaults; drop them.
+            settings.Clear();
+            damage = "damaged text, or blocks nested too deeply";
+        }
+    } else if (refusal != SealRefusal::Missing && !settings_unreadable) {
+        damage = SealRefusalText(refusal);
+    }
+    settings_missing = !read || damage;
+    if (settings_unreadable)
         ReportError("The settings file %s cannot be read (%s). It is left as it is, and the options and "
                     "scores of this game are not saved.",
                     settings_file.c_str(), std::strerror(read_error));
-    } else if (read) {
-        settings.Parse(text);
-        bad_text = settings.failed != 0;
-    }
-    if (bad_text) {
-        // Keys read before the fault would be written back with the defaults; drop them.
-        settings.Clear();
-        settings_missing = true;
-    } else if (read) {
+    if (damage && KeepDamagedSettings(settings_file))
+        std::fprintf(stderr, "Quorvane: the settings file %s could not be read (%s); it was kept as %s.damaged\n",
+                     settings_file.c_str(), damage, settings_file.c_str());
+    if (!settings_missing) {
         autosave = settings.GetInt(kAutosaveKey, 0) != 0;
         sound_on = settings.GetInt(kSoundKey, 0) != 0;
         paused = settings.GetInt(kPausedKey, 0) != 0;
@@ -285,13 +290,6 @@ void AGameWnd::LoadSettings()
         const std::string table = settings.GetString(kScoresKey, "");
         scores.Clear();
         scores.Load(table);
-    }
-    if ((bad_text || (!read && refusal != SealRefusal::Missing && !settings_unreadable)) &&
-        KeepDamagedSettings(settings_file)) {
-        // The next save would overwrite it; keep the player's file for inspection instead.
-        const char* reason = bad_text ? "damaged text, or blocks nested too deeply" : SealRefusalText(refusal);
-        std::fprintf(stderr, "Quorvane: the settings file %s could not be read (%s); it was kept as %s.damaged\n",
-                     settings_file.c_str(), reason, settings_file.c_str());
     }
     if (settings_missing || settings.failed) {
         sound_on = true;
