@@ -357,3 +357,11 @@ def copy_program(build, target):
 
 def new_temp(prefix):
     return tempfile.mkdtemp(prefix=prefix)
+
+
+def finish_work(work, failed, say=print):
+    """Names the run's work folder when something failed or QV_E2E_KEEP is set; removes it otherwise."""
+    if failed or os.environ.get("QV_E2E_KEEP"):
+        say(f"screenshots and program output: {work}")
+    else:
+        shutil.rmtree(work, ignore_errors=True)

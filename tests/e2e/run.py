@@ -16,7 +16,7 @@ import traceback
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from qvdrive import Display, Failure, Skip, take_shot  # noqa: E402
+from qvdrive import Display, Failure, Skip, finish_work, take_shot  # noqa: E402
 import scenarios  # noqa: E402
 
 SCENARIOS = {
@@ -77,10 +77,7 @@ def main(argv):
         if ctx:
             ctx.stop_games()
         display.stop()
-        if failed or os.environ.get("QV_E2E_KEEP"):
-            print(f"screenshots and program output: {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
+        finish_work(work, failed)
     return 1 if failed else 0
 
 

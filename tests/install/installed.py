@@ -24,7 +24,7 @@ import xml.etree.ElementTree as ElementTree
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from qvdrive import Display, Failure, Game, Skip, poll  # noqa: E402
+from qvdrive import Display, Failure, Game, Skip, finish_work, poll  # noqa: E402
 
 DESKTOP_ID = "org.example.quorvane"
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
@@ -347,10 +347,7 @@ def main(argv):
         failed = True
         say(f"FAIL: {check}: {failure}")
     finally:
-        if failed or os.environ.get("QV_E2E_KEEP"):
-            say(f"screenshots and program output: {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
+        finish_work(work, failed, say)
     return 1 if failed else 0
 
 
