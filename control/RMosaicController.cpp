@@ -6,7 +6,7 @@
 #include "control/RMosaicThinker.h"
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "ui/OEngine.h"
 
 namespace {

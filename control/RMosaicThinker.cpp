@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "game/rules/Catalogue.h"
-#include "game/rules/RGlass.h"
+#include "rules/Catalogue.h"
+#include "rules/RGlass.h"
 #include "pieces/RFigure.h"
 
 namespace {

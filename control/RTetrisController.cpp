@@ -2,7 +2,7 @@
 #include "control/RTetrisController.h"
 
 #include "game/RTetrisEngine.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 
 namespace {
 

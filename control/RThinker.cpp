@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 RThinker::~RThinker() = default;
 

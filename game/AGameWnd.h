@@ -10,7 +10,7 @@
 #include "data/OConfig.h"
 #include "data/TScoresTable.h"
 #include "game/ADoor.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "ui/AClipNum.h"
 #include "ui/OClipButton.h"
 #include "ui/OEngine.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/CreateEngine.h"
-#include "game/rules/CellClips.h"
+#include "rules/CellClips.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
 

@@ -2,7 +2,7 @@
 #include "game/CreateEngine.h"
 
 #include "game/RMosaicEngine.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 
 std::unique_ptr<RTetrisEngine> CreateEngine(GameScreenLink* screen)
 {

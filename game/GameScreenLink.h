@@ -2,7 +2,7 @@
 // autosave tree, the screen its sprites live on and the message boxes for picture-level errors.
 #pragma once
 
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 
 class OConfig;
 class OEngine;

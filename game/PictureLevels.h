@@ -2,7 +2,7 @@
 // visible rows of a board.
 #pragma once
 
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 
 class OConfig;
 class RGlass;

@@ -3,8 +3,8 @@
 
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
-#include "game/rules/CellClips.h"
-#include "game/rules/RHexagonColorGlass.h"
+#include "rules/CellClips.h"
+#include "rules/RHexagonColorGlass.h"
 #include "pieces/HexagonPieces.h"
 #include "ui/OEngine.h"
 

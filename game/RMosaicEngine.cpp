@@ -2,7 +2,7 @@
 #include "game/RMosaicEngine.h"
 
 #include "control/RThinker.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 
 void RMosaicEngine::EnterState()
 {

@@ -3,8 +3,8 @@
 
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
-#include "game/rules/CellClips.h"
-#include "game/rules/RSquareColorGlass.h"
+#include "rules/CellClips.h"
+#include "rules/RSquareColorGlass.h"
 #include "pieces/SquarePieces.h"
 #include "ui/OEngine.h"
 

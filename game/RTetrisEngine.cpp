@@ -18,7 +18,7 @@
 #include "game/RHexagonMosaic.h"
 #include "game/RSquareMosaic.h"
 #include "game/RTriangleMosaic.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "ui/OEngine.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/RBaseTetris.h"
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 #include "pieces/RFigure.h"
 
 class GameScreenLink;

@@ -3,8 +3,8 @@
 
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
-#include "game/rules/CellClips.h"
-#include "game/rules/RTriangleColorGlass.h"
+#include "rules/CellClips.h"
+#include "rules/RTriangleColorGlass.h"
 #include "pieces/TrianglePieces.h"
 #include "ui/OEngine.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "pieces/RFigure.h"
 
 // Draws sides until one of the cell's is free and links a new cell there; null when all six are

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 
 class RFigure;
 

@@ -8,7 +8,7 @@
 
 #include "data/OConfig.h"
 #include "data/Random.h"
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 #include "ui/OClip.h"
 #include "ui/OEngine.h"
 

@@ -2,7 +2,7 @@
 #include "pieces/RHexagonFigure.h"
 
 #include "data/Random.h"
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 namespace {
 

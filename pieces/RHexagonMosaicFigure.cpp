@@ -1,7 +1,7 @@
 // Hexagon placement pieces: bounds tests and level sideways moves.
 #include "pieces/RHexagonMosaicFigure.h"
 
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 std::unique_ptr<RFigure> RHexagonMosaicFigure::NewCell() const
 {

@@ -1,7 +1,7 @@
 // Square-grid geometry: anchors, board formulas, move tests and link turning.
 #include "pieces/RSquareFigure.h"
 
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 RSquareFigure::RSquareFigure() : RFigure(links) {}
 

@@ -1,7 +1,7 @@
 // Square placement pieces: bounds tests in place of collision tests.
 #include "pieces/RSquareMosaicFigure.h"
 
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 std::unique_ptr<RFigure> RSquareMosaicFigure::NewCell() const
 {

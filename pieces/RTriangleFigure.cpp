@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/OConfig.h"
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 namespace {
 

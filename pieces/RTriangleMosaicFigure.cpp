@@ -1,7 +1,7 @@
 // Triangle placement pieces: bounds tests and level sideways moves.
 #include "pieces/RTriangleMosaicFigure.h"
 
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 std::unique_ptr<RFigure> RTriangleMosaicFigure::NewCell() const
 {

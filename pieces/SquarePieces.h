@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "pieces/RFigure.h"
 
 // Number of variants of each size 0..5 in the square tables (sizes 1 and 2 have one).

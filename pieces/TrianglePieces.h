@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "pieces/RFigure.h"
 
 // Number of variants of each size in the triangle tables (sizes 1 to 3 have one).

@@ -12,7 +12,7 @@
 #include "game/CreateEngine.h"
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "ui/OEngine.h"
 
 class FakeGameScreen : public GameScreenLink {

@@ -5,7 +5,7 @@
 #include "control/RMosaicController.h"
 #include "control/RMosaicThinker.h"
 #include "control/RTetrisController.h"
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 #include "pieces/RFigure.h"
 
 namespace {

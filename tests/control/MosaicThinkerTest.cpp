@@ -5,7 +5,7 @@
 #include "ThinkerKit.h"
 #include "control/RMosaicThinker.h"
 #include "control/RTriangleMosaicThinker.h"
-#include "game/rules/RTriangleGlass.h"
+#include "rules/RTriangleGlass.h"
 #include "pieces/RTriangleMosaicFigure.h"
 #include "pieces/TrianglePieces.h"
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/Catalogue.h"
-#include "game/rules/RSquareColorGlass.h"
-#include "game/rules/RSquareGlass.h"
-#include "game/rules/RTriangleGlass.h"
+#include "rules/Catalogue.h"
+#include "rules/RSquareColorGlass.h"
+#include "rules/RSquareGlass.h"
+#include "rules/RTriangleGlass.h"
 #include "pieces/PieceRecipe.h"
 #include "pieces/RFigure.h"
 #include "pieces/RSquareFigure.h"

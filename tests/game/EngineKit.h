@@ -13,8 +13,8 @@
 #include "game/CreateEngine.h"
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
-#include "game/rules/Catalogue.h"
-#include "game/rules/CellClips.h"
+#include "rules/Catalogue.h"
+#include "rules/CellClips.h"
 #include "ui/ClipWriter.h"
 #include "ui/OEngine.h"
 

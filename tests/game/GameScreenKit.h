@@ -16,7 +16,7 @@
 #include "game/AMyGame.h"
 #include "game/OptionsChoice.h"
 #include "game/SettingsFile.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "platform/HeadlessPlatform.h"
 #include "ui/ClipLibraries.h"
 #include "ui/ClipWriter.h"

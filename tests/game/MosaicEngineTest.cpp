@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "game/rules/RSquareGlass.h"
+#include "rules/RSquareGlass.h"
 
 namespace {
 

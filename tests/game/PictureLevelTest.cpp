@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/PictureLevels.h"
-#include "game/rules/RSquareGlass.h"
+#include "rules/RSquareGlass.h"
 
 namespace {
 

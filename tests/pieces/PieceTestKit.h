@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/Catalogue.h"
-#include "game/rules/RHexagonGlass.h"
-#include "game/rules/RSquareGlass.h"
-#include "game/rules/RTriangleGlass.h"
+#include "rules/Catalogue.h"
+#include "rules/RHexagonGlass.h"
+#include "rules/RSquareGlass.h"
+#include "rules/RTriangleGlass.h"
 #include "pieces/HexagonPieces.h"
 #include "pieces/RFigure.h"
 #include "pieces/SquarePieces.h"

@@ -10,7 +10,7 @@
 #include "data/FileKeys.h"
 #include "data/SealedFile.h"
 #include "data/OConfig.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"

@@ -6,7 +6,7 @@
 
 #include "platform/HeadlessPlatform.h"
 #include "shell/OMainWindow.h"
-#include "shell/ScreenSlots.h"
+#include "ui/ScreenSlots.h"
 #include "ui/OBitmap.h"
 #include "ui/OEngine.h"
 

@@ -10,7 +10,7 @@
 #include "data/FileKeys.h"
 #include "data/OConfig.h"
 #include "data/SealedFile.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "ui/OClip.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "game/GameScreenLink.h"
 #include "game/PictureLevels.h"
 #include "game/RTetrisEngine.h"
-#include "game/rules/Catalogue.h"
-#include "game/rules/CellClips.h"
+#include "rules/Catalogue.h"
+#include "rules/CellClips.h"
 #include "ui/OEngine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 // Colour-mark bits of RGlass::marks.
 inline constexpr uint8_t mark_counted = 1;

@@ -1,8 +1,8 @@
 // The square colour board: groups of cells that share a side; cells fall straight down.
-#include "game/rules/RSquareColorGlass.h"
+#include "rules/RSquareColorGlass.h"
 
-#include "game/rules/Catalogue.h"
-#include "game/rules/ColorGroups.h"
+#include "rules/Catalogue.h"
+#include "rules/ColorGroups.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/rules/Catalogue.h"
-#include "game/rules/RGlass.h"
-#include "game/rules/RHexagonGlass.h"
+#include "rules/Catalogue.h"
+#include "rules/RGlass.h"
+#include "rules/RHexagonGlass.h"
 
 struct Cell {
     int row;

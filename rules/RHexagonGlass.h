@@ -2,7 +2,7 @@
 // row; a line is a full row or a full offset row.
 #pragma once
 
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 class RHexagonGlass : public RGlass {
 public:

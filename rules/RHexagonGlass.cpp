@@ -1,8 +1,8 @@
 // The hexagon grid's board: odd columns sit half a row higher, so a row also has an offset line
 // that takes the odd columns one row lower.
-#include "game/rules/RHexagonGlass.h"
+#include "rules/RHexagonGlass.h"
 
-#include "game/rules/CellClips.h"
+#include "rules/CellClips.h"
 
 int RHexagonGlass::LineOffset(int col)
 {

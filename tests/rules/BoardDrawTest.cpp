@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "Boards.h"
-#include "game/rules/CellClips.h"
-#include "game/rules/RHexagonGlass.h"
-#include "game/rules/RSquareGlass.h"
-#include "game/rules/RTriangleGlass.h"
+#include "rules/CellClips.h"
+#include "rules/RHexagonGlass.h"
+#include "rules/RSquareGlass.h"
+#include "rules/RTriangleGlass.h"
 #include "ui/ClipWriter.h"
 #include "ui/OEngine.h"
 

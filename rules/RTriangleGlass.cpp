@@ -1,8 +1,8 @@
 // The triangle grid's board: column pairs share a horizontal position and every other pair sits
 // half a row higher, so a row's offset line takes those pairs one row lower.
-#include "game/rules/RTriangleGlass.h"
+#include "rules/RTriangleGlass.h"
 
-#include "game/rules/CellClips.h"
+#include "rules/CellClips.h"
 
 namespace {
 

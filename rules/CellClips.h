@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "ui/OClip.h"
 
 // The board cell set of a grid ("Clp/sq_color.clp", "Clp/hg_color.clp", "Clp/tr_color.clp").

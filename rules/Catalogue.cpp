@@ -1,5 +1,5 @@
 // The game catalogue's process-wide values, defaults, parameter file and speed derivation.
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 
 #include <algorithm>
 #include <cstdio>

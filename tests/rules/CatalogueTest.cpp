@@ -6,7 +6,7 @@
 #include "data/FileKeys.h"
 #include "data/SealedFile.h"
 #include "data/TempFolder.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 
 namespace {
 

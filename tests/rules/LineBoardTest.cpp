@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "Boards.h"
-#include "game/rules/RHexagonGlass.h"
-#include "game/rules/RSquareGlass.h"
-#include "game/rules/RTriangleGlass.h"
+#include "rules/RHexagonGlass.h"
+#include "rules/RSquareGlass.h"
+#include "rules/RTriangleGlass.h"
 
 namespace {
 

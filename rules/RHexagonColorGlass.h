@@ -1,12 +1,12 @@
-// The colour board of the triangle grid: three or more touching cells of one colour vanish, and the
+// The colour board of the hexagon grid: three or more touching cells of one colour vanish, and the
 // rest fall under gravity except in the placement kinds.
 #pragma once
 
 #include <vector>
 
-#include "game/rules/RTriangleGlass.h"
+#include "rules/RHexagonGlass.h"
 
-class RTriangleColorGlass : public RTriangleGlass {
+class RHexagonColorGlass : public RHexagonGlass {
 public:
     // Number of cells in groups of three or more, 0 for none, or -1 (nothing changed) while some
     // cell can still fall.

@@ -1,9 +1,9 @@
 // The triangle colour board: each triangle touches its two row neighbours and one more above or
 // below by its orientation; cells slide down to their lower neighbour.
-#include "game/rules/RTriangleColorGlass.h"
+#include "rules/RTriangleColorGlass.h"
 
-#include "game/rules/Catalogue.h"
-#include "game/rules/ColorGroups.h"
+#include "rules/Catalogue.h"
+#include "rules/ColorGroups.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "Boards.h"
-#include "game/rules/RHexagonColorGlass.h"
-#include "game/rules/RSquareColorGlass.h"
-#include "game/rules/RTriangleColorGlass.h"
+#include "rules/RHexagonColorGlass.h"
+#include "rules/RSquareColorGlass.h"
+#include "rules/RTriangleColorGlass.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "Boards.h"
 #include "data/OConfig.h"
 #include "data/Random.h"
-#include "game/rules/RHexagonColorGlass.h"
-#include "game/rules/RSquareGlass.h"
-#include "game/rules/RTriangleGlass.h"
+#include "rules/RHexagonColorGlass.h"
+#include "rules/RSquareGlass.h"
+#include "rules/RTriangleGlass.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The hexagon colour board: six sides touch, the diagonal pair above for odd (raised) columns and
 // below for even ones; cells fall straight down their column.
-#include "game/rules/RHexagonColorGlass.h"
+#include "rules/RHexagonColorGlass.h"
 
-#include "game/rules/Catalogue.h"
-#include "game/rules/ColorGroups.h"
+#include "rules/Catalogue.h"
+#include "rules/ColorGroups.h"
 
 namespace {
 

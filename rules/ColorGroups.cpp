@@ -1,5 +1,5 @@
 // Colour groups and gravity on any grid, given the grid's neighbour rules.
-#include "game/rules/ColorGroups.h"
+#include "rules/ColorGroups.h"
 
 namespace {
 

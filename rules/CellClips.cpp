@@ -1,5 +1,5 @@
 // The cell sprite sets shared by every board and figure of a grid.
-#include "game/rules/CellClips.h"
+#include "rules/CellClips.h"
 
 #include <array>
 #include <cctype>

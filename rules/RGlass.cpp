@@ -1,11 +1,11 @@
 // Board storage, sprites, persistence, and the line cycle shared by the three line grids.
-#include "game/rules/RGlass.h"
+#include "rules/RGlass.h"
 
 #include <algorithm>
 #include <string>
 
 #include "data/OConfig.h"
-#include "game/rules/Catalogue.h"
+#include "rules/Catalogue.h"
 #include "ui/OEngine.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The square grid's board: full rows only, hidden rows included.
-#include "game/rules/RSquareGlass.h"
+#include "rules/RSquareGlass.h"
 
-#include "game/rules/CellClips.h"
+#include "rules/CellClips.h"
 
 int RSquareGlass::LineOffset(int)
 {

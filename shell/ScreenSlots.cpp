@@ -1,2 +1,0 @@
-// The screen slots are stored with their declarations in ui/ScreenSlots.cpp.
-#include "shell/ScreenSlots.h"
