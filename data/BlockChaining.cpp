@@ -1,3 +1,4 @@
+// Chained enciphering and deciphering of whole buffers, with the count byte of a partial last block.
 #include "data/BlockChaining.h"
 
 #include "data/BlockCipher.h"

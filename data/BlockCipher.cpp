@@ -1,3 +1,4 @@
+// The cipher's permutation tables, key schedule and rounds, with the sealed files' byte-reversed halves.
 #include "data/BlockCipher.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The CRC-32 lookup table, rebuilt when the polynomial changes, and the check word over a buffer.
 #include "data/Crc32.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Decimal and hexadecimal text to numbers: leading spaces and a sign allowed, decimals clamped to 32 bits.
 #include "data/NumberText.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// The generator's state and step (the C standard's sample rand), its seed, and the process clock.
 #include "data/Random.h"
 
 #include <ctime>

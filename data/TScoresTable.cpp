@@ -1,3 +1,4 @@
+// The score table's text form: tab-separated lines read in, the best ten per name and category written out.
 #include "data/TScoresTable.h"
 
 #include "data/NumberText.h"

@@ -1,3 +1,4 @@
+// A new figure turned at random, and the thinker's search that tells whether it fits anywhere.
 #include "game/PlacementRules.h"
 
 #include "control/RThinker.h"

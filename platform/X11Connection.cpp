@@ -1,3 +1,4 @@
+// The libX11 calls looked up in SDL's own copy: the quiet wait on the connection and the pointer query.
 #include "platform/X11Connection.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The clear-scores question: OK closes with 0 (clear them), Cancel with 1.
 #include "screens/AClearTop10Wnd.h"
 
 #include "screens/ConfirmButtons.h"

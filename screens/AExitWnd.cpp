@@ -1,3 +1,4 @@
+// The exit question: OK saves the settings and closes the main window.
 #include "screens/AExitWnd.h"
 
 #include "game/AMyGame.h"

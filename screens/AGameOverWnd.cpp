@@ -1,3 +1,4 @@
+// The game-over panel: the final score, the name field for a top-ten place and the new score table entry.
 #include "screens/AGameOverWnd.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The help panel: the text laid out in pages, and the page buttons and keys that turn them.
 #include "screens/AHelpWnd.h"
 
 #include "screens/HelpText.h"

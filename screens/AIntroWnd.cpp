@@ -1,3 +1,4 @@
+// The intro's two pictures and timer, and the hand-over to the game screen on a key, a click or time-out.
 #include "screens/AIntroWnd.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The options panel's boxes and speed bar, and the restart question before a change of difficulty.
 #include "screens/AOptionsWnd.h"
 
 #include "game/AMyGame.h"

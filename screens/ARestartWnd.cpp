@@ -1,3 +1,4 @@
+// The restart question: OK ends any demo, reseeds the generator and asks for a new game.
 #include "screens/ARestartWnd.h"
 
 #include "data/Random.h"

@@ -1,3 +1,4 @@
+// The top-ten panel: the name and score columns, the difficulty sign, and clearing after a question.
 #include "screens/ATop10Wnd.h"
 
 #include <cstdio>

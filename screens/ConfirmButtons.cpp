@@ -1,3 +1,4 @@
+// The title and the confirm and cancel buttons of a small confirmation dialog.
 #include "screens/ConfirmButtons.h"
 
 #include "ui/ASmallWnd.h"

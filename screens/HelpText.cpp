@@ -1,3 +1,4 @@
+// The help panel's text.
 #include "screens/HelpText.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Library picture copies, and removal of clips whether or not a screen took them.
 #include "screens/PanelParts.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Score categories, the filler entries of an empty top ten and the test for a place in it.
 #include "screens/ScoreCategory.h"
 
 #include <cstdio>

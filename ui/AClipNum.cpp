@@ -1,3 +1,4 @@
+// Digit clips placed on the screen, and a number set at once or rolled in from random frames.
 #include "ui/AClipNum.h"
 
 #include <algorithm>

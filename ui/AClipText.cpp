@@ -1,3 +1,4 @@
+// The text clip's markup tokens, line fitting and alignment, pages, and drawing of styled words.
 #include "ui/AClipText.h"
 
 #include <algorithm>

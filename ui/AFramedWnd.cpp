@@ -1,3 +1,4 @@
+// The tall panel's frame, title, ornament and buttons, Enter and Escape, and its open and close sounds.
 #include "ui/AFramedWnd.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The bar's check-box segments on the screen, and a click or a value lighting them up to a segment.
 #include "ui/AProgressBar.h"
 
 #include "ui/OClipCheckBox.h"

@@ -1,3 +1,4 @@
+// The small dialog: the panel frame without the ornament, with the open and close sounds.
 #include "ui/ASmallWnd.h"
 
 void ASmallWnd::Tick(int elapsed) { OEngine::Tick(elapsed); }

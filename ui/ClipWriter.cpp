@@ -1,3 +1,4 @@
+// Clip file images put together little-endian from images and animations, and written to disk.
 #include "ui/ClipWriter.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The sprite's frames and animations, copying, frame timing and commands, and colour key and translucency.
 #include "ui/OClip.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The push button's looks under the pointer, the press, and the focus highlight.
 #include "ui/OClipButton.h"
 
 bool OClipButton::ShowLook(int look) {

@@ -1,3 +1,4 @@
+// The check box's looks under the pointer, and toggling on a click.
 #include "ui/OClipCheckBox.h"
 
 void OClipCheckBox::Check() {

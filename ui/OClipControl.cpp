@@ -1,3 +1,4 @@
+// The control defaults: every input refused.
 #include "ui/OClipControl.h"
 
 bool OClipControl::MouseMove(int, int, bool) { return false; }

@@ -1,3 +1,4 @@
+// The text field: editing keys and typed characters, the caret, scrolling and drawing the text.
 #include "ui/OClipEdit.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The screen's tick (paths, velocities, animation, expiry), input to its controls, the modal stack and redraws.
 #include "ui/OEngine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Colours, paints and polygons, and the canvas's anti-aliased filling, bevels, lines and text.
 #include "tools/assets/Canvas.h"
 
 #include <algorithm>

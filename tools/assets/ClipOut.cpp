@@ -1,3 +1,4 @@
+// Canvases turned into plane, keyed or opaque clip images and frame records, and clip files written out.
 #include "tools/assets/ClipOut.h"
 
 #include <cmath>

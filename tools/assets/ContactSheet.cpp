@@ -1,3 +1,4 @@
+// Contact sheets: generated clips read back, laid out by family with labels, written as PNG pages.
 #include "tools/assets/ContactSheet.h"
 
 #include <algorithm>
