@@ -1,9 +1,9 @@
-// The base of the controllers that turn the player's keys and mouse into actions on the engine's piece.
+// The base of the controllers that turn the player's keys and mouse into actions on the game's piece.
 #pragma once
 
 #include <cstdint>
 
-class RTetrisEngine;
+class ControlledGame;
 
 class RController {
 public:
@@ -37,6 +37,6 @@ public:
     // The action bit of a virtual-key code: arrows, Space, Enter and Escape; 0 for any other key.
     static uint32_t KeyAction(unsigned key);
 
-    RTetrisEngine* engine = nullptr; // not owned; set by the engine right after making this
+    ControlledGame* game = nullptr; // not owned; set by the engine that is given this controller
     uint32_t actions = 0;            // the action of the last key pressed
 };

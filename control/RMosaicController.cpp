@@ -3,11 +3,10 @@
 
 #include <cstdlib>
 
-#include "control/RMosaicThinker.h"
-#include "game/GameScreenLink.h"
-#include "game/RTetrisEngine.h"
+#include "control/ControlledGame.h"
 #include "rules/Catalogue.h"
-#include "ui/OEngine.h"
+#include "rules/RGlass.h"
+#include "pieces/RFigure.h"
 
 namespace {
 
@@ -30,32 +29,22 @@ void RMosaicController::MouseMove(int x, int y)
 
 void RMosaicController::MouseDown(int, int)
 {
-    RFigure* ghost = engine->ghost_figure.get();
-    RFigure* piece = engine->current_figure.get();
+    RFigure* ghost = game->Ghost();
+    RFigure* piece = game->CurrentFigure();
     // The ghost lives until the next tick; a click after the piece has gone must not move it.
-    if (last_x < 0 || last_y < 0 || !ghost || !piece || engine->glass_state != GlassState::Falling)
+    if (last_x < 0 || last_y < 0 || !ghost || !piece || !game->FigureFalling())
         return;
     if (!ghost->Fits()) {
-        engine->PlaySound(sound_refused);
+        game->PlaySound(sound_refused);
         return;
     }
-    auto* mover = dynamic_cast<RMosaicThinker*>(engine->thinker.get());
-    if (!mover)
-        return;
-    mover->figure = piece;
-    mover->cell_col = ghost->col;
-    mover->cell_row = ghost->row;
-    mover->cur_x = piece->x;
-    mover->cur_y = piece->y;
-    mover->StartMove();
-    engine->glass_state = GlassState::Gliding;
-    engine->glass_timer = 0;
-    engine->PlaySound(sound_glide);
+    if (game->GlideFigureTo(ghost->col, ghost->row))
+        game->PlaySound(sound_glide);
 }
 
 void RMosaicController::Tick(int)
 {
-    if (engine->glass_state != GlassState::Falling) {
+    if (!game->FigureFalling()) {
         RemoveGhost();
         return;
     }
@@ -67,27 +56,25 @@ void RMosaicController::Tick(int)
         RemoveGhost();
         return;
     }
-    RFigure* piece = engine->current_figure.get();
-    if (!engine->ghost_figure && piece) {
+    RFigure* piece = game->CurrentFigure();
+    if (!game->Ghost() && piece) {
         auto ghost = piece->Clone();
         ghost->SetColor(ghost_color);
         // A phantom root has no sprite; the glass's figure cells are what it would have copied.
         const OClip* cell_template = piece->sprite;
-        if (!cell_template && engine->glass)
-            cell_template = &engine->glass->figure_clip;
+        if (!cell_template && game->Glass())
+            cell_template = &game->Glass()->figure_clip;
         ghost->CreateSprites(cell_template);
-        engine->ghost_figure = std::move(ghost);
-        if (OEngine* sprites = engine->screen ? engine->screen->SpriteScreen() : nullptr)
-            sprites->SortClipsByDepth();
+        game->SetGhost(std::move(ghost));
     }
-    if (engine->ghost_figure)
+    if (game->Ghost())
         FitGhost();
 }
 
 void RMosaicController::FitGhost()
 {
-    RFigure& ghost = *engine->ghost_figure;
-    const RGlass& glass = *engine->glass;
+    RFigure& ghost = *game->Ghost();
+    const RGlass& glass = *game->Glass();
     // On the triangle grid the column's parity is the orientation: keep it.
     const bool triangle = current_grid == GridKind::Triangle;
     const int first_col = triangle ? (ghost.col & 1) : 0;
@@ -118,36 +105,26 @@ void RMosaicController::FitGhost()
 
 void RMosaicController::RemoveGhost()
 {
-    if (engine->ghost_figure) {
-        engine->ghost_figure->RemoveSprites();
-        engine->ghost_figure.reset();
-    }
+    game->RemoveGhost();
     last_x = -1;
     last_y = -1;
 }
 
 void RMosaicController::ApplyActions()
 {
-    if (engine->glass_state != GlassState::Falling)
+    if (!game->FigureFalling())
         return;
-    RFigure* piece = engine->current_figure.get();
+    RFigure* piece = game->CurrentFigure();
     if (!piece)
         return;
     if (actions & Drop) {
         actions = 0;
         if (!piece->Fits()) {
-            engine->PlaySound(sound_refused);
+            game->PlaySound(sound_refused);
             return;
         }
-        piece->Imprint();
-        piece->RemoveSprites();
-        engine->current_figure.reset();
-        // The thinker must not glide a piece that is gone.
-        engine->thinker->figure = nullptr;
-        engine->glass->Draw();
-        engine->glass_state = GlassState::NextFigure;
-        engine->glass_timer = 0;
-        engine->PlaySound(sound_placed);
+        game->PutFigureDown();
+        game->PlaySound(sound_placed);
         return;
     }
     if (actions & Turn) {

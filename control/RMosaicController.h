@@ -26,7 +26,7 @@ public:
     // up; the other keys as in the falling games.
     void ApplyActions() override;
 
-    // Removes and deletes the engine's ghost; last_x, last_y := -1.
+    // Removes and deletes the game's ghost; last_x, last_y := -1.
     void RemoveGhost();
 
     int32_t last_x = -1; // pointer position the ghost was last fitted to; -1 without a ghost

@@ -1,8 +1,8 @@
 // Falling-piece moves from the keys.
 #include "control/RTetrisController.h"
 
-#include "game/RTetrisEngine.h"
-#include "rules/Catalogue.h"
+#include "control/ControlledGame.h"
+#include "pieces/RFigure.h"
 
 namespace {
 
@@ -23,16 +23,15 @@ void RTetrisController::KeyUp(unsigned key)
 
 void RTetrisController::ApplyActions()
 {
-    if (engine->glass_state != GlassState::Falling && engine->glass_state != GlassState::Dropping)
+    if (!game->FigureFalling() && !game->FigureDropping())
         return;
-    RFigure* piece = engine->current_figure.get();
+    RFigure* piece = game->CurrentFigure();
     if (!piece)
         return;
     if (actions & Drop) {
         actions = 0;
-        engine->glass_state = GlassState::Dropping;
-        engine->glass_timer = 0;
-        engine->PlaySound(sound_drop);
+        game->StartDrop();
+        game->PlaySound(sound_drop);
         return;
     }
     if ((actions & Left) && piece->CanMoveLeft()) {
@@ -47,7 +46,7 @@ void RTetrisController::ApplyActions()
         piece->MoveDown();
         piece->Layout();
         // The next fall step comes a full period after the player's.
-        engine->glass_timer = figure_fall_time;
+        game->RestartFall();
     }
     if ((actions & Turn) && piece->RotateLeft())
         piece->Layout();

@@ -1,5 +1,5 @@
-// Makes the engine for the current kind: the placement engine for mosaic and color_mosaic, the
-// falling engine otherwise.
+// Makes the engine for the current kind and grid, with its controller, demo thinker and grid rules:
+// the placement engine for mosaic and color_mosaic, the falling engine otherwise.
 #pragma once
 
 #include <memory>

@@ -6,18 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "control/RMosaicController.h"
+#include "control/RController.h"
 #include "control/RMosaicThinker.h"
-#include "control/RTetrisController.h"
-#include "control/RTetrisThinker.h"
-#include "control/RTriangleMosaicThinker.h"
 #include "data/OConfig.h"
 #include "data/Random.h"
 #include "game/GameScreenLink.h"
 #include "game/PictureLevels.h"
-#include "game/RHexagonMosaic.h"
-#include "game/RSquareMosaic.h"
-#include "game/RTriangleMosaic.h"
 #include "rules/Catalogue.h"
 #include "ui/OEngine.h"
 
@@ -51,39 +45,6 @@ int SaturatedInt(int64_t value)
     return static_cast<int>(std::clamp<int64_t>(value, 0, INT_MAX));
 }
 
-std::unique_ptr<RThinker> CreateThinker()
-{
-    if (!IsPlacementKind(current_kind))
-        return std::make_unique<RTetrisThinker>();
-    if (current_grid == GridKind::Triangle)
-        return std::make_unique<RTriangleMosaicThinker>();
-    return std::make_unique<RMosaicThinker>();
-}
-
-std::unique_ptr<RController> CreateController()
-{
-    if (IsPlacementKind(current_kind))
-        return std::make_unique<RMosaicController>();
-    return std::make_unique<RTetrisController>();
-}
-
-std::unique_ptr<RBaseTetris> CreateRules(RTetrisEngine& engine)
-{
-    const bool placement = IsPlacementKind(current_kind);
-    switch (current_grid) {
-    case GridKind::Square:
-        if (placement) return std::make_unique<RSquareMosaic>(engine);
-        return std::make_unique<RSquareTetris>(engine);
-    case GridKind::Hexagon:
-        if (placement) return std::make_unique<RHexagonMosaic>(engine);
-        return std::make_unique<RHexagonTetris>(engine);
-    case GridKind::Triangle:
-        if (placement) return std::make_unique<RTriangleMosaic>(engine);
-        return std::make_unique<RTriangleTetris>(engine);
-    }
-    return std::make_unique<RSquareTetris>(engine);
-}
-
 void DropFigure(std::unique_ptr<RFigure>& figure)
 {
     if (!figure)
@@ -94,13 +55,13 @@ void DropFigure(std::unique_ptr<RFigure>& figure)
 
 } // namespace
 
-RTetrisEngine::RTetrisEngine(GameScreenLink* owner) : screen(owner)
+RTetrisEngine::RTetrisEngine(GameScreenLink* owner, std::unique_ptr<RController> steering,
+                             std::unique_ptr<RThinker> demo_thinker, RulesMaker make_rules)
+    : screen(owner), thinker(std::move(demo_thinker)), controller(std::move(steering))
 {
     SyncOptions();
-    thinker = CreateThinker();
-    controller = CreateController();
-    controller->engine = this;
-    rules = CreateRules(*this);
+    controller->game = this;
+    rules = make_rules(*this);
 }
 
 RTetrisEngine::~RTetrisEngine()
@@ -144,6 +105,85 @@ void RTetrisEngine::SetElemCount(int value)
 void RTetrisEngine::PlaySound(int id)
 {
     screen->PlayGameSound(id);
+}
+
+RFigure* RTetrisEngine::CurrentFigure()
+{
+    return current_figure.get();
+}
+
+const RGlass* RTetrisEngine::Glass() const
+{
+    return glass.get();
+}
+
+bool RTetrisEngine::FigureFalling() const
+{
+    return glass_state == GlassState::Falling;
+}
+
+bool RTetrisEngine::FigureDropping() const
+{
+    return glass_state == GlassState::Dropping;
+}
+
+void RTetrisEngine::StartDrop()
+{
+    glass_state = GlassState::Dropping;
+    glass_timer = 0;
+}
+
+void RTetrisEngine::RestartFall()
+{
+    glass_timer = figure_fall_time;
+}
+
+void RTetrisEngine::PutFigureDown()
+{
+    if (!current_figure)
+        return;
+    current_figure->Imprint();
+    DropFigure(current_figure);
+    // The thinker must not glide a piece that is gone.
+    thinker->figure = nullptr;
+    glass->Draw();
+    glass_state = GlassState::NextFigure;
+    glass_timer = 0;
+}
+
+bool RTetrisEngine::GlideFigureTo(int col, int row)
+{
+    // Only the placement search knows how to glide a figure to a cell.
+    auto* mover = dynamic_cast<RMosaicThinker*>(thinker.get());
+    if (!mover || !current_figure)
+        return false;
+    mover->figure = current_figure.get();
+    mover->cell_col = col;
+    mover->cell_row = row;
+    mover->cur_x = current_figure->x;
+    mover->cur_y = current_figure->y;
+    mover->StartMove();
+    glass_state = GlassState::Gliding;
+    glass_timer = 0;
+    return true;
+}
+
+RFigure* RTetrisEngine::Ghost()
+{
+    return ghost_figure.get();
+}
+
+void RTetrisEngine::SetGhost(std::unique_ptr<RFigure> ghost)
+{
+    DropFigure(ghost_figure);
+    ghost_figure = std::move(ghost);
+    if (OEngine* sprites = screen ? screen->SpriteScreen() : nullptr)
+        sprites->SortClipsByDepth();
+}
+
+void RTetrisEngine::RemoveGhost()
+{
+    DropFigure(ghost_figure);
 }
 
 void RTetrisEngine::NewGame()

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "control/ControlledGame.h"
 #include "game/RBaseTetris.h"
 #include "rules/RGlass.h"
 #include "pieces/RFigure.h"
@@ -26,17 +27,21 @@ enum class GlassState : int32_t {
     Gliding = 7,    // the thinker moves the figure to its chosen place
 };
 
-class RTetrisEngine {
+class RTetrisEngine : public ControlledGame {
 public:
-    // Makes the controller, the thinker and the rules for current_kind and current_grid; the rules
-    // make and draw the board. The screen must outlive the engine.
-    explicit RTetrisEngine(GameScreenLink* screen);
+    // Makes the grid rules of an engine; they make and draw its board.
+    using RulesMaker = std::unique_ptr<RBaseTetris> (*)(RTetrisEngine& engine);
+
+    // Takes the controller (which it then steers) and the demo's thinker, and has make_rules make
+    // the grid rules; CreateEngine chooses all three. The screen must outlive the engine.
+    RTetrisEngine(GameScreenLink* screen, std::unique_ptr<RController> controller, std::unique_ptr<RThinker> thinker,
+                  RulesMaker make_rules);
     RTetrisEngine(const RTetrisEngine&) = delete;
     RTetrisEngine& operator=(const RTetrisEngine&) = delete;
 
     // Virtual operations, in slot order.
     // Removes the board's and the figures' sprites from the screen.
-    virtual ~RTetrisEngine();
+    ~RTetrisEngine() override;
     // Resets counters and board and starts in NextFigure. Does not free figures: callers stop a
     // running game first.
     virtual void NewGame();
@@ -84,8 +89,22 @@ public:
     // Pictris: when no picture cell is left, moves to the next picture (or ends the game); true
     // when it did, and the NextFigure step must end there.
     bool CheckPictrisLevel();
+
+    // What the controller may do (see ControlledGame).
+    RFigure* CurrentFigure() override;
+    const RGlass* Glass() const override;
+    bool FigureFalling() const override;
+    bool FigureDropping() const override;
+    void StartDrop() override;
+    void RestartFall() override;
+    void PutFigureDown() override;
+    // Hands the figure and the cell to a placement thinker; false with any other thinker.
+    bool GlideFigureTo(int col, int row) override;
+    RFigure* Ghost() override;
+    void SetGhost(std::unique_ptr<RFigure> ghost) override;
+    void RemoveGhost() override;
     // Plays a game sound (0..5) through the screen.
-    void PlaySound(int id);
+    void PlaySound(int id) override;
 
     GameScreenLink* screen; // not owned
     std::unique_ptr<RGlass> glass;
