@@ -5,6 +5,7 @@
 
 #include "data/TScoresTable.h"
 #include "game/AMyGame.h"
+#include "platform/KeyCodes.h"
 #include "screens/PanelParts.h"
 #include "screens/ScoreCategory.h"
 #include "sound/OSound.h"
@@ -40,7 +41,6 @@ constexpr int kDigitGap = 2;
 
 constexpr int kNameLength = 15;
 constexpr int kGameOverSound = 5;
-constexpr int kEndKey = 35;
 const char* const kAnonymous = "Anonymous";
 
 bool OnlySpaces(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -159,7 +159,7 @@ void AGameOverWnd::ShowNameField() {
     name_field->RenderText();
     name_field->SetFocus(true);
     // The caret waits after the offered name, where Backspace takes it away.
-    name_field->KeyDown(kEndKey, 0);
+    name_field->KeyDown(key_code::end, 0);
 }
 
 void AGameOverWnd::RemoveNameField() {

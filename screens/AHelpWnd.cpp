@@ -1,5 +1,6 @@
 #include "screens/AHelpWnd.h"
 
+#include "platform/KeyCodes.h"
 #include "screens/HelpText.h"
 #include "screens/PanelParts.h"
 #include "ui/AClipText.h"
@@ -22,10 +23,6 @@ constexpr double kRuleDepth = -5;
 constexpr double kTextDepth = -20;
 constexpr int kTextIndent = 15; // the text starts this far inside the left border's right edge
 
-constexpr int kUp = 38;
-constexpr int kPageUp = 33;
-constexpr int kDown = 40;
-constexpr int kPageDown = 34;
 
 ::TextStyle HelpStyle() {
     ::TextStyle style;
@@ -136,8 +133,8 @@ void AHelpWnd::ButtonClicked(OClipControl* button) {
 }
 
 int AHelpWnd::KeyDown(int key, int modifiers) {
-    if ((key == kUp || key == kPageUp) && prev_page_button->visible) TurnTo(current_page - 1);
-    if ((key == kDown || key == kPageDown) && next_page_button->visible) TurnTo(current_page + 1);
+    if ((key == key_code::up || key == key_code::page_up) && prev_page_button->visible) TurnTo(current_page - 1);
+    if ((key == key_code::down || key == key_code::page_down) && next_page_button->visible) TurnTo(current_page + 1);
     UpdatePageButtons();
     AFramedWnd::KeyDown(key, modifiers);
     return 0;

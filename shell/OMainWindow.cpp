@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/AMyGame.h"
+#include "platform/KeyCodes.h"
 #include "screens/AClearTop10Wnd.h"
 #include "screens/AExitWnd.h"
 #include "screens/AGameOverWnd.h"
@@ -25,7 +26,6 @@ OMainWindow* main_window = nullptr;
 
 namespace {
 
-constexpr int kMinimizeKey = 114; // F3
 constexpr int kInterfaceSounds = 7;
 constexpr int kMissingClipExitCode = 255;
 
@@ -163,7 +163,7 @@ void OMainWindow::OnLButtonUp(int x, int y)
 
 void OMainWindow::OnKeyDown(int key, int modifiers)
 {
-    if (key == kMinimizeKey)
+    if (key == key_code::f3)
         MinimizeOrRestore(false);
     if (active_screen)
         active_screen->KeyDown(key, modifiers);

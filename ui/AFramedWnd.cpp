@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/KeyCodes.h"
 #include "sound/OSound.h"
 #include "ui/ClipLibraries.h"
 #include "ui/OClipButton.h"
@@ -11,8 +12,6 @@ int AFramedWnd::ornament_timer = 0;
 
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
 constexpr int kMaxTick = 10;          // ms; a panel never moves clips more than one interval a tick
 constexpr int kOrnamentRest = 500;    // ms away from rest before the ornament is put back
 constexpr int kTopStripHeight = 18;
@@ -151,9 +150,9 @@ OClipControl* AFramedWnd::MouseUp(int x, int y) {
 }
 
 int AFramedWnd::KeyDown(int key, int modifiers) {
-    if (key == kEnterKey)
+    if (key == key_code::enter)
         OnOk();
-    else if (key == kEscapeKey)
+    else if (key == key_code::escape)
         OnCancel();
     else
         OEngine::KeyDown(key, modifiers);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TextRaster.h"
 #include "ui/ClipLibraries.h"
@@ -51,8 +52,6 @@ constexpr int kButtonHeight = 32;
 constexpr int kButtonRadius = 7;
 constexpr int kShadowOffset = 4;
 
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
 constexpr int kWaitMs = 100;
 
 int Mix(int a, int b, float t)
@@ -387,7 +386,7 @@ void ShowMessageInWindow(Platform& platform, const std::string& text)
             open = false;
             break;
         case PlatformEventKind::KeyDown:
-            open = event.code != kEnterKey && event.code != kEscapeKey;
+            open = event.code != key_code::enter && event.code != key_code::escape;
             break;
         case PlatformEventKind::Paint:
             draw();

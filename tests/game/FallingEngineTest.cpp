@@ -1,5 +1,6 @@
 // The falling engine's state machine: new figures, entering, landing, scoring, levels, pause.
 #include "EngineKit.h"
+#include "platform/KeyCodes.h"
 
 #include <algorithm>
 
@@ -177,8 +178,8 @@ TEST_F(EngineTest, PauseStopsTimersAndInputButNotTheStateOnResume)
     const int timer = e.glass_timer;
     const int x = e.current_figure->x;
     const int row = e.current_figure->row;
-    e.OnKeyDown(37, 0);
-    e.OnKeyDown(32, 0);
+    e.OnKeyDown(key_code::left, 0);
+    e.OnKeyDown(key_code::space, 0);
     for (int i = 0; i < 100; ++i)
         e.Tick(1000);
     EXPECT_EQ(e.glass_timer, timer);
@@ -188,7 +189,7 @@ TEST_F(EngineTest, PauseStopsTimersAndInputButNotTheStateOnResume)
 
     link.paused = false;
     e.SyncOptions();
-    e.OnKeyDown(37, 0);
+    e.OnKeyDown(key_code::left, 0);
     EXPECT_LT(e.current_figure->x, x) << "input reaches the controller again";
     e.Tick(timer);
     EXPECT_GT(e.current_figure->row, row);

@@ -16,6 +16,7 @@
 #include "game/AMyGame.h"
 #include "game/OptionsChoice.h"
 #include "game/SettingsFile.h"
+#include "platform/KeyCodes.h"
 #include "rules/Catalogue.h"
 #include "platform/HeadlessPlatform.h"
 #include "ui/ClipLibraries.h"
@@ -166,12 +167,6 @@ inline OConfig ReadSettingsTree(const fs::path& file)
     tree.Parse(text);
     return tree;
 }
-
-// Key codes.
-inline constexpr int kSpace = 32;
-inline constexpr int kEscape = 27;
-inline constexpr int kPause = 19;
-inline constexpr int kLeft = 37;
 
 class GameScreenTest : public ::testing::Test {
 protected:

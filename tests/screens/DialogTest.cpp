@@ -8,14 +8,13 @@
 
 #include "ScreenKit.h"
 #include "game/AMyGame.h"
+#include "platform/KeyCodes.h"
 #include "screens/AExitWnd.h"
 #include "screens/ARestartWnd.h"
 #include "ui/ClipLibraries.h"
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 // The screen under a dialog: remembers the results its children closed with.
 class Under : public OEngine {
@@ -70,7 +69,7 @@ TEST_F(Dialogs, ExitConfirmedSavesThenAsksTheWindowToClose) {
     AExitWnd dialog(&host, 259, 127, 285, 173);
     dialog.Build();
     dialog.Open(&slot);
-    dialog.KeyDown(kEnter, 0);
+    dialog.KeyDown(key_code::enter, 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "quorvane.dat"));
     EXPECT_EQ(host.close_requests, 1);
 }
@@ -82,7 +81,7 @@ TEST_F(Dialogs, CancelsCloseWithTheirResults) {
     restart_dialog.Build();
 
     exit_dialog.Open(&slot);
-    exit_dialog.KeyDown(kEscape, 0);
+    exit_dialog.KeyDown(key_code::escape, 0);
     // By the button: press and release on it.
     restart_dialog.Open(&slot);
     const OClipButton& cancel = *restart_dialog.cancel_button;
@@ -109,7 +108,7 @@ TEST_F(Dialogs, RestartConfirmedDuringADemoBringsTheOptionsBack) {
     game_screen->level = 0;
 
     dialog.Open(&slot);
-    dialog.KeyDown(kEnter, 0);
+    dialog.KeyDown(key_code::enter, 0);
     EXPECT_FALSE(game_screen->demo);
     EXPECT_FALSE(game_screen->sound_on);
     EXPECT_EQ(game_screen->level, 2);

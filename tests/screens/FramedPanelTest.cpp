@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ScreenKit.h"
+#include "platform/KeyCodes.h"
 #include "sound/OSound.h"
 #include "ui/AFramedWnd.h"
 #include "ui/ASmallWnd.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 // A control that writes down the keys it gets while focused.
 class KeyRecorder : public OClipControl {
@@ -128,10 +127,10 @@ TEST_F(FramedPanel, EnterAndEscapeCallTheHooksWithAndWithoutButtons) {
         panel.close_on_hooks = true;
 
         panel.Open(&slot);
-        EXPECT_EQ(panel.KeyDown(kEnter, 0), 0);
+        EXPECT_EQ(panel.KeyDown(key_code::enter, 0), 0);
         EXPECT_EQ(slot, &game);
         panel.Open(&slot);
-        panel.KeyDown(kEscape, 0);
+        panel.KeyDown(key_code::escape, 0);
         EXPECT_EQ(slot, &game);
         panel.KeyDown('A', 0);
         EXPECT_EQ(panel.hooks, (std::vector<std::string>{"ok", "cancel"}));
@@ -144,8 +143,8 @@ TEST_F(FramedPanel, BaseHooksLeaveThePanelOpen) {
     AFramedWnd panel(&host, 257, 0, 288, 584);
     panel.Build();
     panel.Open(&slot);
-    panel.KeyDown(kEnter, 0);
-    panel.KeyDown(kEscape, 0);
+    panel.KeyDown(key_code::enter, 0);
+    panel.KeyDown(key_code::escape, 0);
     EXPECT_EQ(slot, &panel);
     panel.Close(0);
 }
