@@ -7,13 +7,11 @@
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
 #include "rules/Catalogue.h"
+#include "sound/SoundIds.h"
 #include "ui/OEngine.h"
 
 namespace {
 
-constexpr int sound_placed = 0;
-constexpr int sound_refused = 3;
-constexpr int sound_glide = 4;
 constexpr int ghost_color = 8;
 // Larger than any pixel distance in the window.
 constexpr int far_away = 1000000;
@@ -36,7 +34,7 @@ void RMosaicController::MouseDown(int, int)
     if (last_x < 0 || last_y < 0 || !ghost || !piece || engine->glass_state != GlassState::Falling)
         return;
     if (!ghost->Fits()) {
-        engine->PlaySound(sound_refused);
+        engine->PlaySound(SoundNumber(GameSound::Refused));
         return;
     }
     auto* mover = dynamic_cast<RMosaicThinker*>(engine->thinker.get());
@@ -50,7 +48,7 @@ void RMosaicController::MouseDown(int, int)
     mover->StartMove();
     engine->glass_state = GlassState::Gliding;
     engine->glass_timer = 0;
-    engine->PlaySound(sound_glide);
+    engine->PlaySound(SoundNumber(GameSound::Swoosh));
 }
 
 void RMosaicController::Tick(int)
@@ -136,7 +134,7 @@ void RMosaicController::ApplyActions()
     if (actions & Drop) {
         actions = 0;
         if (!piece->Fits()) {
-            engine->PlaySound(sound_refused);
+            engine->PlaySound(SoundNumber(GameSound::Refused));
             return;
         }
         piece->Imprint();
@@ -147,7 +145,7 @@ void RMosaicController::ApplyActions()
         engine->glass->Draw();
         engine->glass_state = GlassState::NextFigure;
         engine->glass_timer = 0;
-        engine->PlaySound(sound_placed);
+        engine->PlaySound(SoundNumber(GameSound::PieceLands));
         return;
     }
     if (actions & Turn) {

@@ -3,12 +3,7 @@
 
 #include "game/RTetrisEngine.h"
 #include "rules/Catalogue.h"
-
-namespace {
-
-constexpr int sound_drop = 4;
-
-} // namespace
+#include "sound/SoundIds.h"
 
 void RTetrisController::KeyDown(unsigned key)
 {
@@ -32,7 +27,7 @@ void RTetrisController::ApplyActions()
         actions = 0;
         engine->glass_state = GlassState::Dropping;
         engine->glass_timer = 0;
-        engine->PlaySound(sound_drop);
+        engine->PlaySound(SoundNumber(GameSound::Swoosh));
         return;
     }
     if ((actions & Left) && piece->CanMoveLeft()) {

@@ -7,6 +7,7 @@
 
 #include "game/CreateEngine.h"
 #include "rules/CellClips.h"
+#include "sound/SoundIds.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
 
@@ -14,7 +15,6 @@ AMyGame* game_screen = nullptr;
 
 namespace {
 
-constexpr int kGameSoundCount = 6;
 constexpr int kLastGlassState = static_cast<int>(GlassState::Gliding);
 
 } // namespace
@@ -41,7 +41,7 @@ void AMyGame::LoadResources()
         ::ReportError("Error: file %s not found!", digits.c_str());
         std::exit(255);
     }
-    for (int id = 0; id < kGameSoundCount; ++id)
+    for (int id = 0; id < game_sound_count; ++id)
         if (!game_sound.Load(id, DataPath("wav/g" + std::to_string(id) + ".wav").c_str()))
             break;
     SetDefaultGameParameters();

@@ -9,6 +9,7 @@
 #include "screens/PanelParts.h"
 #include "screens/ScoreCategory.h"
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/OClipButton.h"
@@ -40,7 +41,6 @@ constexpr int kScoreDigits = 5;
 constexpr int kDigitGap = 2;
 
 constexpr int kNameLength = 15;
-constexpr int kGameOverSound = 5;
 const char* const kAnonymous = "Anonymous";
 
 bool OnlySpaces(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -119,7 +119,7 @@ void AGameOverWnd::Open(OEngine** slot) {
         qualifies = ScoreQualifies(game_screen->scores, ScoreCategory(game_screen->game_kind, game_screen->level),
                                    score);
     }
-    interface_sound.Play(kGameOverSound, true);
+    interface_sound.Play(SoundNumber(InterfaceSound::GameOver), true);
 
     if (qualifies)
         ShowNameField();

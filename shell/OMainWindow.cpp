@@ -16,6 +16,7 @@
 #include "screens/ARestartWnd.h"
 #include "screens/ATop10Wnd.h"
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
@@ -26,7 +27,6 @@ OMainWindow* main_window = nullptr;
 
 namespace {
 
-constexpr int kInterfaceSounds = 7;
 constexpr int kMissingClipExitCode = 255;
 
 constexpr int kIntroSize = 400;
@@ -59,7 +59,7 @@ bool OMainWindow::OnCreate()
 {
     // Missing sounds are silent, not fatal.
     interface_sound.SetDeviceOpen(true);
-    for (int id = 0; id < kInterfaceSounds; ++id)
+    for (int id = 0; id < interface_sound_count; ++id)
         interface_sound.Load(id, DataPath("wav/i" + std::to_string(id) + ".wav").c_str());
 
     game_screen = new AMyGame(this);

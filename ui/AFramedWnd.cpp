@@ -5,6 +5,7 @@
 
 #include "platform/KeyCodes.h"
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 #include "ui/OClipButton.h"
 
@@ -18,10 +19,6 @@ constexpr int kTopStripHeight = 18;
 constexpr double kSilentDepth = 10;   // controls this far back click without a sound
 
 // Interface sounds.
-constexpr int kClickSound = 0;
-constexpr int kOpenSound = 1;
-constexpr int kCloseSound = 2;
-constexpr int kOrnamentSound = 6;
 
 // Background clips of the frame.
 constexpr int kLeftBorderClip = 3;
@@ -136,7 +133,7 @@ void AFramedWnd::Tick(int elapsed) {
     if (ornament != nullptr && ornament_timer > kOrnamentRest) {
         if (ShownFrame(*ornament) != 0) {
             ornament->SetFrame(0);
-            interface_sound.Play(kOrnamentSound, false);
+            interface_sound.Play(SoundNumber(InterfaceSound::OrnamentRests), false);
         }
         ornament_timer = 0;
     }
@@ -145,7 +142,7 @@ void AFramedWnd::Tick(int elapsed) {
 
 OClipControl* AFramedWnd::MouseUp(int x, int y) {
     OClipControl* control = OEngine::MouseUp(x, y);
-    if (control != nullptr && control->z < kSilentDepth) interface_sound.Play(kClickSound, false);
+    if (control != nullptr && control->z < kSilentDepth) interface_sound.Play(SoundNumber(InterfaceSound::Click), false);
     return control;
 }
 
@@ -186,6 +183,6 @@ OEngine* AFramedWnd::Close(int result) {
     return previous_screen;
 }
 
-void AFramedWnd::PlayOpenSound() { interface_sound.Play(kOpenSound, true); }
+void AFramedWnd::PlayOpenSound() { interface_sound.Play(SoundNumber(InterfaceSound::PanelOpens), true); }
 
-void AFramedWnd::PlayCloseSound() { interface_sound.Play(kCloseSound, true); }
+void AFramedWnd::PlayCloseSound() { interface_sound.Play(SoundNumber(InterfaceSound::PanelCloses), true); }

@@ -8,6 +8,7 @@
 #include "platform/KeyCodes.h"
 #include "rules/RGlass.h"
 #include "pieces/RFigure.h"
+#include "sound/SoundIds.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(FallingControllerTest, KeysDoNothingOutsideTheFallingStates)
     Controller().KeyDown(key_code::space);
     EXPECT_EQ(piece.x, x);
     EXPECT_EQ(engine->glass_state, GlassState::Entering);
-    EXPECT_TRUE(screen.sounds.empty() || screen.LastSound() != 4);
+    EXPECT_TRUE(screen.sounds.empty() || screen.LastSound() != SoundNumber(GameSound::Swoosh));
 }
 
 class MosaicControllerTest : public ControllerTest {

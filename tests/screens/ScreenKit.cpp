@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 
 namespace {
 
 constexpr int kBackgroundCount = 36;
 constexpr int kButtonCount = 22;
-constexpr int kInterfaceSounds = 7;
 
 OBitmap* SolidFrame(int w, int h, int colour) {
     auto* frame = new OBitmap(w, h);
@@ -86,7 +86,7 @@ void LibraryTest::SetUp() {
     for (int i = 0; i < kButtonCount; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
 
     const std::vector<uint8_t> wave = ShortWave();
-    for (int id = 0; id < kInterfaceSounds; ++id) {
+    for (int id = 0; id < interface_sound_count; ++id) {
         const auto path = folder / ("i" + std::to_string(id) + ".wav");
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()),
                                                     static_cast<std::streamsize>(wave.size()));

@@ -2,6 +2,7 @@
 #include "SoundFixture.h"
 
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "sound/WaveFile.h"
 
 #include <cstdlib>
@@ -30,9 +31,12 @@ TEST_F(SoundTest, GeneratedWaveFilesPassThePlayersRules)
 {
     OSound sound;
     ASSERT_TRUE(sound.SetDeviceOpen(true));
-    const char* names[] = {"g0", "g1", "g2", "g3", "g4", "g5", "i0", "i1", "i2", "i3", "i4", "i5", "i6"};
+    // Every file the program loads: wav/g0.wav .. and wav/i0.wav ..
+    std::vector<std::string> names;
+    for (int n = 0; n < game_sound_count; ++n) names.push_back("g" + std::to_string(n));
+    for (int n = 0; n < interface_sound_count; ++n) names.push_back("i" + std::to_string(n));
     int id = 0;
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::string path = std::string(QV_BUILD_DIR) + "/wav/" + name + ".wav";
         std::vector<uint8_t> bytes;
