@@ -18,13 +18,6 @@
 
 namespace {
 
-constexpr int kTitleClip = 18;
-constexpr int kCaptionClip = 19;
-constexpr int kScoreBoxClip = 17;
-constexpr int kNameCaptionClip = 22;
-constexpr int kRuleClip = 7;
-constexpr int kOkButtonClip = 7;
-constexpr int kNameFieldClip = 14;
 
 constexpr int kTitleY = 71;
 constexpr int kOkY = 456;
@@ -66,16 +59,16 @@ AGameOverWnd::~AGameOverWnd() {
 }
 
 bool AGameOverWnd::Build() {
-    title_clip = NewBackground(kTitleClip);
+    title_clip = NewBackground(BackgroundClipId::GameOverTitle);
 
-    ok_button = new OClipButton(ButtonClip(kOkButtonClip));
+    ok_button = new OClipButton(ButtonClip(ButtonClipId::Ok));
     ok_button->x = Centred(width, ok_button->width);
     ok_button->y = kOkY;
 
-    caption = NewBackground(kCaptionClip);
+    caption = NewBackground(BackgroundClipId::YourScoreCaption);
     caption->x = Centred(width, caption->width);
     AddClip(caption);
-    score_box = NewBackground(kScoreBoxClip, 0, 0, 2);
+    score_box = NewBackground(BackgroundClipId::ScoreBox, 0, 0, 2);
     score_box->x = Centred(width, score_box->width);
     AddClip(score_box);
     PlaceScore(false);
@@ -85,11 +78,11 @@ bool AGameOverWnd::Build() {
     if (title_clip != nullptr) title_clip->y = kTitleY;
 
     const int title_height = title_clip != nullptr ? title_clip->height : 0;
-    upper_rule = NewBackground(kRuleClip);
+    upper_rule = NewBackground(BackgroundClipId::Rule);
     upper_rule->x = Centred(width, upper_rule->width);
     upper_rule->y = kTitleY + title_height + kRuleGap;
     AddClip(upper_rule);
-    lower_rule = NewBackground(kRuleClip, 0, 0, -5);
+    lower_rule = NewBackground(BackgroundClipId::Rule, 0, 0, -5);
     lower_rule->x = Centred(width, lower_rule->width);
     lower_rule->y = kOkY - lower_rule->height;
     AddClip(lower_rule);
@@ -132,11 +125,11 @@ void AGameOverWnd::Open(OEngine** slot) {
 
 void AGameOverWnd::ShowNameField() {
     if (name_field == nullptr) {
-        name_caption = NewBackground(kNameCaptionClip, 0, kNameCaptionY, -2);
+        name_caption = NewBackground(BackgroundClipId::NameCaption, 0, kNameCaptionY, -2);
         name_caption->x = Centred(width, name_caption->width);
         AddClip(name_caption);
 
-        name_field = new OClipEdit(ButtonClip(kNameFieldClip));
+        name_field = new OClipEdit(ButtonClip(ButtonClipId::NameField));
         name_field->x = Centred(width, name_field->width);
         name_field->y = kNameFieldY;
         name_field->z = -2;

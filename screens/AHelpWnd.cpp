@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr int kTitleClip = 21;
-constexpr int kRuleClip = 7;
-constexpr int kOkButtonClip = 12;
-constexpr int kPrevPageClip = 19;
-constexpr int kNextPageClip = 20;
 
 constexpr int kTitleDrop = 20;
 constexpr int kRuleGap = 5;
@@ -50,12 +45,12 @@ AHelpWnd::~AHelpWnd() { DeleteUntaken(*this, {prev_page_button, next_page_button
 bool AHelpWnd::Build() {
     // The title is replaced by the library's; one passed at construction is not used.
     if (title_clip != nullptr && !IsOnScreen(*this, title_clip)) delete title_clip;
-    title_clip = NewBackground(kTitleClip);
-    ok_button->CopyFrom(ButtonClip(kOkButtonClip));
+    title_clip = NewBackground(BackgroundClipId::HelpTitle);
+    ok_button->CopyFrom(ButtonClip(ButtonClipId::Ok));
     AFramedWnd::Build();
     title_clip->y = title_clip->height / 2 + kTitleDrop;
 
-    upper_rule->CopyFrom(BackgroundClip(kRuleClip));
+    upper_rule->CopyFrom(BackgroundClip(BackgroundClipId::Rule));
     upper_rule->x = Centred(width, upper_rule->width);
     upper_rule->y = title_clip->y + title_clip->height + kRuleGap;
     upper_rule->z = kRuleDepth;
@@ -65,17 +60,17 @@ bool AHelpWnd::Build() {
     ok_button->y = bottom_border->y - ok_button->height + kOkDrop;
     ok_button->z = kButtonDepth;
 
-    lower_rule->CopyFrom(BackgroundClip(kRuleClip));
+    lower_rule->CopyFrom(BackgroundClip(BackgroundClipId::Rule));
     lower_rule->x = Centred(width, upper_rule->width);
     lower_rule->y = ok_button->y - lower_rule->height - kRuleGap;
     lower_rule->z = kRuleDepth;
     AddClip(lower_rule);
 
-    prev_page_button->CopyFrom(ButtonClip(kPrevPageClip));
+    prev_page_button->CopyFrom(ButtonClip(ButtonClipId::PageUp));
     prev_page_button->x = right_border->x;
     prev_page_button->y = upper_rule->y;
     prev_page_button->z = kButtonDepth;
-    next_page_button->CopyFrom(ButtonClip(kNextPageClip));
+    next_page_button->CopyFrom(ButtonClip(ButtonClipId::PageDown));
     next_page_button->x = right_border->x;
     next_page_button->y = lower_rule->y;
     next_page_button->z = kButtonDepth;

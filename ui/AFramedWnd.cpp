@@ -21,10 +21,6 @@ constexpr double kSilentDepth = 10;   // controls this far back click without a 
 // Interface sounds.
 
 // Background clips of the frame.
-constexpr int kLeftBorderClip = 3;
-constexpr int kRightBorderClip = 4;
-constexpr int kBottomEdgeClip = 8;
-constexpr int kOrnamentClip = 35;
 
 // The frame shown now, also for a clip made of animations, whose own frame field is not kept up.
 int ShownFrame(const OClip& clip) {
@@ -80,24 +76,24 @@ void AFramedWnd::DiscardClip(OClip* clip) {
 }
 
 bool AFramedWnd::Build() {
-    right_border->CopyFrom(BackgroundClip(kRightBorderClip));
+    right_border->CopyFrom(BackgroundClip(BackgroundClipId::RightBorder));
     right_border->x = width - right_border->width + 2;
     right_border->y = 20;
     right_border->z = 2;
 
-    left_border->CopyFrom(BackgroundClip(kLeftBorderClip));
+    left_border->CopyFrom(BackgroundClip(BackgroundClipId::LeftBorder));
     left_border->x = 0;
     left_border->y = 20;
     left_border->z = 2;
 
-    bottom_border->CopyFrom(BackgroundClip(kBottomEdgeClip));
+    bottom_border->CopyFrom(BackgroundClip(BackgroundClipId::BottomBorder));
     bottom_border->x = 0;
     bottom_border->y = height - bottom_border->height;
     bottom_border->z = 1;
     bottom_border->SetColourKeyAll(0);
 
     if (ornament != nullptr) {
-        ornament->CopyFrom(BackgroundClip(kOrnamentClip));
+        ornament->CopyFrom(BackgroundClip(BackgroundClipId::Crest));
         ornament->x = (width - ornament->width) / 2;
         ornament->y = 7;
         ornament->z = -1;

@@ -46,7 +46,6 @@ constexpr int kButtonToBottom = 22;
 constexpr int kMinHeight = 173; // as tall as the game's dialogs at least
 constexpr int kMaxLines = 12;
 constexpr int kFallbackLineHeight = 16;
-constexpr int kOkButtonClip = 7;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 32;
 constexpr int kButtonRadius = 7;
@@ -167,7 +166,7 @@ void DrawRule(OBitmap& picture, int left, int y)
 void DrawButton(OBitmap& picture, const Rect& button, MessageButtonLook look)
 {
     const size_t look_index = static_cast<size_t>(look);
-    if (const OClip* clip = ButtonClip(kOkButtonClip);
+    if (const OClip* clip = ButtonClip(ButtonClipId::Ok);
         clip && look_index < clip->animations.size() && !clip->animations[look_index]->frames.empty()) {
         picture.Blit(clip->animations[look_index]->frames[0].get(), button.left, button.top);
         return;
@@ -288,7 +287,7 @@ MessageLayout LayOutMessage(const std::string& text, int window_width, int windo
         layout.line_height = kFallbackLineHeight;
     int button_width = kButtonWidth;
     int button_height = kButtonHeight;
-    if (const OClip* clip = ButtonClip(kOkButtonClip); clip && !clip->IsEmpty()) {
+    if (const OClip* clip = ButtonClip(ButtonClipId::Ok); clip && !clip->IsEmpty()) {
         button_width = clip->width;
         button_height = clip->height;
     }

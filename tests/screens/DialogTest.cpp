@@ -46,19 +46,19 @@ protected:
 };
 
 TEST_F(Dialogs, TitleAndButtonsComeFromTheLibrary) {
-    for (int which : {27, 28}) {
+    for (BackgroundClipId which : {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle}) {
         std::unique_ptr<ASmallWnd> dialog;
-        if (which == 27)
+        if (which == BackgroundClipId::ExitTitle)
             dialog = std::make_unique<AExitWnd>(&host, 259, 127, 285, 173);
         else
             dialog = std::make_unique<ARestartWnd>(&host, 259, 127, 285, 173);
         ASSERT_TRUE(dialog->Build());
         ASSERT_TRUE(dialog->title_clip && dialog->ok_button && dialog->cancel_button);
-        EXPECT_EQ(dialog->title_clip->width, background_clips[which]->width);
-        EXPECT_EQ(dialog->title_clip->x, (285 - background_clips[which]->width) / 2);
+        EXPECT_EQ(dialog->title_clip->width, BackgroundClip(which)->width);
+        EXPECT_EQ(dialog->title_clip->x, (285 - BackgroundClip(which)->width) / 2);
         EXPECT_EQ(dialog->ok_button->x, 35);
-        EXPECT_EQ(dialog->ok_button->width, button_clips[5]->width);
-        EXPECT_EQ(dialog->cancel_button->x, 285 - button_clips[6]->width - 35);
+        EXPECT_EQ(dialog->ok_button->width, ButtonClip(ButtonClipId::Yes)->width);
+        EXPECT_EQ(dialog->cancel_button->x, 285 - ButtonClip(ButtonClipId::No)->width - 35);
         EXPECT_EQ(dialog->ok_button->y, 120);
         EXPECT_EQ(dialog->cancel_button->z, -4);
         EXPECT_EQ(dialog->ornament, nullptr);

@@ -53,7 +53,7 @@ TEST_F(TopTen, EmptyCategoryShowsTenFillersAndACentredCloseButton) {
     EXPECT_EQ(top_ten->score_column->x, 200);
     EXPECT_TRUE(top_ten->names->halted);
     ASSERT_NE(top_ten->difficulty_sign, nullptr);
-    EXPECT_EQ(top_ten->difficulty_sign->width, BackgroundClip(11)->width) << "the master sign";
+    EXPECT_EQ(top_ten->difficulty_sign->width, BackgroundClip(BackgroundClipId::MasterSign)->width) << "the master sign";
     Shot("top_ten_fillers");
 
     Key(key_code::enter);

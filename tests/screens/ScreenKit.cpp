@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kBackgroundCount = 36;
-constexpr int kButtonCount = 22;
 
 OBitmap* SolidFrame(int w, int h, int colour) {
     auto* frame = new OBitmap(w, h);
@@ -81,9 +79,9 @@ void LibraryTest::SetUp() {
     std::filesystem::create_directories(folder);
 
     FreeClipLibraries();
-    for (int i = 0; i < kBackgroundCount; ++i)
-        background_clips.emplace_back(i == 35 ? OrnamentClip(40, 12) : SolidClip(20 + i, 30 + i, 0x0A0B00 + i));
-    for (int i = 0; i < kButtonCount; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
+    for (int i = 0; i < background_clip_count; ++i)
+        background_clips.emplace_back(i == ClipIndex(BackgroundClipId::Crest) ? OrnamentClip(40, 12) : SolidClip(20 + i, 30 + i, 0x0A0B00 + i));
+    for (int i = 0; i < button_clip_count; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
 
     const std::vector<uint8_t> wave = ShortWave();
     for (int id = 0; id < interface_sound_count; ++id) {

@@ -95,8 +95,8 @@ TEST_F(Startup, IntroRunsCentredAt400ThenTheGameScreenCentredAt800By600) {
     EXPECT_EQ(active_screen, intro_screen);
     EXPECT_EQ(intro_screen->background_colour, 0xC8C8C8);
     EXPECT_EQ(game_screen->redraw_mode, 3);
-    EXPECT_EQ(background_clips.size(), 36u);
-    EXPECT_EQ(button_clips.size(), 22u);
+    EXPECT_EQ(background_clips.size(), static_cast<size_t>(background_clip_count));
+    EXPECT_EQ(button_clips.size(), static_cast<size_t>(button_clip_count));
     for (OEngine* panel : {help_panel, game_over_panel, options_panel, top_ten_panel, exit_dialog, restart_dialog,
                            clear_scores_dialog}) {
         ASSERT_NE(panel, nullptr);
