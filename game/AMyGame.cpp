@@ -235,7 +235,7 @@ int AMyGame::Level() const
 
 int AMyGame::GameSpeed() const
 {
-    return std::clamp(game_speed, 0, 5);
+    return std::clamp(game_speed, min_game_speed, max_game_speed);
 }
 
 void AMyGame::SetScore(int value)

@@ -1,6 +1,7 @@
 #include "screens/AOptionsWnd.h"
 
 #include "game/AMyGame.h"
+#include "rules/Catalogue.h"
 #include "screens/PanelParts.h"
 #include "ui/ClipLibraries.h"
 #include "ui/OClipButton.h"
@@ -22,8 +23,7 @@ constexpr int kSignGap = 8;
 constexpr int kBoxGap = 5;
 constexpr int kSpeedCaptionY = 238;
 constexpr int kSpeedBarY = 272;
-constexpr int kSpeedSegments = 6;
-constexpr int kDefaultSpeed = 3;
+constexpr int kSpeedSegments = max_game_speed - min_game_speed + 1;
 constexpr int kSoundCaptionY = 360;
 constexpr int kAutosaveCaptionGap = 370;
 constexpr int kSoundBoxY = 357;
@@ -96,7 +96,7 @@ bool AOptionsWnd::Build() {
     const int bar_x =
         static_cast<int>(speed_caption->x) + (speed_caption->width - kSpeedSegments * segment_width) / 2;
     speed_bar = std::make_unique<AProgressBar>(this, segment, kSpeedSegments, bar_x, kSpeedBarY, nullptr, 0);
-    speed_bar->SetValue(kDefaultSpeed);
+    speed_bar->SetValue(default_game_speed);
 
     sound_caption = NewBackground(BackgroundClipId::SoundCaption, 0, kSoundCaptionY, kContentDepth);
     sound_caption->x = Centred(width, sound_caption->width);
