@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "data/ByteOrder.h"
 #include "sound/OSound.h"
 #include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
@@ -23,9 +24,7 @@ std::vector<uint8_t> ShortWave() {
     const uint32_t rate = 8000;
     const uint32_t length = 400;
     std::vector<uint8_t> out;
-    auto put = [&out](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    };
+    auto put = [&out](uint32_t value, int bytes) { byte_order::Append(out, value, bytes); };
     auto tag = [&out](const char* text) { out.insert(out.end(), text, text + 4); };
     tag("RIFF");
     put(36 + length, 4);

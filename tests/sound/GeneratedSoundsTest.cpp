@@ -1,6 +1,7 @@
 // Every wave file the build synthesises is one the player accepts, short, and clean.
 #include "SoundFixture.h"
 
+#include "data/ByteOrder.h"
 #include "sound/OSound.h"
 #include "sound/SoundIds.h"
 #include "sound/WaveFile.h"
@@ -9,16 +10,9 @@
 
 namespace {
 
-uint32_t Read32(const std::vector<uint8_t>& b, size_t at)
-{
-    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-           static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
+uint32_t Read32(const std::vector<uint8_t>& b, size_t at) { return byte_order::Read32(b.data() + at); }
 
-int Read16(const std::vector<uint8_t>& b, size_t at)
-{
-    return b[at] | b[at + 1] << 8;
-}
+int Read16(const std::vector<uint8_t>& b, size_t at) { return byte_order::Read16(b.data() + at); }
 
 int Sample(const std::vector<uint8_t>& b, size_t index)
 {
