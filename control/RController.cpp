@@ -1,18 +1,6 @@
 // The key table and the base controller, which ignores everything.
 #include "control/RController.h"
-
-namespace {
-
-// Virtual-key codes of the keys that carry an action.
-constexpr unsigned key_enter = 13;
-constexpr unsigned key_escape = 27;
-constexpr unsigned key_space = 32;
-constexpr unsigned key_left = 37;
-constexpr unsigned key_up = 38;
-constexpr unsigned key_right = 39;
-constexpr unsigned key_down = 40;
-
-} // namespace
+#include "platform/KeyCodes.h"
 
 RController::~RController() = default;
 
@@ -26,13 +14,13 @@ void RController::ApplyActions() {}
 uint32_t RController::KeyAction(unsigned key)
 {
     switch (key) {
-    case key_up: return Turn;
-    case key_down: return Down;
-    case key_left: return Left;
-    case key_right: return Right;
-    case key_space: return Drop;
-    case key_enter: return Enter;
-    case key_escape: return Escape;
+    case key_code::up: return Turn;
+    case key_code::down: return Down;
+    case key_code::left: return Left;
+    case key_code::right: return Right;
+    case key_code::space: return Drop;
+    case key_code::enter: return Enter;
+    case key_code::escape: return Escape;
     default: return 0;
     }
 }

@@ -7,12 +7,10 @@
 #include "rules/Catalogue.h"
 #include "rules/RGlass.h"
 #include "pieces/RFigure.h"
+#include "sound/SoundIds.h"
 
 namespace {
 
-constexpr int sound_placed = 0;
-constexpr int sound_refused = 3;
-constexpr int sound_glide = 4;
 constexpr int ghost_color = 8;
 // Larger than any pixel distance in the window.
 constexpr int far_away = 1000000;
@@ -35,11 +33,11 @@ void RMosaicController::MouseDown(int, int)
     if (last_x < 0 || last_y < 0 || !ghost || !piece || !game->FigureFalling())
         return;
     if (!ghost->Fits()) {
-        game->PlaySound(sound_refused);
+        game->PlaySound(SoundNumber(GameSound::Refused));
         return;
     }
     if (game->GlideFigureTo(ghost->col, ghost->row))
-        game->PlaySound(sound_glide);
+        game->PlaySound(SoundNumber(GameSound::Swoosh));
 }
 
 void RMosaicController::Tick(int)
@@ -120,11 +118,11 @@ void RMosaicController::ApplyActions()
     if (actions & Drop) {
         actions = 0;
         if (!piece->Fits()) {
-            game->PlaySound(sound_refused);
+            game->PlaySound(SoundNumber(GameSound::Refused));
             return;
         }
         game->PutFigureDown();
-        game->PlaySound(sound_placed);
+        game->PlaySound(SoundNumber(GameSound::PieceLands));
         return;
     }
     if (actions & Turn) {

@@ -3,12 +3,7 @@
 
 #include "control/ControlledGame.h"
 #include "pieces/RFigure.h"
-
-namespace {
-
-constexpr int sound_drop = 4;
-
-} // namespace
+#include "sound/SoundIds.h"
 
 void RTetrisController::KeyDown(unsigned key)
 {
@@ -31,7 +26,7 @@ void RTetrisController::ApplyActions()
     if (actions & Drop) {
         actions = 0;
         game->StartDrop();
-        game->PlaySound(sound_drop);
+        game->PlaySound(SoundNumber(GameSound::Swoosh));
         return;
     }
     if ((actions & Left) && piece->CanMoveLeft()) {

@@ -1,6 +1,7 @@
 // Sealing and unsealing texts, and reading and writing sealed files safely.
 #include "data/SealedFile.h"
 
+#include "data/ByteOrder.h"
 #include "data/BlockChaining.h"
 #include "data/Crc32.h"
 
@@ -74,8 +75,7 @@ std::string SealText(std::string_view text, std::string_view key_text)
     std::string sealed(CipherSize(text.size()) + 4, '\0');
     auto* out = reinterpret_cast<uint8_t*>(sealed.data());
     const size_t cipher_size = EncryptBlocks(plain, text.size(), out, sealed.size(), key_text);
-    for (int i = 0; i < 4; ++i)
-        out[cipher_size + i] = static_cast<uint8_t>(check >> (8 * i));
+    byte_order::Write32(out + cipher_size, check);
     return sealed;
 }
 
@@ -93,9 +93,7 @@ bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::strin
     const long whole = static_cast<long>(cipher_size - cipher_size % 8);
     if (length < whole - 8 || length > whole - 1)
         return Refuse(SealRefusal::BadCount, refusal);
-    uint32_t stored = 0;
-    for (int i = 3; i >= 0; --i)
-        stored = (stored << 8) | bytes[cipher_size + static_cast<size_t>(i)];
+    const uint32_t stored = byte_order::Read32(bytes + cipher_size);
     if (Crc32(plain.data(), static_cast<size_t>(length)) != stored)
         return Refuse(SealRefusal::CheckMismatch, refusal);
     text.assign(reinterpret_cast<const char*>(plain.data()), static_cast<size_t>(length));

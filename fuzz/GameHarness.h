@@ -12,6 +12,7 @@
 #include "game/CreateEngine.h"
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
+#include "platform/KeyCodes.h"
 #include "rules/Catalogue.h"
 #include "rules/CellClips.h"
 #include "ui/ClipWriter.h"
@@ -104,7 +105,8 @@ inline void ResetGame(int game_number, int difficulty, int speed)
 }
 
 // The virtual-key codes the controllers act on: Enter, Escape, Space, Left, Up, Right, Down.
-inline constexpr int game_keys[] = {13, 27, 32, 37, 38, 39, 40};
+inline constexpr int game_keys[] = {key_code::enter, key_code::escape, key_code::space, key_code::left,
+                                     key_code::up,    key_code::right,  key_code::down};
 
 // Plays steps of input on the engine: each step is one byte from `script` (a tick, a key going down
 // or up, a pointer move or click, pause or demo switched), then bytes from a generator seeded by

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QuietLink link;
     link.level = difficulty;
-    link.game_speed = std::clamp(speed, 0, 5);
+    link.game_speed = std::clamp(speed, min_game_speed, max_game_speed);
     {
         std::unique_ptr<RTetrisEngine> engine = CreateEngine(&link);
         engine->NewGame();

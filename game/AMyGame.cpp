@@ -7,6 +7,7 @@
 
 #include "game/CreateEngine.h"
 #include "rules/CellClips.h"
+#include "sound/SoundIds.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
 
@@ -14,7 +15,6 @@ AMyGame* game_screen = nullptr;
 
 namespace {
 
-constexpr int kGameSoundCount = 6;
 constexpr int kLastGlassState = static_cast<int>(GlassState::Gliding);
 
 } // namespace
@@ -41,7 +41,7 @@ void AMyGame::LoadResources()
         ::ReportError("Error: file %s not found!", digits.c_str());
         std::exit(255);
     }
-    for (int id = 0; id < kGameSoundCount; ++id)
+    for (int id = 0; id < game_sound_count; ++id)
         if (!game_sound.Load(id, DataPath("wav/g" + std::to_string(id) + ".wav").c_str()))
             break;
     SetDefaultGameParameters();
@@ -235,7 +235,7 @@ int AMyGame::Level() const
 
 int AMyGame::GameSpeed() const
 {
-    return std::clamp(game_speed, 0, 5);
+    return std::clamp(game_speed, min_game_speed, max_game_speed);
 }
 
 void AMyGame::SetScore(int value)

@@ -17,7 +17,7 @@ public:
     virtual bool Demo() const = 0;
     // The difficulty 0..2 (the screen's `level` option).
     virtual int Level() const = 0;
-    // The speed setting 0..5.
+    // The speed setting, min_game_speed..max_game_speed.
     virtual int GameSpeed() const = 0;
 
     // The screen's `score`, shown in its 5-digit display.
@@ -27,7 +27,7 @@ public:
     // `elem_display` (4 digits) shows the count of removed elements.
     virtual void ShowElements(int count) = 0;
 
-    // Plays game sound 0..5 once through the screen's `game_sound` player.
+    // Plays a game sound (the SoundNumber of a GameSound, sound/SoundIds.h) once through the screen's `game_sound` player.
     virtual void PlayGameSound(int id) = 0;
 
     // The screen the board and the pieces put their sprites on (never null while a game runs).

@@ -11,6 +11,6 @@ public:
     // The sound and autosave boxes.
     virtual bool ChosenSound() const = 0;
     virtual bool ChosenAutosave() const = 0;
-    // The speed bar's value, 0..5.
+    // The speed bar's value, min_game_speed..max_game_speed.
     virtual int ChosenSpeed() const = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "control/RThinker.h"
 #include "rules/Catalogue.h"
+#include "sound/SoundIds.h"
 
 void RMosaicEngine::EnterState()
 {
@@ -14,7 +15,7 @@ void RMosaicEngine::EnterState()
     if (figure.min_row >= hidden_rows) {
         glass_state = GlassState::Falling;
         glass_timer = figure_fall_time;
-        PlaySound(1);
+        PlaySound(SoundNumber(GameSound::PieceAppears));
     }
 }
 
@@ -34,5 +35,5 @@ void RMosaicEngine::GlideState()
     thinker->figure = nullptr;
     glass->Draw();
     glass_state = GlassState::NextFigure;
-    PlaySound(0);
+    PlaySound(SoundNumber(GameSound::PieceLands));
 }

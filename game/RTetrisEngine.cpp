@@ -13,15 +13,11 @@
 #include "game/GameScreenLink.h"
 #include "game/PictureLevels.h"
 #include "rules/Catalogue.h"
+#include "sound/SoundIds.h"
 #include "ui/OEngine.h"
 
 namespace {
 
-// Game sounds the engine plays.
-constexpr int sound_landed = 0;
-constexpr int sound_falling = 1;
-constexpr int sound_removing = 2;
-constexpr int sound_level_up = 5;
 
 // The preview box of the next figure, in window pixels.
 constexpr int preview_x = 661;
@@ -328,7 +324,7 @@ void RTetrisEngine::NextFigureState()
         return;
     const int found = glass->FindLines();
     if (found > 0) {
-        PlaySound(sound_removing);
+        PlaySound(SoundNumber(GameSound::CellsVanish));
         glass->MarkLines();
         glass_state = GlassState::Removing;
         glass_timer = vanish_time;
@@ -382,7 +378,7 @@ void RTetrisEngine::EnterState()
     }
     if (glass_state == GlassState::Falling) {
         glass_timer = figure_fall_time;
-        PlaySound(sound_falling);
+        PlaySound(SoundNumber(GameSound::PieceAppears));
     }
 }
 
@@ -400,7 +396,7 @@ void RTetrisEngine::FallState()
     thinker->figure = nullptr;
     glass->Draw();
     glass_state = GlassState::NextFigure;
-    PlaySound(sound_landed);
+    PlaySound(SoundNumber(GameSound::PieceLands));
 }
 
 void RTetrisEngine::GlideState()
@@ -466,7 +462,7 @@ void RTetrisEngine::LevelUp()
         if (rate > 0)
             figure_fall_time = 100000 / rate;
     }
-    PlaySound(sound_level_up);
+    PlaySound(SoundNumber(GameSound::LevelUp));
 }
 
 void RTetrisEngine::ChoosePictrisColor()

@@ -1,6 +1,8 @@
 // The shared SDL_mixer device, its buffers and the simple whole-file player.
 #include "platform/Audio.h"
 
+#include "data/ByteOrder.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -70,10 +72,7 @@ bool Convert(const PcmFormat& format, SDL_AudioFormat source_format, const uint8
 // before reading, so a few bytes claiming gigabytes must never reach it.
 bool HoldsItsChunks(const uint8_t* image, size_t size)
 {
-    auto read32 = [image](size_t at) {
-        return static_cast<uint32_t>(image[at]) | static_cast<uint32_t>(image[at + 1]) << 8 |
-               static_cast<uint32_t>(image[at + 2]) << 16 | static_cast<uint32_t>(image[at + 3]) << 24;
-    };
+    auto read32 = [image](size_t at) { return byte_order::Read32(image + at); };
     if (size < 12 || SDL_memcmp(image, "RIFF", 4) != 0 || SDL_memcmp(image + 8, "WAVE", 4) != 0)
         return false;
     size_t at = 12;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/ByteOrder.h"
 #include "platform/IconFile.h"
 
 bool HeadlessPlatform::CreateWindow(const std::string& window_title, int width, int height,
@@ -18,9 +19,7 @@ bool HeadlessPlatform::CreateWindow(const std::string& window_title, int width, 
     window_height = height;
     window_pixels.assign(static_cast<size_t>(width) * height * 3, 0);
     for (size_t i = 0; i < window_pixels.size(); i += 3) {
-        window_pixels[i] = static_cast<uint8_t>(background_colour);
-        window_pixels[i + 1] = static_cast<uint8_t>(background_colour >> 8);
-        window_pixels[i + 2] = static_cast<uint8_t>(background_colour >> 16);
+        byte_order::Write24(&window_pixels[i], static_cast<uint32_t>(background_colour));
     }
     return true;
 }
@@ -152,5 +151,5 @@ void HeadlessPlatform::Inject(PlatformEventKind kind, int code, int x, int y)
 int HeadlessPlatform::PixelAt(int x, int y) const
 {
     const uint8_t* p = &window_pixels[(static_cast<size_t>(y) * window_width + x) * 3];
-    return p[2] << 16 | p[1] << 8 | p[0];
+    return static_cast<int>(byte_order::Read24(p));
 }

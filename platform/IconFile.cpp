@@ -1,20 +1,14 @@
 // Window icons from BMP files, refused by their header before any pixel is read.
 #include "platform/IconFile.h"
 
+#include "data/ByteOrder.h"
+
 #include <SDL.h>
 
 #include <cstdint>
 #include <cstdio>
 
 namespace {
-
-uint32_t Little(const unsigned char* bytes, int count)
-{
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
 
 // True when the file's header names a picture of 1..max_icon_size pixels a side. A header claiming
 // thousands of pixels would have the loader allocate and read for seconds before the size is known.
@@ -28,15 +22,15 @@ bool HeaderFits(const std::string& path)
     std::fclose(file);
     if (got < 18 || header[0] != 'B' || header[1] != 'M')
         return false;
-    const uint32_t info_size = Little(header + 14, 4);
+    const uint32_t info_size = byte_order::Read(header + 14, 4);
     int64_t width = 0;
     int64_t height = 0;
     if (info_size == 12 && got >= 22) { // the oldest header: 16-bit sizes
-        width = Little(header + 18, 2);
-        height = Little(header + 20, 2);
+        width = byte_order::Read(header + 18, 2);
+        height = byte_order::Read(header + 20, 2);
     } else if (info_size >= 16 && got >= 26) { // signed 32-bit sizes; a negative height is top-down
-        width = static_cast<int32_t>(Little(header + 18, 4));
-        height = static_cast<int32_t>(Little(header + 22, 4));
+        width = static_cast<int32_t>(byte_order::Read(header + 18, 4));
+        height = static_cast<int32_t>(byte_order::Read(header + 22, 4));
         if (height < 0)
             height = -height;
     } else {

@@ -3,6 +3,7 @@
 #include "platform/SdlPlatform.h"
 
 #include "platform/IconFile.h"
+#include "platform/KeyCodes.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -25,29 +26,29 @@ int VirtualKey(SDL_Keycode key)
     if (key >= SDLK_0 && key <= SDLK_9)
         return '0' + (key - SDLK_0);
     if (key >= SDLK_F1 && key <= SDLK_F12)
-        return 112 + (key - SDLK_F1);
+        return key_code::f1 + (key - SDLK_F1);
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
-        return 97 + (key - SDLK_KP_1);
+        return key_code::numpad_0 + 1 + (key - SDLK_KP_1);
     switch (key) {
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
-    case SDLK_LCTRL: case SDLK_RCTRL: return 17;
-    case SDLK_PAUSE: return 19;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return 46;
-    case SDLK_KP_0: return 96;
+    case SDLK_BACKSPACE: return key_code::backspace;
+    case SDLK_TAB: return key_code::tab;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return key_code::enter;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return key_code::shift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return key_code::control;
+    case SDLK_PAUSE: return key_code::pause;
+    case SDLK_ESCAPE: return key_code::escape;
+    case SDLK_SPACE: return key_code::space;
+    case SDLK_PAGEUP: return key_code::page_up;
+    case SDLK_PAGEDOWN: return key_code::page_down;
+    case SDLK_END: return key_code::end;
+    case SDLK_HOME: return key_code::home;
+    case SDLK_LEFT: return key_code::left;
+    case SDLK_UP: return key_code::up;
+    case SDLK_RIGHT: return key_code::right;
+    case SDLK_DOWN: return key_code::down;
+    case SDLK_INSERT: return key_code::insert;
+    case SDLK_DELETE: return key_code::del;
+    case SDLK_KP_0: return key_code::numpad_0;
     default: return 0;
     }
 }
@@ -56,7 +57,7 @@ int VirtualKey(SDL_Keycode key)
 int ControlCharacter(int virtual_key)
 {
     switch (virtual_key) {
-    case 8: case 9: case 13: case 27: return virtual_key;
+    case key_code::backspace: case key_code::tab: case key_code::enter: case key_code::escape: return virtual_key;
     default: return 0;
     }
 }

@@ -160,11 +160,12 @@ bool LoadGameParameters(const std::string& path)
 
 void ApplyGameSpeed(int speed)
 {
-    const int s = std::clamp(speed, 0, 5);
-    step_time = 10 * (6 - s);
-    demo_step_time = 30 * (6 - s);
-    vanish_time = 100 * (6 - s) + 200;
-    collapse_time = 20 * (6 - s);
+    const int s = std::clamp(speed, min_game_speed, max_game_speed);
+    const int slowness = max_game_speed + 1 - s; // 1 at the fastest
+    step_time = 10 * slowness;
+    demo_step_time = 30 * slowness;
+    vanish_time = 100 * slowness + 200;
+    collapse_time = 20 * slowness;
     glide_step_x = 3 * s + 3;
     glide_step_y = 3 * s + 3;
 }

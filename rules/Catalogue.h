@@ -98,6 +98,9 @@ extern int glide_step_x;   // pixels per glide step of a placement figure
 extern int glide_step_y;
 inline constexpr int cell_frame_time = 50;  // ms per frame of every board cell sprite
 inline constexpr int place_glide_time = 10; // ms between the placement engine's glide steps
+// The speed setting runs from slowest to fastest; the options panel shows one segment per step.
+inline constexpr int min_game_speed = 0;
+inline constexpr int max_game_speed = 5;
 inline constexpr int default_game_speed = 3;
 
 // The parameter tree read from the parameter file; kept for the whole run (it also holds the
@@ -114,6 +117,6 @@ void SetDefaultGameParameters();
 // whose fall rate 100000 / fft_start + fft_delta is 0); the tables are then left as they were.
 bool LoadGameParameters(const std::string& path = "main.dat");
 
-// Derives the speed-dependent timing from the speed setting 0..5 (5 fastest); values outside are
-// clamped to that range.
+// Derives the speed-dependent timing from the speed setting min_game_speed..max_game_speed (the
+// largest fastest); values outside are clamped to that range.
 void ApplyGameSpeed(int speed);

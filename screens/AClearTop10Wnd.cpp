@@ -3,12 +3,8 @@
 
 #include "screens/ConfirmButtons.h"
 
-namespace {
-constexpr int kTitleClip = 29;
-}
-
 bool AClearTop10Wnd::Build() {
-    if (ok_button == nullptr) MakeConfirmation(*this, kTitleClip);
+    if (ok_button == nullptr) MakeConfirmation(*this, BackgroundClipId::ClearScoresTitle);
     return ASmallWnd::Build();
 }
 

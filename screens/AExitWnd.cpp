@@ -5,12 +5,8 @@
 #include "screens/ConfirmButtons.h"
 #include "ui/OWindowHost.h"
 
-namespace {
-constexpr int kTitleClip = 27;
-}
-
 bool AExitWnd::Build() {
-    if (ok_button == nullptr) MakeConfirmation(*this, kTitleClip);
+    if (ok_button == nullptr) MakeConfirmation(*this, BackgroundClipId::ExitTitle);
     return ASmallWnd::Build();
 }
 

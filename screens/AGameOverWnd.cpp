@@ -6,9 +6,11 @@
 
 #include "data/TScoresTable.h"
 #include "game/AMyGame.h"
+#include "platform/KeyCodes.h"
 #include "screens/PanelParts.h"
 #include "screens/ScoreCategory.h"
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/OClipButton.h"
@@ -17,13 +19,6 @@
 
 namespace {
 
-constexpr int kTitleClip = 18;
-constexpr int kCaptionClip = 19;
-constexpr int kScoreBoxClip = 17;
-constexpr int kNameCaptionClip = 22;
-constexpr int kRuleClip = 7;
-constexpr int kOkButtonClip = 7;
-constexpr int kNameFieldClip = 14;
 
 constexpr int kTitleY = 71;
 constexpr int kOkY = 456;
@@ -40,8 +35,6 @@ constexpr int kScoreDigits = 5;
 constexpr int kDigitGap = 2;
 
 constexpr int kNameLength = 15;
-constexpr int kGameOverSound = 5;
-constexpr int kEndKey = 35;
 const char* const kAnonymous = "Anonymous";
 
 bool OnlySpaces(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -67,16 +60,16 @@ AGameOverWnd::~AGameOverWnd() {
 }
 
 bool AGameOverWnd::Build() {
-    title_clip = NewBackground(kTitleClip);
+    title_clip = NewBackground(BackgroundClipId::GameOverTitle);
 
-    ok_button = new OClipButton(ButtonClip(kOkButtonClip));
+    ok_button = new OClipButton(ButtonClip(ButtonClipId::Ok));
     ok_button->x = Centred(width, ok_button->width);
     ok_button->y = kOkY;
 
-    caption = NewBackground(kCaptionClip);
+    caption = NewBackground(BackgroundClipId::YourScoreCaption);
     caption->x = Centred(width, caption->width);
     AddClip(caption);
-    score_box = NewBackground(kScoreBoxClip, 0, 0, 2);
+    score_box = NewBackground(BackgroundClipId::ScoreBox, 0, 0, 2);
     score_box->x = Centred(width, score_box->width);
     AddClip(score_box);
     PlaceScore(false);
@@ -86,11 +79,11 @@ bool AGameOverWnd::Build() {
     if (title_clip != nullptr) title_clip->y = kTitleY;
 
     const int title_height = title_clip != nullptr ? title_clip->height : 0;
-    upper_rule = NewBackground(kRuleClip);
+    upper_rule = NewBackground(BackgroundClipId::Rule);
     upper_rule->x = Centred(width, upper_rule->width);
     upper_rule->y = kTitleY + title_height + kRuleGap;
     AddClip(upper_rule);
-    lower_rule = NewBackground(kRuleClip, 0, 0, -5);
+    lower_rule = NewBackground(BackgroundClipId::Rule, 0, 0, -5);
     lower_rule->x = Centred(width, lower_rule->width);
     lower_rule->y = kOkY - lower_rule->height;
     AddClip(lower_rule);
@@ -120,7 +113,7 @@ void AGameOverWnd::Open(OEngine** slot) {
         qualifies = ScoreQualifies(game_screen->scores, ScoreCategory(game_screen->game_kind, game_screen->level),
                                    score);
     }
-    interface_sound.Play(kGameOverSound, true);
+    interface_sound.Play(SoundNumber(InterfaceSound::GameOver), true);
 
     if (qualifies)
         ShowNameField();
@@ -133,11 +126,11 @@ void AGameOverWnd::Open(OEngine** slot) {
 
 void AGameOverWnd::ShowNameField() {
     if (name_field == nullptr) {
-        name_caption = NewBackground(kNameCaptionClip, 0, kNameCaptionY, -2);
+        name_caption = NewBackground(BackgroundClipId::NameCaption, 0, kNameCaptionY, -2);
         name_caption->x = Centred(width, name_caption->width);
         AddClip(name_caption);
 
-        name_field = new OClipEdit(ButtonClip(kNameFieldClip));
+        name_field = new OClipEdit(ButtonClip(ButtonClipId::NameField));
         name_field->x = Centred(width, name_field->width);
         name_field->y = kNameFieldY;
         name_field->z = -2;
@@ -160,7 +153,7 @@ void AGameOverWnd::ShowNameField() {
     name_field->RenderText();
     name_field->SetFocus(true);
     // The caret waits after the offered name, where Backspace takes it away.
-    name_field->KeyDown(kEndKey, 0);
+    name_field->KeyDown(key_code::end, 0);
 }
 
 void AGameOverWnd::RemoveNameField() {

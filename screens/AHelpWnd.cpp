@@ -1,6 +1,7 @@
 // The help panel: the text laid out in pages, and the page buttons and keys that turn them.
 #include "screens/AHelpWnd.h"
 
+#include "platform/KeyCodes.h"
 #include "screens/HelpText.h"
 #include "screens/PanelParts.h"
 #include "ui/AClipText.h"
@@ -9,11 +10,6 @@
 
 namespace {
 
-constexpr int kTitleClip = 21;
-constexpr int kRuleClip = 7;
-constexpr int kOkButtonClip = 12;
-constexpr int kPrevPageClip = 19;
-constexpr int kNextPageClip = 20;
 
 constexpr int kTitleDrop = 20;
 constexpr int kRuleGap = 5;
@@ -23,10 +19,6 @@ constexpr double kRuleDepth = -5;
 constexpr double kTextDepth = -20;
 constexpr int kTextIndent = 15; // the text starts this far inside the left border's right edge
 
-constexpr int kUp = 38;
-constexpr int kPageUp = 33;
-constexpr int kDown = 40;
-constexpr int kPageDown = 34;
 
 ::TextStyle HelpStyle() {
     ::TextStyle style;
@@ -54,12 +46,12 @@ AHelpWnd::~AHelpWnd() { DeleteUntaken(*this, {prev_page_button, next_page_button
 bool AHelpWnd::Build() {
     // The title is replaced by the library's; one passed at construction is not used.
     if (title_clip != nullptr && !IsOnScreen(*this, title_clip)) delete title_clip;
-    title_clip = NewBackground(kTitleClip);
-    ok_button->CopyFrom(ButtonClip(kOkButtonClip));
+    title_clip = NewBackground(BackgroundClipId::HelpTitle);
+    ok_button->CopyFrom(ButtonClip(ButtonClipId::Ok));
     AFramedWnd::Build();
     title_clip->y = title_clip->height / 2 + kTitleDrop;
 
-    upper_rule->CopyFrom(BackgroundClip(kRuleClip));
+    upper_rule->CopyFrom(BackgroundClip(BackgroundClipId::Rule));
     upper_rule->x = Centred(width, upper_rule->width);
     upper_rule->y = title_clip->y + title_clip->height + kRuleGap;
     upper_rule->z = kRuleDepth;
@@ -69,17 +61,17 @@ bool AHelpWnd::Build() {
     ok_button->y = bottom_border->y - ok_button->height + kOkDrop;
     ok_button->z = kButtonDepth;
 
-    lower_rule->CopyFrom(BackgroundClip(kRuleClip));
+    lower_rule->CopyFrom(BackgroundClip(BackgroundClipId::Rule));
     lower_rule->x = Centred(width, upper_rule->width);
     lower_rule->y = ok_button->y - lower_rule->height - kRuleGap;
     lower_rule->z = kRuleDepth;
     AddClip(lower_rule);
 
-    prev_page_button->CopyFrom(ButtonClip(kPrevPageClip));
+    prev_page_button->CopyFrom(ButtonClip(ButtonClipId::PageUp));
     prev_page_button->x = right_border->x;
     prev_page_button->y = upper_rule->y;
     prev_page_button->z = kButtonDepth;
-    next_page_button->CopyFrom(ButtonClip(kNextPageClip));
+    next_page_button->CopyFrom(ButtonClip(ButtonClipId::PageDown));
     next_page_button->x = right_border->x;
     next_page_button->y = lower_rule->y;
     next_page_button->z = kButtonDepth;
@@ -137,8 +129,8 @@ void AHelpWnd::ButtonClicked(OClipControl* button) {
 }
 
 int AHelpWnd::KeyDown(int key, int modifiers) {
-    if ((key == kUp || key == kPageUp) && prev_page_button->visible) TurnTo(current_page - 1);
-    if ((key == kDown || key == kPageDown) && next_page_button->visible) TurnTo(current_page + 1);
+    if ((key == key_code::up || key == key_code::page_up) && prev_page_button->visible) TurnTo(current_page - 1);
+    if ((key == key_code::down || key == key_code::page_down) && next_page_button->visible) TurnTo(current_page + 1);
     UpdatePageButtons();
     AFramedWnd::KeyDown(key, modifiers);
     return 0;

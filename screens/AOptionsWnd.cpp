@@ -2,6 +2,7 @@
 #include "screens/AOptionsWnd.h"
 
 #include "game/AMyGame.h"
+#include "rules/Catalogue.h"
 #include "screens/PanelParts.h"
 #include "ui/ClipLibraries.h"
 #include "ui/OClipButton.h"
@@ -10,15 +11,6 @@
 
 namespace {
 
-constexpr int kTitleClip = 16;
-constexpr int kRuleClip = 7;
-constexpr int kFirstSignClip = 9; // novice; expert and master follow
-constexpr int kSpeedCaptionClip = 12;
-constexpr int kSoundCaptionClip = 13;
-constexpr int kAutosaveCaptionClip = 14;
-constexpr int kOkButtonClip = 7;
-constexpr int kCancelButtonClip = 18;
-constexpr int kCheckBoxClip = 21;
 
 constexpr int kTitleY = 40;
 constexpr double kTitleDepth = -3;
@@ -32,8 +24,7 @@ constexpr int kSignGap = 8;
 constexpr int kBoxGap = 5;
 constexpr int kSpeedCaptionY = 238;
 constexpr int kSpeedBarY = 272;
-constexpr int kSpeedSegments = 6;
-constexpr int kDefaultSpeed = 3;
+constexpr int kSpeedSegments = max_game_speed - min_game_speed + 1;
 constexpr int kSoundCaptionY = 360;
 constexpr int kAutosaveCaptionGap = 370;
 constexpr int kSoundBoxY = 357;
@@ -53,7 +44,7 @@ AOptionsWnd::~AOptionsWnd() {
 }
 
 OClipCheckBox* AOptionsWnd::NewBox(double px, double py) {
-    auto* box = new OClipCheckBox(ButtonClip(kCheckBoxClip));
+    auto* box = new OClipCheckBox(ButtonClip(ButtonClipId::CheckBox));
     box->x = px;
     box->y = py;
     box->z = kContentDepth;
@@ -62,22 +53,22 @@ OClipCheckBox* AOptionsWnd::NewBox(double px, double py) {
 }
 
 bool AOptionsWnd::Build() {
-    title_clip = NewBackground(kTitleClip);
+    title_clip = NewBackground(BackgroundClipId::OptionsTitle);
 
-    ok_button = new OClipButton(ButtonClip(kOkButtonClip));
+    ok_button = new OClipButton(ButtonClip(ButtonClipId::Ok));
     ok_button->x = kButtonInset;
     ok_button->y = kButtonsY;
     ok_button->z = kButtonDepth;
-    cancel_button = new OClipButton(ButtonClip(kCancelButtonClip));
+    cancel_button = new OClipButton(ButtonClip(ButtonClipId::Cancel));
     cancel_button->x = width - cancel_button->width - kButtonInset;
     cancel_button->y = kButtonsY;
     cancel_button->z = kButtonDepth;
 
     const int title_height = title_clip->height;
-    upper_rule = NewBackground(kRuleClip, 0, kTitleY + title_height + 10, kRuleDepth);
+    upper_rule = NewBackground(BackgroundClipId::Rule, 0, kTitleY + title_height + 10, kRuleDepth);
     upper_rule->x = Centred(width, upper_rule->width);
     AddClip(upper_rule);
-    lower_rule = NewBackground(kRuleClip, 0, 0, kRuleDepth);
+    lower_rule = NewBackground(BackgroundClipId::Rule, 0, 0, kRuleDepth);
     lower_rule->x = Centred(width, lower_rule->width);
     lower_rule->y = kButtonsY - lower_rule->height;
     AddClip(lower_rule);
@@ -85,7 +76,7 @@ bool AOptionsWnd::Build() {
     double sign_y = kFirstSignY;
     double sign_x = 0;
     for (int d = 0; d < 3; ++d) {
-        OClip* sign = NewBackground(kFirstSignClip + d, 0, sign_y, kContentDepth);
+        OClip* sign = NewBackground(DifficultySign(d), 0, sign_y, kContentDepth);
         if (d == 0) sign_x = Centred(width, sign->width);
         sign->x = sign_x;
         AddClip(sign);
@@ -93,25 +84,25 @@ bool AOptionsWnd::Build() {
         sign_y += sign->height + kSignGap;
     }
     for (int d = 0; d < 3; ++d) {
-        const OClip* box_template = ButtonClip(kCheckBoxClip);
+        const OClip* box_template = ButtonClip(ButtonClipId::CheckBox);
         const int box_width = box_template != nullptr ? box_template->width : 0;
         level_boxes[d] = NewBox(level_signs[d]->x - box_width - kBoxGap, level_signs[d]->y - 3);
     }
 
-    speed_caption = NewBackground(kSpeedCaptionClip, 0, kSpeedCaptionY, kContentDepth);
+    speed_caption = NewBackground(BackgroundClipId::SpeedCaption, 0, kSpeedCaptionY, kContentDepth);
     speed_caption->x = Centred(width, speed_caption->width);
     AddClip(speed_caption);
-    const OClip* segment = ButtonClip(kCheckBoxClip);
+    const OClip* segment = ButtonClip(ButtonClipId::CheckBox);
     const int segment_width = segment != nullptr ? segment->width : 0;
     const int bar_x =
         static_cast<int>(speed_caption->x) + (speed_caption->width - kSpeedSegments * segment_width) / 2;
     speed_bar = std::make_unique<AProgressBar>(this, segment, kSpeedSegments, bar_x, kSpeedBarY, nullptr, 0);
-    speed_bar->SetValue(kDefaultSpeed);
+    speed_bar->SetValue(default_game_speed);
 
-    sound_caption = NewBackground(kSoundCaptionClip, 0, kSoundCaptionY, kContentDepth);
+    sound_caption = NewBackground(BackgroundClipId::SoundCaption, 0, kSoundCaptionY, kContentDepth);
     sound_caption->x = Centred(width, sound_caption->width);
     AddClip(sound_caption);
-    autosave_caption = NewBackground(kAutosaveCaptionClip, Centred(width, sound_caption->width),
+    autosave_caption = NewBackground(BackgroundClipId::AutosaveCaption, Centred(width, sound_caption->width),
                                      sound_caption->height + kAutosaveCaptionGap, kContentDepth);
     AddClip(autosave_caption);
     const int boxes_x = Centred(width, autosave_caption->width) - 20;

@@ -5,12 +5,8 @@
 #include "game/AMyGame.h"
 #include "screens/ConfirmButtons.h"
 
-namespace {
-constexpr int kTitleClip = 28;
-}
-
 bool ARestartWnd::Build() {
-    if (ok_button == nullptr) MakeConfirmation(*this, kTitleClip);
+    if (ok_button == nullptr) MakeConfirmation(*this, BackgroundClipId::RestartTitle);
     return ASmallWnd::Build();
 }
 

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kTitleClip = 20;
-constexpr int kRuleClip = 7;
-constexpr int kCloseButtonClip = 7;
-constexpr int kClearButtonClip = 15;
-constexpr int kFirstSignClip = 9; // novice; expert and master follow
 
 constexpr int kButtonInset = 25;
 constexpr int kButtonLift = 30;
@@ -60,14 +55,14 @@ std::string ATop10Wnd::Category() const {
 }
 
 bool ATop10Wnd::Build() {
-    title_clip = NewBackground(kTitleClip);
+    title_clip = NewBackground(BackgroundClipId::TopTenTitle);
 
-    ok_button = new OClipButton(ButtonClip(kCloseButtonClip));
+    ok_button = new OClipButton(ButtonClip(ButtonClipId::Ok));
     ok_button->x = kButtonInset;
     ok_button->y = height - ok_button->height - kButtonLift;
     ok_button->z = kButtonDepth;
 
-    rule = NewBackground(kRuleClip, 0, 0, -5);
+    rule = NewBackground(BackgroundClipId::Rule, 0, 0, -5);
     rule->x = Centred(width, rule->width);
     rule->y = height - ok_button->height - kRuleLift;
     AddClip(rule);
@@ -84,7 +79,7 @@ void ATop10Wnd::Open(OEngine** slot) {
     RemoveClip(*this, difficulty_sign);
     difficulty_sign = nullptr;
     if (level >= 0 && level <= 2) {
-        difficulty_sign = NewBackground(kFirstSignClip + level, 0, title_bottom + kSignGap, 0);
+        difficulty_sign = NewBackground(DifficultySign(level), 0, title_bottom + kSignGap, 0);
         difficulty_sign->x = Centred(width, difficulty_sign->width);
         AddClip(difficulty_sign);
     }
@@ -180,7 +175,7 @@ void ATop10Wnd::Refresh() {
         ok_button->x = kButtonInset;
         ok_button->y = close_y;
         if (clear_button == nullptr) {
-            clear_button = new OClipButton(ButtonClip(kClearButtonClip));
+            clear_button = new OClipButton(ButtonClip(ButtonClipId::Clear));
             clear_button->x = width - kButtonInset - clear_button->width;
             clear_button->y = height - kButtonLift - ok_button->height;
             clear_button->z = kButtonDepth;

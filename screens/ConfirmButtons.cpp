@@ -7,24 +7,22 @@
 
 namespace {
 
-constexpr int kConfirmButtonClip = 5;
-constexpr int kCancelButtonClip = 6;
 constexpr int kButtonInset = 35;
 constexpr int kButtonTop = 120;
 constexpr double kButtonDepth = -4;
 
 } // namespace
 
-void MakeConfirmation(ASmallWnd& dialog, int title_index) {
-    dialog.title_clip = new OClip(BackgroundClip(title_index));
+void MakeConfirmation(ASmallWnd& dialog, BackgroundClipId title) {
+    dialog.title_clip = new OClip(BackgroundClip(title));
 
-    auto* confirm = new OClipButton(ButtonClip(kConfirmButtonClip));
+    auto* confirm = new OClipButton(ButtonClip(ButtonClipId::Yes));
     confirm->x = kButtonInset;
     confirm->y = kButtonTop;
     confirm->z = kButtonDepth;
     dialog.ok_button = confirm;
 
-    auto* cancel = new OClipButton(ButtonClip(kCancelButtonClip));
+    auto* cancel = new OClipButton(ButtonClip(ButtonClipId::No));
     cancel->x = dialog.width - cancel->width - kButtonInset;
     cancel->y = kButtonTop;
     cancel->z = kButtonDepth;

@@ -7,8 +7,8 @@
 #include "ui/OClipControl.h"
 #include "ui/OEngine.h"
 
-OClip* NewBackground(int index, double x, double y, double z) {
-    auto* clip = new OClip(BackgroundClip(index));
+OClip* NewBackground(BackgroundClipId picture, double x, double y, double z) {
+    auto* clip = new OClip(BackgroundClip(picture));
     clip->x = x;
     clip->y = y;
     clip->z = z;

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "ui/ClipIndex.h"
+
 class OClip;
 class OClipControl;
 class OEngine;
@@ -14,8 +16,8 @@ inline constexpr int panel_background_colour = 0xCECCCE;
 // The x that centres an element of the given width on a panel, truncated toward zero.
 constexpr int Centred(int panel_width, int element_width) { return (panel_width - element_width) / 2; }
 
-// A new copy of background clip `index` at (x, y) and depth z; empty when the library lacks it.
-OClip* NewBackground(int index, double x = 0, double y = 0, double z = 0);
+// A new copy of the background clip at (x, y) and depth z; empty when the library lacks it.
+OClip* NewBackground(BackgroundClipId picture, double x = 0, double y = 0, double z = 0);
 
 bool IsOnScreen(const OEngine& screen, const OClip* clip);
 

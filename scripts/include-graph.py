@@ -12,7 +12,7 @@ import sys
 
 # The program's folders, bottom layer first. Each is one library (qv_<folder>) and may include
 # only the folders before it.
-LAYERS = ["platform", "data", "sound", "ui", "rules", "pieces", "control", "game", "screens", "shell"]
+LAYERS = ["data", "platform", "sound", "ui", "rules", "pieces", "control", "game", "screens", "shell"]
 
 # Folders on top of every layer: they may include anything and are listed, not checked.
 CONSUMERS = ["tools", "tests", "bench", "fuzz"]

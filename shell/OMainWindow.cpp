@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/AMyGame.h"
+#include "platform/KeyCodes.h"
 #include "screens/AClearTop10Wnd.h"
 #include "screens/AExitWnd.h"
 #include "screens/AGameOverWnd.h"
@@ -15,6 +16,7 @@
 #include "screens/ARestartWnd.h"
 #include "screens/ATop10Wnd.h"
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
@@ -25,8 +27,6 @@ OMainWindow* main_window = nullptr;
 
 namespace {
 
-constexpr int kMinimizeKey = 114; // F3
-constexpr int kInterfaceSounds = 7;
 constexpr int kMissingClipExitCode = 255;
 
 constexpr int kIntroSize = 400;
@@ -59,7 +59,7 @@ bool OMainWindow::OnCreate()
 {
     // Missing sounds are silent, not fatal.
     interface_sound.SetDeviceOpen(true);
-    for (int id = 0; id < kInterfaceSounds; ++id)
+    for (int id = 0; id < interface_sound_count; ++id)
         interface_sound.Load(id, DataPath("wav/i" + std::to_string(id) + ".wav").c_str());
 
     game_screen = new AMyGame(this);
@@ -163,7 +163,7 @@ void OMainWindow::OnLButtonUp(int x, int y)
 
 void OMainWindow::OnKeyDown(int key, int modifiers)
 {
-    if (key == kMinimizeKey)
+    if (key == key_code::f3)
         MinimizeOrRestore(false);
     if (active_screen)
         active_screen->KeyDown(key, modifiers);

@@ -1,22 +1,11 @@
 // Parses the canonical wave header and hands the samples to the device.
 #include "sound/OSoundData.h"
 
+#include "data/ByteOrder.h"
 #include "sound/WaveFile.h"
 
-namespace {
-
-uint16_t Read16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t Read32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-}  // namespace
+using byte_order::Read16;
+using byte_order::Read32;
 
 std::unique_ptr<OSoundData> OSoundData::FromFile(AudioDevice& device, const std::string& path)
 {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/KeyCodes.h"
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 #include "ui/OClipButton.h"
 
@@ -12,24 +14,14 @@ int AFramedWnd::ornament_timer = 0;
 
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
 constexpr int kMaxTick = 10;          // ms; a panel never moves clips more than one interval a tick
 constexpr int kOrnamentRest = 500;    // ms away from rest before the ornament is put back
 constexpr int kTopStripHeight = 18;
 constexpr double kSilentDepth = 10;   // controls this far back click without a sound
 
 // Interface sounds.
-constexpr int kClickSound = 0;
-constexpr int kOpenSound = 1;
-constexpr int kCloseSound = 2;
-constexpr int kOrnamentSound = 6;
 
 // Background clips of the frame.
-constexpr int kLeftBorderClip = 3;
-constexpr int kRightBorderClip = 4;
-constexpr int kBottomEdgeClip = 8;
-constexpr int kOrnamentClip = 35;
 
 // The frame shown now, also for a clip made of animations, whose own frame field is not kept up.
 int ShownFrame(const OClip& clip) {
@@ -85,24 +77,24 @@ void AFramedWnd::DiscardClip(OClip* clip) {
 }
 
 bool AFramedWnd::Build() {
-    right_border->CopyFrom(BackgroundClip(kRightBorderClip));
+    right_border->CopyFrom(BackgroundClip(BackgroundClipId::RightBorder));
     right_border->x = width - right_border->width + 2;
     right_border->y = 20;
     right_border->z = 2;
 
-    left_border->CopyFrom(BackgroundClip(kLeftBorderClip));
+    left_border->CopyFrom(BackgroundClip(BackgroundClipId::LeftBorder));
     left_border->x = 0;
     left_border->y = 20;
     left_border->z = 2;
 
-    bottom_border->CopyFrom(BackgroundClip(kBottomEdgeClip));
+    bottom_border->CopyFrom(BackgroundClip(BackgroundClipId::BottomBorder));
     bottom_border->x = 0;
     bottom_border->y = height - bottom_border->height;
     bottom_border->z = 1;
     bottom_border->SetColourKeyAll(0);
 
     if (ornament != nullptr) {
-        ornament->CopyFrom(BackgroundClip(kOrnamentClip));
+        ornament->CopyFrom(BackgroundClip(BackgroundClipId::Crest));
         ornament->x = (width - ornament->width) / 2;
         ornament->y = 7;
         ornament->z = -1;
@@ -138,7 +130,7 @@ void AFramedWnd::Tick(int elapsed) {
     if (ornament != nullptr && ornament_timer > kOrnamentRest) {
         if (ShownFrame(*ornament) != 0) {
             ornament->SetFrame(0);
-            interface_sound.Play(kOrnamentSound, false);
+            interface_sound.Play(SoundNumber(InterfaceSound::OrnamentRests), false);
         }
         ornament_timer = 0;
     }
@@ -147,14 +139,14 @@ void AFramedWnd::Tick(int elapsed) {
 
 OClipControl* AFramedWnd::MouseUp(int x, int y) {
     OClipControl* control = OEngine::MouseUp(x, y);
-    if (control != nullptr && control->z < kSilentDepth) interface_sound.Play(kClickSound, false);
+    if (control != nullptr && control->z < kSilentDepth) interface_sound.Play(SoundNumber(InterfaceSound::Click), false);
     return control;
 }
 
 int AFramedWnd::KeyDown(int key, int modifiers) {
-    if (key == kEnterKey)
+    if (key == key_code::enter)
         OnOk();
-    else if (key == kEscapeKey)
+    else if (key == key_code::escape)
         OnCancel();
     else
         OEngine::KeyDown(key, modifiers);
@@ -188,6 +180,6 @@ OEngine* AFramedWnd::Close(int result) {
     return previous_screen;
 }
 
-void AFramedWnd::PlayOpenSound() { interface_sound.Play(kOpenSound, true); }
+void AFramedWnd::PlayOpenSound() { interface_sound.Play(SoundNumber(InterfaceSound::PanelOpens), true); }
 
-void AFramedWnd::PlayCloseSound() { interface_sound.Play(kCloseSound, true); }
+void AFramedWnd::PlayCloseSound() { interface_sound.Play(SoundNumber(InterfaceSound::PanelCloses), true); }

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/ClipIndex.h"
 #include "ui/OClip.h"
 #include "ui/OClipButton.h"
 
-inline constexpr int background_clip_count = 36; // "clp/bg0.clp" .. "clp/bg35.clp"
-inline constexpr int button_clip_count = 22;     // "clp/but0.clp" .. "clp/but21.clp"
+inline constexpr int background_clip_count = ClipIndex(BackgroundClipId::Crest) + 1; // "clp/bg0.clp" .. "clp/bg35.clp"
+inline constexpr int button_clip_count = ClipIndex(ButtonClipId::CheckBox) + 1;       // "clp/but0.clp" .. "clp/but21.clp"
 
 // Read-only for screens: copy an entry with CopyFrom, never add it to a screen.
 extern std::vector<std::unique_ptr<OClip>> background_clips;
@@ -26,3 +27,5 @@ void FreeClipLibraries();
 // Entry of a library, or null when the index is outside it or the library is not loaded.
 const OClip* BackgroundClip(int index);
 const OClipButton* ButtonClip(int index);
+inline const OClip* BackgroundClip(BackgroundClipId id) { return BackgroundClip(ClipIndex(id)); }
+inline const OClipButton* ButtonClip(ButtonClipId id) { return ButtonClip(ClipIndex(id)); }

@@ -4,15 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/ByteOrder.h"
 #include "ui/ClipFormat.h"
 #include "ui/OBitmap.h"
 
 namespace {
 
-void PutInt(std::vector<uint8_t>& out, int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(bits >> shift));
-}
+void PutInt(std::vector<uint8_t>& out, int32_t value) { byte_order::Append32(out, static_cast<uint32_t>(value)); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TextRaster.h"
 #include "ui/ClipLibraries.h"
@@ -45,14 +46,11 @@ constexpr int kButtonToBottom = 22;
 constexpr int kMinHeight = 173; // as tall as the game's dialogs at least
 constexpr int kMaxLines = 12;
 constexpr int kFallbackLineHeight = 16;
-constexpr int kOkButtonClip = 7;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 32;
 constexpr int kButtonRadius = 7;
 constexpr int kShadowOffset = 4;
 
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
 constexpr int kWaitMs = 100;
 
 int Mix(int a, int b, float t)
@@ -168,7 +166,7 @@ void DrawRule(OBitmap& picture, int left, int y)
 void DrawButton(OBitmap& picture, const Rect& button, MessageButtonLook look)
 {
     const size_t look_index = static_cast<size_t>(look);
-    if (const OClip* clip = ButtonClip(kOkButtonClip);
+    if (const OClip* clip = ButtonClip(ButtonClipId::Ok);
         clip && look_index < clip->animations.size() && !clip->animations[look_index]->frames.empty()) {
         picture.Blit(clip->animations[look_index]->frames[0].get(), button.left, button.top);
         return;
@@ -289,7 +287,7 @@ MessageLayout LayOutMessage(const std::string& text, int window_width, int windo
         layout.line_height = kFallbackLineHeight;
     int button_width = kButtonWidth;
     int button_height = kButtonHeight;
-    if (const OClip* clip = ButtonClip(kOkButtonClip); clip && !clip->IsEmpty()) {
+    if (const OClip* clip = ButtonClip(ButtonClipId::Ok); clip && !clip->IsEmpty()) {
         button_width = clip->width;
         button_height = clip->height;
     }
@@ -387,7 +385,7 @@ void ShowMessageInWindow(Platform& platform, const std::string& text)
             open = false;
             break;
         case PlatformEventKind::KeyDown:
-            open = event.code != kEnterKey && event.code != kEscapeKey;
+            open = event.code != key_code::enter && event.code != key_code::escape;
             break;
         case PlatformEventKind::Paint:
             draw();

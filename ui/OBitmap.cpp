@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "data/ByteOrder.h"
 #include "platform/TextRaster.h"
 #include "ui/TextStyle.h"
 
@@ -30,7 +31,7 @@ int LastIndex(int size, int end) { return static_cast<int>(std::min<long long>(s
 int StrideFor(int width) { return ((width * 24 + 31) & ~31) / 8; }
 
 // Source pixel at p as 0xRRGGBB.
-inline int ColourAt(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16); }
+inline int ColourAt(const uint8_t* p) { return static_cast<int>(byte_order::Read24(p)); }
 
 // d moves from s towards d by weight a of 256; the result stays between s and d.
 inline uint8_t Blend(int s, int d, int a) { return static_cast<uint8_t>(s + (((d - s) * a) >> 8)); }
@@ -172,9 +173,7 @@ void OBitmap::Fill(const Rect& rect) {
     // One row by hand, the rest copied from it.
     uint8_t* first = Row(top) + static_cast<size_t>(left) * 3;
     for (int i = 0; i <= right - left; ++i) {
-        first[i * 3] = fill_colour & 255;
-        first[i * 3 + 1] = (fill_colour >> 8) & 255;
-        first[i * 3 + 2] = (fill_colour >> 16) & 255;
+        byte_order::Write24(first + i * 3, static_cast<uint32_t>(fill_colour));
     }
     const size_t bytes = static_cast<size_t>(right - left + 1) * 3;
     for (int r = top + 1; r <= bottom; ++r)
@@ -312,9 +311,7 @@ int OBitmap::PixelAt(int x, int y) const {
 void OBitmap::SetPixel(int x, int y, int colour) {
     assert(store_ && x >= 0 && x < Width() && y >= 0 && y < Height());
     uint8_t* p = Row(y) + static_cast<size_t>(x) * 3;
-    p[0] = colour & 255;
-    p[1] = (colour >> 8) & 255;
-    p[2] = (colour >> 16) & 255;
+    byte_order::Write24(p, static_cast<uint32_t>(colour));
 }
 
 int OBitmap::ShareCount() const { return store_ ? static_cast<int>(store_.use_count()) - 1 : 0; }

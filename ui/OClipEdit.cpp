@@ -1,19 +1,12 @@
 // The text field: editing keys and typed characters, the caret, scrolling and drawing the text.
 #include "ui/OClipEdit.h"
+#include "platform/KeyCodes.h"
 
 #include <algorithm>
 #include <string_view>
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kEnd = 35;
-constexpr int kHome = 36;
-constexpr int kLeft = 37;
-constexpr int kRight = 39;
-constexpr int kDelete = 46;
 constexpr int kCaretWidth = 2;
 constexpr int kCaretDrop = 3; // pixels between the top of the text area and the caret
 
@@ -100,7 +93,7 @@ void OClipEdit::ScrollToCaret() {
 int OClipEdit::KeyDown(int key, int) {
     const int length = static_cast<int>(text.size());
     switch (key) {
-    case kLeft:
+    case key_code::left:
         if (caret > 0) {
             if (caret == scroll_offset) {
                 --scroll_offset;
@@ -110,7 +103,7 @@ int OClipEdit::KeyDown(int key, int) {
         }
         UpdateCaret();
         break;
-    case kRight:
+    case key_code::right:
         if (caret < length) {
             if (CaretBeyondArea()) {
                 ++scroll_offset;
@@ -120,19 +113,19 @@ int OClipEdit::KeyDown(int key, int) {
         }
         UpdateCaret();
         break;
-    case kDelete:
+    case key_code::del:
         if (caret < length) {
             text.erase(static_cast<size_t>(caret), 1);
             RenderText();
         }
         break;
-    case kHome:
+    case key_code::home:
         caret = 0;
         scroll_offset = 0;
         RenderText();
         UpdateCaret();
         break;
-    case kEnd:
+    case key_code::end:
         caret = length;
         ScrollToCaret();
         RenderText();
@@ -145,13 +138,13 @@ int OClipEdit::KeyDown(int key, int) {
 }
 
 void OClipEdit::CharTyped(int character, int) {
-    if (character == kBackspace) {
+    if (character == key_code::backspace) {
         if (!text.empty() && caret > 0) {
             text.erase(static_cast<size_t>(caret) - 1, 1);
             --caret;
             ScrollToCaret();
         }
-    } else if (character == kTab || character == kEnter) {
+    } else if (character == key_code::tab || character == key_code::enter) {
         // Nothing to insert; the field is still redrawn below.
     } else if (character >= 32 && character <= 127 && static_cast<int>(text.size()) < max_length) {
         text.insert(static_cast<size_t>(caret), 1, static_cast<char>(character));

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/ByteOrder.h"
 #include "ui/ClipFormat.h"
 #include "ui/OClip.h"
 
@@ -18,8 +19,7 @@ public:
     bool ReadInt(int32_t& value) {
         if (Remaining() < 4) return false;
         const uint8_t* p = bytes_.data() + position_;
-        value = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                     static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+        value = static_cast<int32_t>(byte_order::Read32(p));
         position_ += 4;
         return true;
     }

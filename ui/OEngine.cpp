@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/KeyCodes.h"
+#include "platform/Platform.h"
 #include "ui/OClipControl.h"
 #include "ui/OWindowHost.h"
 
@@ -37,11 +39,6 @@ int FrameId(const OClip& clip) {
     return clip.animation * 1000 + clip.frame;
 }
 
-constexpr int kTab = 9;
-constexpr int kInsert = 45;
-constexpr int kKeyV = 86;
-constexpr int kNumpad0 = 96;
-constexpr int kCtrl = 2;
 constexpr int kMaxPaste = 100;
 constexpr int kMaxMotionFactor = 5;
 
@@ -192,8 +189,8 @@ OClipControl* OEngine::MouseUp(int px, int py) {
 }
 
 int OEngine::KeyDown(int key, int modifiers) {
-    const bool paste = (modifiers & kCtrl) != 0 && (key == kKeyV || key == kInsert || key == kNumpad0);
-    if (key == kTab) {
+    const bool paste = (modifiers & kCtrlBit) != 0 && (key == 'V' || key == key_code::insert || key == key_code::numpad_0);
+    if (key == key_code::tab) {
         for (size_t i = 0; i < controls.size(); ++i) {
             if (!controls[i]->focused) continue;
             controls[i]->SetFocus(false);

@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 
 #include "data/BlockCipher.h"
+#include "data/ByteOrder.h"
 #include "data/Crc32.h"
 #include "data/FileKeys.h"
 #include "data/Random.h"
@@ -124,8 +125,7 @@ TEST(SealedFile, RefusalReasons)
     BlockCipher(parameter_file_key).Encipher(plain, block);
     std::string sealed(reinterpret_cast<const char*>(block), 8);
     const uint32_t check = Crc32(plain, 8);
-    for (int i = 0; i < 4; ++i)
-        sealed += static_cast<char>(check >> (8 * i));
+    byte_order::Append32(sealed, check);
     EXPECT_EQ(Refusal(sealed, parameter_file_key), SealRefusal::BadCount);
 
     std::string damaged = SealText("abcdefghijklmnop", parameter_file_key);

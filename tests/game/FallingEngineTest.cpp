@@ -1,5 +1,7 @@
 // The falling engine's state machine: new figures, entering, landing, scoring, levels, pause.
 #include "EngineKit.h"
+#include "platform/KeyCodes.h"
+#include "sound/SoundIds.h"
 
 #include <algorithm>
 
@@ -84,11 +86,12 @@ TEST_F(EngineTest, AFigureBlockedOnceVisibleLandsNormally)
     e.Tick(step_time);
     EXPECT_EQ(e.glass_state, GlassState::Falling);
     EXPECT_EQ(e.glass_timer, figure_fall_time);
-    EXPECT_EQ(link.sounds, std::vector<int>{1});
+    EXPECT_EQ(link.sounds, std::vector<int>{SoundNumber(GameSound::PieceAppears)});
     e.Tick(figure_fall_time);
     EXPECT_EQ(e.glass_state, GlassState::NextFigure);
     EXPECT_EQ(e.current_figure, nullptr);
-    EXPECT_EQ(link.sounds, (std::vector<int>{1, 0}));
+    EXPECT_EQ(link.sounds,
+              (std::vector<int>{SoundNumber(GameSound::PieceAppears), SoundNumber(GameSound::PieceLands)}));
     e.Tick(0);
     EXPECT_EQ(e.glass_state, GlassState::Entering) << "the next figure still fits";
 }
@@ -107,7 +110,7 @@ TEST_F(EngineTest, FullLinesVanishCollapseAndScoreByTheChain)
     EXPECT_EQ(link.score, 100) << "four lines at once: 10 + 20 + 30 + 40";
     EXPECT_EQ(link.shown_elements, 4);
     EXPECT_EQ(e.prev_elem_count, 4);
-    EXPECT_EQ(link.sounds, std::vector<int>{2});
+    EXPECT_EQ(link.sounds, std::vector<int>{SoundNumber(GameSound::CellsVanish)});
 
     // One more element in the same chain is worth (4 + 1) x 10.
     e.AddElements(1);
@@ -146,7 +149,7 @@ TEST_F(EngineTest, ScoringAndLevelsFollowTheParameters)
         EXPECT_EQ(engine->current_level, c.level);
         EXPECT_EQ(link.shown_level, c.level);
         EXPECT_EQ(engine->current_elem_count, c.left);
-        EXPECT_EQ(std::count(link.sounds.begin(), link.sounds.end(), 5), c.level - 1);
+        EXPECT_EQ(std::count(link.sounds.begin(), link.sounds.end(), SoundNumber(GameSound::LevelUp)), c.level - 1);
     }
 }
 
@@ -177,8 +180,8 @@ TEST_F(EngineTest, PauseStopsTimersAndInputButNotTheStateOnResume)
     const int timer = e.glass_timer;
     const int x = e.current_figure->x;
     const int row = e.current_figure->row;
-    e.OnKeyDown(37, 0);
-    e.OnKeyDown(32, 0);
+    e.OnKeyDown(key_code::left, 0);
+    e.OnKeyDown(key_code::space, 0);
     for (int i = 0; i < 100; ++i)
         e.Tick(1000);
     EXPECT_EQ(e.glass_timer, timer);
@@ -188,7 +191,7 @@ TEST_F(EngineTest, PauseStopsTimersAndInputButNotTheStateOnResume)
 
     link.paused = false;
     e.SyncOptions();
-    e.OnKeyDown(37, 0);
+    e.OnKeyDown(key_code::left, 0);
     EXPECT_LT(e.current_figure->x, x) << "input reaches the controller again";
     e.Tick(timer);
     EXPECT_GT(e.current_figure->row, row);

@@ -16,6 +16,7 @@
 #include "game/AMyGame.h"
 #include "game/OptionsChoice.h"
 #include "game/SettingsFile.h"
+#include "platform/KeyCodes.h"
 #include "rules/Catalogue.h"
 #include "platform/HeadlessPlatform.h"
 #include "ui/ClipLibraries.h"
@@ -126,16 +127,17 @@ inline void WriteFixtureData(const fs::path& folder)
     const fs::path clp = folder / "clp";
     fs::create_directories(clp);
     for (int i = 0; i < background_clip_count; ++i) {
+        const auto id = static_cast<BackgroundClipId>(i);
         int width = 40, height = 20, frames = 1;
-        if (i == 0 || i == 2)
+        if (id == BackgroundClipId::LeftBackdrop || id == BackgroundClipId::RightBackdrop)
             width = 240, height = 600;
-        if (i == 1)
+        if (id == BackgroundClipId::MiddleBackdrop)
             width = 320, height = 600;
-        if (i == 34)
+        if (id == BackgroundClipId::GameSlot)
             width = 200, height = kSlotHeight;
-        if (i == 15 || i == 35)
+        if (id == BackgroundClipId::DifficultyDoor || id == BackgroundClipId::Crest)
             frames = 3; // the difficulty sign and the logo have a frame per state
-        WriteFramesClip(clp / ("bg" + std::to_string(i) + ".clp"), width, height, frames);
+        WriteFramesClip(clp / (ClipStem(id) + ".clp"), width, height, frames);
     }
     for (int i = 0; i < button_clip_count; ++i)
         WriteAnimatedClip(clp / ("but" + std::to_string(i) + ".clp"), 60, 22, 3, 1);
@@ -166,12 +168,6 @@ inline OConfig ReadSettingsTree(const fs::path& file)
     tree.Parse(text);
     return tree;
 }
-
-// Key codes.
-inline constexpr int kSpace = 32;
-inline constexpr int kEscape = 27;
-inline constexpr int kPause = 19;
-inline constexpr int kLeft = 37;
 
 class GameScreenTest : public ::testing::Test {
 protected:

@@ -56,7 +56,7 @@ TEST_F(GameScreen, ALongTickReachesTheEngineWholeButTheScreenTimersAtTenMillisec
     EXPECT_EQ(game.logo->frame, 0);
 
     // The pause labels blink every 600 counted milliseconds.
-    Key(kEscape);
+    Key(key_code::escape);
     ASSERT_TRUE(game.paused);
     ASSERT_NE(game.pause_labels[0], nullptr);
     Run(60, 35);
@@ -156,11 +156,11 @@ TEST_F(GameScreen, EscapePausesAndAKeyOrClickResumesButTheDragStripDoesNot)
 {
     AMyGame& game = Playing();
     ASSERT_TRUE(RunUntil(GlassState::Falling));
-    Key(kEscape);
+    Key(key_code::escape);
     EXPECT_TRUE(game.paused);
     EXPECT_TRUE(game.engine->paused);
     ASSERT_NE(game.pause_labels[0], nullptr);
-    Key(kEscape); // Escape while paused leaves it paused
+    Key(key_code::escape); // Escape while paused leaves it paused
     EXPECT_TRUE(game.paused);
     const int timer = game.engine->glass_timer;
     Run(10);
@@ -186,9 +186,9 @@ TEST_F(GameScreen, EscapePausesAndAKeyOrClickResumesButTheDragStripDoesNot)
     EXPECT_FALSE(game.engine->paused);
     EXPECT_EQ(game.pause_labels[0], nullptr);
 
-    Key(kPause);
+    Key(key_code::pause);
     EXPECT_TRUE(game.paused);
-    Key(kLeft);
+    Key(key_code::left);
     EXPECT_FALSE(game.paused);
 }
 
@@ -199,7 +199,7 @@ TEST_F(GameScreen, LosingTheFocusPausesPlayButNotADemo)
     Run(1);
     EXPECT_TRUE(game.paused);
     platform.foreground = true;
-    Key(kLeft);
+    Key(key_code::left);
     EXPECT_FALSE(game.paused);
 
     ClickClip(game.demo_button);
@@ -238,7 +238,7 @@ TEST_F(GameScreen, TheDemoGivesBackTheOptionsAndTheGameBeforeIt)
     // Play a few pieces so the game has a board worth keeping.
     for (int piece = 0; piece < 4; ++piece) {
         ASSERT_TRUE(RunUntil(GlassState::Falling));
-        Key(kSpace);
+        Key(key_code::space);
         ASSERT_TRUE(RunUntil(GlassState::NextFigure));
     }
     ASSERT_TRUE(RunUntil(GlassState::Falling));
@@ -260,7 +260,7 @@ TEST_F(GameScreen, TheDemoGivesBackTheOptionsAndTheGameBeforeIt)
     EXPECT_TRUE(game.demo);
     game.score = 7; // the demo keeps its own score
 
-    Key(kLeft);
+    Key(key_code::left);
     EXPECT_FALSE(game.demo);
     EXPECT_EQ(game.demo_labels[0], nullptr);
     EXPECT_EQ(game.game_speed, 1);
@@ -310,7 +310,7 @@ TEST_F(GameScreen, GameOverOpensThePanelAndTheNextGameFollowsItsClosing)
     // Fill the well by dropping every piece at once.
     for (int i = 0; i < 100000 && game.engine->glass_state != GlassState::Stopped && active_screen == &game; ++i) {
         if (game.engine->glass_state == GlassState::Falling)
-            Key(kSpace);
+            Key(key_code::space);
         Run(1);
     }
     EXPECT_EQ(game_over.opened, 1);

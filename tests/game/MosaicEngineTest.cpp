@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "rules/RSquareGlass.h"
+#include "sound/SoundIds.h"
 
 namespace {
 
@@ -148,12 +149,12 @@ TEST_F(EngineTest, AClickGlidesTheFigureThereAndPutsItDown)
     link.sounds.clear();
     e.OnMouseDown(300, 560);
     EXPECT_EQ(e.glass_state, GlassState::Gliding);
-    EXPECT_EQ(link.sounds, std::vector<int>{4});
+    EXPECT_EQ(link.sounds, std::vector<int>{SoundNumber(GameSound::Swoosh)});
     e.Tick(0);
     EXPECT_EQ(e.glass_timer, place_glide_time);
     ASSERT_TRUE(TickUntil(GlassState::NextFigure, 10, 1000));
     EXPECT_EQ(e.current_figure, nullptr);
-    EXPECT_EQ(link.sounds.back(), 0);
+    EXPECT_EQ(link.sounds.back(), SoundNumber(GameSound::PieceLands));
     EXPECT_EQ(CountCells(*e.glass), cells);
     int lowest = 0;
     for (int r = 0; r < e.glass->height; ++r)

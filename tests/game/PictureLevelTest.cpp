@@ -5,6 +5,7 @@
 
 #include "game/PictureLevels.h"
 #include "rules/RSquareGlass.h"
+#include "sound/SoundIds.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(EngineTest, AClearedPictureMovesToTheNextAndDiscardsBothFigures)
     link.sounds.clear();
     e.Tick(0);
     EXPECT_EQ(e.current_level, 2);
-    EXPECT_EQ(link.sounds, std::vector<int>{5});
+    EXPECT_EQ(link.sounds, std::vector<int>{SoundNumber(GameSound::LevelUp)});
     EXPECT_EQ(e.current_figure, nullptr);
     EXPECT_EQ(e.next_figure, nullptr);
     EXPECT_EQ(link.screen.clips.size(), board_clips);

@@ -79,8 +79,8 @@ TEST_F(Settings, AutosaveRestoresTheExactGameInProgress)
     for (int piece = 0; piece < 5; ++piece) {
         for (int i = 0; i < 5000 && first.engine->glass_state != GlassState::Falling; ++i)
             Run(1);
-        Key(kLeft);
-        Key(kSpace);
+        Key(key_code::left);
+        Key(key_code::space);
         for (int i = 0; i < 5000 && first.engine->glass_state != GlassState::NextFigure; ++i)
             Run(1);
     }
@@ -397,7 +397,7 @@ TEST_F(Settings, HandEditedSavedGamesNeverCrash)
         const int state = static_cast<int>(game.engine->glass_state);
         EXPECT_TRUE(state >= 0 && state <= 7) << state;
         Run(300);
-        Key(kSpace);
+        Key(key_code::space);
         Run(300);
         DestroyScreen();
     }

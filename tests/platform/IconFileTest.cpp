@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "data/ByteOrder.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/IconFile.h"
 
@@ -16,8 +17,7 @@ namespace {
 
 void Put(std::string& out, uint32_t value, int bytes)
 {
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>(value >> (8 * i));
+    byte_order::Append(out, value, bytes);
 }
 
 // A 24-bit BMP whose header claims width x height (info_size 40, or 12 for the oldest header) and

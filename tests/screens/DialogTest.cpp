@@ -8,14 +8,13 @@
 
 #include "ScreenKit.h"
 #include "game/AMyGame.h"
+#include "platform/KeyCodes.h"
 #include "screens/AExitWnd.h"
 #include "screens/ARestartWnd.h"
 #include "ui/ClipLibraries.h"
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 // The screen under a dialog: remembers the results its children closed with.
 class Under : public OEngine {
@@ -47,19 +46,19 @@ protected:
 };
 
 TEST_F(Dialogs, TitleAndButtonsComeFromTheLibrary) {
-    for (int which : {27, 28}) {
+    for (BackgroundClipId which : {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle}) {
         std::unique_ptr<ASmallWnd> dialog;
-        if (which == 27)
+        if (which == BackgroundClipId::ExitTitle)
             dialog = std::make_unique<AExitWnd>(&host, 259, 127, 285, 173);
         else
             dialog = std::make_unique<ARestartWnd>(&host, 259, 127, 285, 173);
         ASSERT_TRUE(dialog->Build());
         ASSERT_TRUE(dialog->title_clip && dialog->ok_button && dialog->cancel_button);
-        EXPECT_EQ(dialog->title_clip->width, background_clips[which]->width);
-        EXPECT_EQ(dialog->title_clip->x, (285 - background_clips[which]->width) / 2);
+        EXPECT_EQ(dialog->title_clip->width, BackgroundClip(which)->width);
+        EXPECT_EQ(dialog->title_clip->x, (285 - BackgroundClip(which)->width) / 2);
         EXPECT_EQ(dialog->ok_button->x, 35);
-        EXPECT_EQ(dialog->ok_button->width, button_clips[5]->width);
-        EXPECT_EQ(dialog->cancel_button->x, 285 - button_clips[6]->width - 35);
+        EXPECT_EQ(dialog->ok_button->width, ButtonClip(ButtonClipId::Yes)->width);
+        EXPECT_EQ(dialog->cancel_button->x, 285 - ButtonClip(ButtonClipId::No)->width - 35);
         EXPECT_EQ(dialog->ok_button->y, 120);
         EXPECT_EQ(dialog->cancel_button->z, -4);
         EXPECT_EQ(dialog->ornament, nullptr);
@@ -70,7 +69,7 @@ TEST_F(Dialogs, ExitConfirmedSavesThenAsksTheWindowToClose) {
     AExitWnd dialog(&host, 259, 127, 285, 173);
     dialog.Build();
     dialog.Open(&slot);
-    dialog.KeyDown(kEnter, 0);
+    dialog.KeyDown(key_code::enter, 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "quorvane.dat"));
     EXPECT_EQ(host.close_requests, 1);
 }
@@ -82,7 +81,7 @@ TEST_F(Dialogs, CancelsCloseWithTheirResults) {
     restart_dialog.Build();
 
     exit_dialog.Open(&slot);
-    exit_dialog.KeyDown(kEscape, 0);
+    exit_dialog.KeyDown(key_code::escape, 0);
     // By the button: press and release on it.
     restart_dialog.Open(&slot);
     const OClipButton& cancel = *restart_dialog.cancel_button;
@@ -109,7 +108,7 @@ TEST_F(Dialogs, RestartConfirmedDuringADemoBringsTheOptionsBack) {
     game_screen->level = 0;
 
     dialog.Open(&slot);
-    dialog.KeyDown(kEnter, 0);
+    dialog.KeyDown(key_code::enter, 0);
     EXPECT_FALSE(game_screen->demo);
     EXPECT_FALSE(game_screen->sound_on);
     EXPECT_EQ(game_screen->level, 2);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ScreenKit.h"
+#include "platform/KeyCodes.h"
 #include "sound/OSound.h"
 #include "ui/AFramedWnd.h"
 #include "ui/ASmallWnd.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 // A control that writes down the keys it gets while focused.
 class KeyRecorder : public OClipControl {
@@ -79,9 +78,9 @@ TEST_F(FramedPanel, BuildPlacesTheFrameFromTheLibrary) {
     Panel panel(&host, 257, 0, 288, 584, title, ok, cancel);
     ASSERT_TRUE(panel.Build());
 
-    const OClip& right = *background_clips[4];
-    const OClip& bottom = *background_clips[8];
-    const OClip& ornament = *background_clips[35];
+    const OClip& right = *BackgroundClip(BackgroundClipId::RightBorder);
+    const OClip& bottom = *BackgroundClip(BackgroundClipId::BottomBorder);
+    const OClip& ornament = *BackgroundClip(BackgroundClipId::Crest);
     EXPECT_EQ(panel.right_border->x, 288 - right.width + 2);
     EXPECT_EQ(panel.right_border->y, 20);
     EXPECT_EQ(panel.left_border->x, 0);
@@ -93,7 +92,7 @@ TEST_F(FramedPanel, BuildPlacesTheFrameFromTheLibrary) {
     EXPECT_EQ(title->x, (288 - 101) / 2); // 93: truncated
     EXPECT_EQ(title->y, 0);
     // The copies share the library's pixels.
-    EXPECT_EQ(panel.left_border->CurrentFrame()->Pixels(), background_clips[3]->CurrentFrame()->Pixels());
+    EXPECT_EQ(panel.left_border->CurrentFrame()->Pixels(), BackgroundClip(BackgroundClipId::LeftBorder)->CurrentFrame()->Pixels());
 
     // Back to front: borders, bottom edge, the depth-0 clips, ornament, the title appended last.
     ASSERT_EQ(panel.clips.size(), 8u);
@@ -128,10 +127,10 @@ TEST_F(FramedPanel, EnterAndEscapeCallTheHooksWithAndWithoutButtons) {
         panel.close_on_hooks = true;
 
         panel.Open(&slot);
-        EXPECT_EQ(panel.KeyDown(kEnter, 0), 0);
+        EXPECT_EQ(panel.KeyDown(key_code::enter, 0), 0);
         EXPECT_EQ(slot, &game);
         panel.Open(&slot);
-        panel.KeyDown(kEscape, 0);
+        panel.KeyDown(key_code::escape, 0);
         EXPECT_EQ(slot, &game);
         panel.KeyDown('A', 0);
         EXPECT_EQ(panel.hooks, (std::vector<std::string>{"ok", "cancel"}));
@@ -144,8 +143,8 @@ TEST_F(FramedPanel, BaseHooksLeaveThePanelOpen) {
     AFramedWnd panel(&host, 257, 0, 288, 584);
     panel.Build();
     panel.Open(&slot);
-    panel.KeyDown(kEnter, 0);
-    panel.KeyDown(kEscape, 0);
+    panel.KeyDown(key_code::enter, 0);
+    panel.KeyDown(key_code::escape, 0);
     EXPECT_EQ(slot, &panel);
     panel.Close(0);
 }
@@ -158,7 +157,7 @@ TEST_F(FramedPanel, ReleasingOnAControlClicksAfterItsAction) {
     Panel panel(&host, 257, 0, 288, 584, nullptr, ok, cancel);
     auto* far_back = SolidButton(30, 20, 0x500000);
     far_back->x = 100, far_back->y = 300, far_back->z = 10;
-    auto* box = new OClipCheckBox(button_clips[21].get());
+    auto* box = new OClipCheckBox(ButtonClip(ButtonClipId::CheckBox));
     box->x = 100, box->y = 400;
     panel.AddControl(far_back);
     panel.AddControl(box);
@@ -297,8 +296,8 @@ TEST_F(FramedPanel, OpeningAndClosingSound) {
 }
 
 TEST_F(FramedPanel, EmptyLibraryClipsLeaveThatEdgeOut) {
-    background_clips[4] = std::make_unique<OClip>();
-    background_clips[35] = std::make_unique<OClip>();
+    background_clips[ClipIndex(BackgroundClipId::RightBorder)] = std::make_unique<OClip>();
+    background_clips[ClipIndex(BackgroundClipId::Crest)] = std::make_unique<OClip>();
     Panel panel(&host, 257, 0, 288, 584);
     panel.Build();
     EXPECT_EQ(panel.clips.size(), 3u); // strip, left, bottom

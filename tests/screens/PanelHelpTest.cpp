@@ -48,36 +48,36 @@ TEST_F(Help, PagesTurnWithTheButtonsAndTheKeys) {
     Shot("help_first_page");
 
     // Up and Page Up on the first page do nothing.
-    Key(kUp);
-    Key(kPageUp);
+    Key(key_code::up);
+    Key(key_code::page_up);
     EXPECT_EQ(help->current_page, 0);
 
     Click(*help, help->next_page_button);
     EXPECT_EQ(help->current_page, 1);
     EXPECT_TRUE(PrevShown());
-    Key(kUp);
+    Key(key_code::up);
     EXPECT_EQ(help->current_page, 0);
-    for (int i = 0; i < help->last_page; ++i) Key(i % 2 == 0 ? kDown : kPageDown);
+    for (int i = 0; i < help->last_page; ++i) Key(i % 2 == 0 ? key_code::down : key_code::page_down);
     EXPECT_EQ(help->current_page, help->last_page);
     EXPECT_FALSE(NextShown());
     EXPECT_TRUE(PrevShown());
     Shot("help_last_page");
-    Key(kDown);
-    Key(kPageDown);
+    Key(key_code::down);
+    Key(key_code::page_down);
     EXPECT_EQ(help->current_page, help->last_page);
     EXPECT_EQ(active_screen, help.get());
 }
 
 TEST_F(Help, EnterAndEscapeCloseAndThePageStays) {
     OpenHelp();
-    Key(kDown);
-    Key(kEscape);
+    Key(key_code::down);
+    Key(key_code::escape);
     EXPECT_EQ(active_screen, game.get());
     OpenHelp();
     EXPECT_EQ(help->current_page, 1);
     EXPECT_TRUE(PrevShown());
     EXPECT_EQ(NextShown(), help->last_page != 1);
-    Key(kEnter);
+    Key(key_code::enter);
     EXPECT_EQ(active_screen, game.get());
     Click(*game, game->help_button);
     EXPECT_EQ(active_screen, help.get());
@@ -104,10 +104,10 @@ TEST_F(Help, TextOnOnePageShowsNeitherPageButton) {
     one_page.Open(&active_screen);
     EXPECT_FALSE(one_page.prev_page_button->visible);
     EXPECT_FALSE(one_page.next_page_button->visible);
-    Key(kDown);
-    Key(kUp);
+    Key(key_code::down);
+    Key(key_code::up);
     EXPECT_EQ(one_page.current_page, 0);
-    Key(kEscape);
+    Key(key_code::escape);
     EXPECT_EQ(active_screen, game.get());
 }
 

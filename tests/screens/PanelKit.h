@@ -11,6 +11,7 @@
 
 #include "game/AMyGame.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/KeyCodes.h"
 #include "screens/AClearTop10Wnd.h"
 #include "screens/AGameOverWnd.h"
 #include "screens/AHelpWnd.h"
@@ -71,9 +72,3 @@ protected:
     std::unique_ptr<AClearTop10Wnd> clear_scores;
 };
 
-inline constexpr int kEnter = 13;
-inline constexpr int kEscape = 27;
-inline constexpr int kPageUp = 33;
-inline constexpr int kPageDown = 34;
-inline constexpr int kUp = 38;
-inline constexpr int kDown = 40;

@@ -4,14 +4,13 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "data/ByteOrder.h"
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 
 namespace {
 
-constexpr int kBackgroundCount = 36;
-constexpr int kButtonCount = 22;
-constexpr int kInterfaceSounds = 7;
 
 OBitmap* SolidFrame(int w, int h, int colour) {
     auto* frame = new OBitmap(w, h);
@@ -25,9 +24,7 @@ std::vector<uint8_t> ShortWave() {
     const uint32_t rate = 8000;
     const uint32_t length = 400;
     std::vector<uint8_t> out;
-    auto put = [&out](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    };
+    auto put = [&out](uint32_t value, int bytes) { byte_order::Append(out, value, bytes); };
     auto tag = [&out](const char* text) { out.insert(out.end(), text, text + 4); };
     tag("RIFF");
     put(36 + length, 4);
@@ -81,12 +78,12 @@ void LibraryTest::SetUp() {
     std::filesystem::create_directories(folder);
 
     FreeClipLibraries();
-    for (int i = 0; i < kBackgroundCount; ++i)
-        background_clips.emplace_back(i == 35 ? OrnamentClip(40, 12) : SolidClip(20 + i, 30 + i, 0x0A0B00 + i));
-    for (int i = 0; i < kButtonCount; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
+    for (int i = 0; i < background_clip_count; ++i)
+        background_clips.emplace_back(i == ClipIndex(BackgroundClipId::Crest) ? OrnamentClip(40, 12) : SolidClip(20 + i, 30 + i, 0x0A0B00 + i));
+    for (int i = 0; i < button_clip_count; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
 
     const std::vector<uint8_t> wave = ShortWave();
-    for (int id = 0; id < kInterfaceSounds; ++id) {
+    for (int id = 0; id < interface_sound_count; ++id) {
         const auto path = folder / ("i" + std::to_string(id) + ".wav");
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()),
                                                     static_cast<std::streamsize>(wave.size()));

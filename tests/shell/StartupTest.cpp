@@ -12,6 +12,7 @@
 #include "data/SealedFile.h"
 #include "game/AMyGame.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/KeyCodes.h"
 #include "shell/OMainWindow.h"
 #include "sound/OSound.h"
 #include "ui/ClipLibraries.h"
@@ -23,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSpace = 32;
 
 bool HaveGeneratedData() {
     return fs::exists(fs::path(QV_BUILD_DIR) / "clp" / "bg35.clp") && fs::exists(fs::path(QV_BUILD_DIR) / "main.dat");
@@ -63,7 +63,7 @@ protected:
     }
     // The intro gives way at a key; the next tick takes it away.
     void SkipIntro() {
-        window.OnKeyDown(kSpace, 0);
+        window.OnKeyDown(key_code::space, 0);
         window.OnTick(10);
     }
     // Closes the window from outside and runs the loop to its end.
@@ -95,8 +95,8 @@ TEST_F(Startup, IntroRunsCentredAt400ThenTheGameScreenCentredAt800By600) {
     EXPECT_EQ(active_screen, intro_screen);
     EXPECT_EQ(intro_screen->background_colour, 0xC8C8C8);
     EXPECT_EQ(game_screen->redraw_mode, 3);
-    EXPECT_EQ(background_clips.size(), 36u);
-    EXPECT_EQ(button_clips.size(), 22u);
+    EXPECT_EQ(background_clips.size(), static_cast<size_t>(background_clip_count));
+    EXPECT_EQ(button_clips.size(), static_cast<size_t>(button_clip_count));
     for (OEngine* panel : {help_panel, game_over_panel, options_panel, top_ten_panel, exit_dialog, restart_dialog,
                            clear_scores_dialog}) {
         ASSERT_NE(panel, nullptr);
@@ -156,7 +156,7 @@ TEST_F(Startup, ExitConfirmedSavesAndEndsTheLoop) {
     ASSERT_TRUE(Start());
     SkipIntro();
     exit_dialog->Open(&active_screen);
-    exit_dialog->KeyDown(13, 0);
+    exit_dialog->KeyDown(key_code::enter, 0);
     ASSERT_TRUE(fs::exists(SettingsFile()));
     fs::remove(SettingsFile());
     window.Run(); // the window is closed: the loop ends at once and the teardown saves again
@@ -188,7 +188,7 @@ TEST_F(StartupDeathTest, MissingBackgroundClipSevenEndsTheProgramBeforeAnyButton
 TEST_F(StartupDeathTest, WithoutASystemBoxTheMessageWaitsInTheWindowAndTheExitCodeStays) {
     UseDataWithoutClipSeven(folder);
     platform.message_box_succeeds = false;
-    for (int key : {13, 27}) {
+    for (int key : {key_code::enter, key_code::escape}) {
         SCOPED_TRACE(key);
         platform.events.clear();
         platform.Inject(PlatformEventKind::KeyDown, key);

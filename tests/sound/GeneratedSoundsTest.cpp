@@ -1,23 +1,18 @@
 // Every wave file the build synthesises is one the player accepts, short, and clean.
 #include "SoundFixture.h"
 
+#include "data/ByteOrder.h"
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "sound/WaveFile.h"
 
 #include <cstdlib>
 
 namespace {
 
-uint32_t Read32(const std::vector<uint8_t>& b, size_t at)
-{
-    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-           static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
+uint32_t Read32(const std::vector<uint8_t>& b, size_t at) { return byte_order::Read32(b.data() + at); }
 
-int Read16(const std::vector<uint8_t>& b, size_t at)
-{
-    return b[at] | b[at + 1] << 8;
-}
+int Read16(const std::vector<uint8_t>& b, size_t at) { return byte_order::Read16(b.data() + at); }
 
 int Sample(const std::vector<uint8_t>& b, size_t index)
 {
@@ -30,9 +25,12 @@ TEST_F(SoundTest, GeneratedWaveFilesPassThePlayersRules)
 {
     OSound sound;
     ASSERT_TRUE(sound.SetDeviceOpen(true));
-    const char* names[] = {"g0", "g1", "g2", "g3", "g4", "g5", "i0", "i1", "i2", "i3", "i4", "i5", "i6"};
+    // Every file the program loads: wav/g0.wav .. and wav/i0.wav ..
+    std::vector<std::string> names;
+    for (int n = 0; n < game_sound_count; ++n) names.push_back("g" + std::to_string(n));
+    for (int n = 0; n < interface_sound_count; ++n) names.push_back("i" + std::to_string(n));
     int id = 0;
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::string path = std::string(QV_BUILD_DIR) + "/wav/" + name + ".wav";
         std::vector<uint8_t> bytes;

@@ -6,19 +6,9 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "data/ByteOrder.h"
+
 namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t value)
-{
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value)
-{
-    Put16(out, value & 0xffff);
-    Put16(out, value >> 16);
-}
 
 void PutTag(std::vector<uint8_t>& out, const char* tag)
 {
@@ -35,18 +25,18 @@ std::vector<uint8_t> MakeWave(const WaveShape& shape)
     const uint32_t length = static_cast<uint32_t>(shape.frames * block);
     std::vector<uint8_t> out;
     PutTag(out, "RIFF");
-    Put32(out, 36 + length);
+    byte_order::Append32(out, 36 + length);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, static_cast<uint32_t>(shape.format_tag));
-    Put16(out, static_cast<uint32_t>(shape.channels));
-    Put32(out, static_cast<uint32_t>(shape.rate));
-    Put32(out, static_cast<uint32_t>(shape.rate * block));
-    Put16(out, static_cast<uint32_t>(block));
-    Put16(out, static_cast<uint32_t>(shape.bits));
+    byte_order::Append32(out, 16);
+    byte_order::Append16(out, static_cast<uint32_t>(shape.format_tag));
+    byte_order::Append16(out, static_cast<uint32_t>(shape.channels));
+    byte_order::Append32(out, static_cast<uint32_t>(shape.rate));
+    byte_order::Append32(out, static_cast<uint32_t>(shape.rate * block));
+    byte_order::Append16(out, static_cast<uint32_t>(block));
+    byte_order::Append16(out, static_cast<uint32_t>(shape.bits));
     PutTag(out, "data");
-    Put32(out, static_cast<uint32_t>(length + shape.claimed_extra));
+    byte_order::Append32(out, static_cast<uint32_t>(length + shape.claimed_extra));
     for (int frame = 0; frame < shape.frames; ++frame) {
         const double value = 0.2 * std::sin(frame * 0.3);
         for (int channel = 0; channel < shape.channels; ++channel) {
@@ -54,8 +44,7 @@ std::vector<uint8_t> MakeWave(const WaveShape& shape)
                 out.push_back(static_cast<uint8_t>(128 + std::lround(value * 127)));
             } else {
                 const int32_t sample = static_cast<int32_t>(std::lround(value * 32767)) << (shape.bits - 16);
-                for (int i = 0; i < bytes_per_sample; ++i)
-                    out.push_back(static_cast<uint8_t>(sample >> (8 * i)));
+                byte_order::Append(out, static_cast<uint32_t>(sample), bytes_per_sample);
             }
         }
     }

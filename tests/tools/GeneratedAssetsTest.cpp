@@ -11,6 +11,7 @@
 #include "data/OConfig.h"
 #include "data/SealedFile.h"
 #include "rules/Catalogue.h"
+#include "ui/ClipLibraries.h"
 #include "ui/OClip.h"
 
 namespace {
@@ -88,11 +89,11 @@ TEST(GeneratedAssets, CellSetsHaveEmptyColoursShadowAndGhostPerOrientation) {
 }
 
 TEST(GeneratedAssets, ButtonsHaveNormalPressedAndHighlightedLooks) {
-    for (int i = 0; i < 22; ++i) {
+    for (int i = 0; i < button_clip_count; ++i) {
         auto clip = Load("clp/but" + std::to_string(i) + ".clp");
         EXPECT_GE(clip->animation_count, 3) << i;
     }
-    EXPECT_EQ(Load("clp/but21.clp")->animation_count, 6) << "check box: two states, pressed and highlighted";
+    EXPECT_EQ(Load("clp/" + ClipStem(ButtonClipId::CheckBox) + ".clp")->animation_count, 6) << "check box: two states, pressed and highlighted";
 }
 
 TEST(GeneratedAssets, DigitsRestOnTheirFirstAndLastFrames) {
@@ -114,11 +115,12 @@ TEST(GeneratedAssets, PicturesFitTheLayout) {
     // Game buttons all share one size; the slot's window is cut for it.
     const int width = Load("clp/sb0.clp")->width;
     for (int i = 1; i < 18; ++i) EXPECT_EQ(Load("clp/sb" + std::to_string(i) + ".clp")->width, width);
-    EXPECT_EQ(Load("clp/bg0.clp")->width, 240);
-    EXPECT_EQ(Load("clp/bg1.clp")->width, 320);
-    EXPECT_EQ(Load("clp/bg2.clp")->height, 600);
-    EXPECT_EQ(Load("clp/bg15.clp")->frame_count, 3) << "one difficulty sign per level";
-    for (int i : {27, 28, 29}) EXPECT_LE(Load("clp/bg" + std::to_string(i) + ".clp")->width, 285);
+    EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::LeftBackdrop) + ".clp")->width, 240);
+    EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::MiddleBackdrop) + ".clp")->width, 320);
+    EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::RightBackdrop) + ".clp")->height, 600);
+    EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::DifficultyDoor) + ".clp")->frame_count, 3) << "one difficulty sign per level";
+    for (BackgroundClipId title : {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle, BackgroundClipId::ClearScoresTitle})
+        EXPECT_LE(Load("clp/" + ClipStem(title) + ".clp")->width, 285);
     EXPECT_EQ(Load("clp/i1.clp")->width, 400);
 }
 

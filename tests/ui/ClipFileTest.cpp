@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ByteOrder.h"
 #include "ui/ClipWriter.h"
 #include "ui/OClip.h"
 
@@ -14,9 +15,7 @@ namespace {
 std::vector<uint8_t> Solid(int w, int h, int colour) {
     std::vector<uint8_t> pixels;
     for (int i = 0; i < w * h; ++i) {
-        pixels.push_back(static_cast<uint8_t>(colour));
-        pixels.push_back(static_cast<uint8_t>(colour >> 8));
-        pixels.push_back(static_cast<uint8_t>(colour >> 16));
+        byte_order::Append(pixels, static_cast<uint32_t>(colour), 3);
     }
     return pixels;
 }
@@ -24,14 +23,12 @@ std::vector<uint8_t> Solid(int w, int h, int colour) {
 // A solid image whose top-left pixel has its own colour.
 std::vector<uint8_t> Cornered(int w, int h, int colour, int corner) {
     std::vector<uint8_t> pixels = Solid(w, h, colour);
-    pixels[0] = static_cast<uint8_t>(corner);
-    pixels[1] = static_cast<uint8_t>(corner >> 8);
-    pixels[2] = static_cast<uint8_t>(corner >> 16);
+    byte_order::Write24(pixels.data(), static_cast<uint32_t>(corner));
     return pixels;
 }
 
 void PutInt(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    byte_order::Write32(bytes.data() + at, static_cast<uint32_t>(value));
 }
 
 bool Load(OClip& clip, const std::vector<uint8_t>& bytes) { return clip.LoadFromBytes(bytes); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/KeyCodes.h"
+#include "platform/Platform.h"
 #include "ui/AProgressBar.h"
 #include "ui/OClipButton.h"
 #include "ui/OClipCheckBox.h"
@@ -200,11 +202,11 @@ TEST_F(EditTest, TypingAndPastingStopAtMaxLength) {
     EXPECT_EQ(edit->text, "abcdefghijklmno");
     EXPECT_EQ(edit->caret, 15);
 
-    screen.KeyDown(36, 0); // Home
-    for (int i = 0; i < 15; ++i) screen.KeyDown(46, 0); // Delete
+    screen.KeyDown(key_code::home, 0);
+    for (int i = 0; i < 15; ++i) screen.KeyDown(key_code::del, 0);
     EXPECT_EQ(edit->text, "");
     host.clipboard = "ABCDEFGHIJKLMNOPQRST";
-    screen.KeyDown('V', 2);
+    screen.KeyDown('V', kCtrlBit);
     EXPECT_EQ(edit->text, "ABCDEFGHIJKLMNO");
     screen.KeyDown('V', 0); // without Ctrl it is only a key
     EXPECT_EQ(edit->text.size(), 15u);
@@ -216,26 +218,26 @@ TEST_F(EditTest, EditingKeysAtTheEdgesChangeNothing) {
     Type(std::string(1, static_cast<char>(233)));
     Type("\t\r");
     EXPECT_EQ(edit->text, "abc");
-    screen.KeyDown(46, 0); // Delete at the end
+    screen.KeyDown(key_code::del, 0); // at the end
     EXPECT_EQ(edit->text, "abc");
-    screen.KeyDown(39, 0); // Right at the end
+    screen.KeyDown(key_code::right, 0); // at the end
     EXPECT_EQ(edit->caret, 3);
-    screen.KeyDown(36, 0); // Home
+    screen.KeyDown(key_code::home, 0);
     Type("\b");            // Backspace at 0
     EXPECT_EQ(edit->text, "abc");
-    screen.KeyDown(37, 0); // Left at 0
+    screen.KeyDown(key_code::left, 0); // at 0
     EXPECT_EQ(edit->caret, 0);
 
-    screen.KeyDown(39, 0);
+    screen.KeyDown(key_code::right, 0);
     Type("X");
     EXPECT_EQ(edit->text, "aXbc");
     Type("\b\b");
     EXPECT_EQ(edit->text, "bc");
     EXPECT_EQ(edit->caret, 0);
-    screen.KeyDown(35, 0); // End
+    screen.KeyDown(key_code::end, 0);
     EXPECT_EQ(edit->caret, 2);
-    screen.KeyDown(37, 0);
-    screen.KeyDown(46, 0);
+    screen.KeyDown(key_code::left, 0);
+    screen.KeyDown(key_code::del, 0);
     EXPECT_EQ(edit->text, "b");
 }
 
@@ -264,17 +266,17 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretNearTheRightEdge) {
     const std::string long_text(30, 'm');
     Type(long_text);
     EXPECT_GT(edit->scroll_offset, 0);
-    screen.KeyDown(36, 0); // Home
+    screen.KeyDown(key_code::home, 0);
     EXPECT_EQ(edit->scroll_offset, 0);
-    screen.KeyDown(35, 0); // End: scrolled as far as fits, then one back
+    screen.KeyDown(key_code::end, 0); // scrolled as far as fits, then one back
     const int s = edit->scroll_offset;
     ASSERT_GT(s, 0);
     EXPECT_LE(Width(long_text.substr(s + 1)), 60);
     EXPECT_GT(Width(long_text.substr(s)), 60);
     // Walking left to the first shown character scrolls back one at a time.
-    for (int i = 0; i < 30 - s; ++i) screen.KeyDown(37, 0);
+    for (int i = 0; i < 30 - s; ++i) screen.KeyDown(key_code::left, 0);
     EXPECT_EQ(edit->caret, s);
-    screen.KeyDown(37, 0);
+    screen.KeyDown(key_code::left, 0);
     EXPECT_EQ(edit->scroll_offset, s - 1);
     EXPECT_EQ(edit->caret, s - 1);
 }
@@ -329,7 +331,7 @@ TEST(CheckBox, RichClipShowsPressedAndHighlightedLooks) {
     EXPECT_EQ(box.animation, 5);
     EXPECT_FALSE(box.MouseMove(50, 5, false));
     EXPECT_EQ(box.animation, 1);
-    EXPECT_EQ(box.KeyDown(13, 0), 0);
+    EXPECT_EQ(box.KeyDown(key_code::enter, 0), 0);
     box.Uncheck();
     EXPECT_FALSE(box.checked);
     EXPECT_EQ(box.animation, 0);

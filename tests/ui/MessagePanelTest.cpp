@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "platform/HeadlessPlatform.h"
+#include "platform/KeyCodes.h"
 #include "platform/TextRaster.h"
 #include "ui/Desktop.h"
 #include "ui/MessagePanel.h"
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
 constexpr int kPanelColour = 0xCECCCE;
 constexpr int kBackdrop = 0x1B2230;
 const std::string kMissing = "Error: file /home/player/games/quorvane/share/quorvane/clp/bg7.clp not found!";
@@ -63,8 +61,8 @@ TEST_F(InWindowMessage, AFailedSystemBoxShowsThePanelNamedInTheTitleUntilClosed)
         std::vector<PlatformEventKind> left;
     };
     const std::vector<Case> cases = {
-        {"Enter", {{PlatformEventKind::KeyDown, kEnter}}, {PlatformEventKind::Paint}},
-        {"Escape", {{PlatformEventKind::KeyDown, kEscape}}, {PlatformEventKind::Paint}},
+        {"Enter", {{PlatformEventKind::KeyDown, key_code::enter}}, {PlatformEventKind::Paint}},
+        {"Escape", {{PlatformEventKind::KeyDown, key_code::escape}}, {PlatformEventKind::Paint}},
         {"OK",
          {{PlatformEventKind::MouseMove, 0, button_x, button_y},
           {PlatformEventKind::LButtonDown, 0, button_x, button_y},
@@ -77,7 +75,7 @@ TEST_F(InWindowMessage, AFailedSystemBoxShowsThePanelNamedInTheTitleUntilClosed)
         platform.events.clear();
         platform.titles.clear();
         platform.message_boxes.clear();
-        platform.Inject(PlatformEventKind::KeyDown, kSpace);
+        platform.Inject(PlatformEventKind::KeyDown, key_code::space);
         platform.Inject(PlatformEventKind::LButtonDown, 0, layout.button.left - 5, button_y);
         platform.Inject(PlatformEventKind::LButtonUp, 0, layout.button.left - 5, button_y);
         // A press that leaves the button before the release does not count either.
@@ -134,7 +132,7 @@ TEST_F(InWindowMessage, TheTextAndTheButtonAreDrawn)
 
 TEST_F(InWindowMessage, WithoutAWindowOneIsMadeForTheMessage)
 {
-    platform.Inject(PlatformEventKind::KeyDown, kEnter);
+    platform.Inject(PlatformEventKind::KeyDown, key_code::enter);
     ReportError("Error loading global settings");
     const MessageLayout layout = LayOutMessage("Error loading global settings", 0, 0);
     EXPECT_EQ(platform.window_width, layout.window_width);

@@ -4,6 +4,7 @@
 
 #include "tools/assets/Assets.h"
 #include "tools/assets/Palette.h"
+#include "ui/ClipLibraries.h"
 
 namespace {
 
@@ -111,44 +112,44 @@ void Arrow(Canvas& canvas, float cx, float cy, Rgb colour, bool up) {
 } // namespace
 
 bool WriteButtons(AssetOutput& output) {
-    for (int index = 0; index < 22; ++index) {
+    for (int index = 0; index < button_clip_count; ++index) {
         ClipWriter writer;
-        switch (index) {
-        case 0: AddButton(writer, 150, 28, 6, Label("New game", 11)); break;
-        case 1: AddButton(writer, 150, 28, 6, Label("Options", 11)); break;
-        case 2: AddButton(writer, 150, 28, 6, Label("Top ten", 11)); break;
-        case 4: AddButton(writer, 146, 28, 6, Label("Home page", 11)); break;
-        case 5: AddButton(writer, 96, 32, 7, Label("Yes", 12)); break;
-        case 6: AddButton(writer, 96, 32, 7, Label("No", 12)); break;
-        case 7: AddButton(writer, 100, 32, 7, Label("OK", 12)); break;
-        case 8:
+        switch (static_cast<ButtonClipId>(index)) {
+        case ButtonClipId::NewGame: AddButton(writer, 150, 28, 6, Label("New game", 11)); break;
+        case ButtonClipId::Options: AddButton(writer, 150, 28, 6, Label("Options", 11)); break;
+        case ButtonClipId::TopTen: AddButton(writer, 150, 28, 6, Label("Top ten", 11)); break;
+        case ButtonClipId::HomePage: AddButton(writer, 146, 28, 6, Label("Home page", 11)); break;
+        case ButtonClipId::Yes: AddButton(writer, 96, 32, 7, Label("Yes", 12)); break;
+        case ButtonClipId::No: AddButton(writer, 96, 32, 7, Label("No", 12)); break;
+        case ButtonClipId::Ok:
+        case ButtonClipId::SpareOk: AddButton(writer, 100, 32, 7, Label("OK", 12)); break;
+        case ButtonClipId::Minimise:
             AddButton(writer, 22, 20, 5, Symbol([](Canvas& c, float x, float y, Rgb colour) {
                           c.Line({x - 5, y + 3}, {x + 5, y + 3}, 2.2f, colour);
                       }));
             break;
-        case 9:
+        case ButtonClipId::Help:
             AddButton(writer, 22, 20, 5, Symbol([](Canvas& c, float x, float y, Rgb colour) {
                           c.TextCentred("?", x, y, LabelLook(11), colour);
                       }));
             break;
-        case 10:
+        case ButtonClipId::Exit:
             AddButton(writer, 22, 20, 5, Symbol([](Canvas& c, float x, float y, Rgb colour) {
                           c.Line({x - 4, y - 4}, {x + 4, y + 4}, 2.2f, colour);
                           c.Line({x - 4, y + 4}, {x + 4, y - 4}, 2.2f, colour);
                       }));
             break;
-        case 12: AddButton(writer, 100, 32, 7, Label("OK", 12)); break;
-        case 14: AddTextField(writer, 200, 34); break;
-        case 15: AddButton(writer, 100, 32, 7, Label("Clear", 12)); break;
-        case 17: AddButton(writer, 150, 28, 6, Label("Demo", 11)); break;
-        case 18: AddButton(writer, 100, 32, 7, Label("Cancel", 12)); break;
-        case 19:
+        case ButtonClipId::NameField: AddTextField(writer, 200, 34); break;
+        case ButtonClipId::Clear: AddButton(writer, 100, 32, 7, Label("Clear", 12)); break;
+        case ButtonClipId::Demo: AddButton(writer, 150, 28, 6, Label("Demo", 11)); break;
+        case ButtonClipId::Cancel: AddButton(writer, 100, 32, 7, Label("Cancel", 12)); break;
+        case ButtonClipId::PageUp:
             AddButton(writer, 16, 24, 4, Symbol([](Canvas& c, float x, float y, Rgb colour) { Arrow(c, x, y, colour, true); }));
             break;
-        case 20:
+        case ButtonClipId::PageDown:
             AddButton(writer, 16, 24, 4, Symbol([](Canvas& c, float x, float y, Rgb colour) { Arrow(c, x, y, colour, false); }));
             break;
-        case 21: AddCheckBox(writer); break;
+        case ButtonClipId::CheckBox: AddCheckBox(writer); break;
         default: // loaded at start but never shown
             AddButton(writer, 24, 24, 5, [](Canvas&, float, float, Look) {});
             break;

@@ -1,16 +1,14 @@
 // Canvases turned into plane, keyed or opaque clip images and frame records, and clip files written out.
 #include "tools/assets/ClipOut.h"
 
+#include "data/ByteOrder.h"
+
 #include <cmath>
 #include <filesystem>
 
 namespace {
 
-void PutPixel(std::vector<uint8_t>& pixels, int rgb) {
-    pixels.push_back(static_cast<uint8_t>(rgb & 255));
-    pixels.push_back(static_cast<uint8_t>((rgb >> 8) & 255));
-    pixels.push_back(static_cast<uint8_t>((rgb >> 16) & 255));
-}
+void PutPixel(std::vector<uint8_t>& pixels, int rgb) { byte_order::Append(pixels, static_cast<uint32_t>(rgb), 3); }
 
 } // namespace
 

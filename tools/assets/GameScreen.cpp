@@ -4,6 +4,7 @@
 
 #include "tools/assets/Assets.h"
 #include "tools/assets/Palette.h"
+#include "ui/ClipIndex.h"
 
 namespace {
 
@@ -173,19 +174,19 @@ Canvas Label(const std::string& text, int size, int width, int height) {
     return canvas;
 }
 
-bool WriteSingle(AssetOutput& output, int index, const Canvas& canvas, bool plane) {
+bool WriteSingle(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas, bool plane) {
     ClipWriter writer;
     const int image = plane ? AddPlaneImage(writer, canvas) : AddOpaqueImage(writer, canvas, palette::screen);
     writer.AddAnimation({Frame(image, CommandStop)});
-    return output.Write(writer, "clp/bg" + std::to_string(index) + ".clp");
+    return output.Write(writer, "clp/" + ClipStem(picture) + ".clp");
 }
 
 } // namespace
 
 bool WriteGameScreen(AssetOutput& output) {
-    if (!WriteSingle(output, 0, LeftBackdrop(), false) || !WriteSingle(output, 1, MiddleBackdrop(), false) ||
-        !WriteSingle(output, 2, RightBackdrop(), false) || !WriteSingle(output, 5, Shelf(), true) ||
-        !WriteSingle(output, 6, Ornament(), true) || !WriteSingle(output, 34, Slot(), true))
+    if (!WriteSingle(output, BackgroundClipId::LeftBackdrop, LeftBackdrop(), false) || !WriteSingle(output, BackgroundClipId::MiddleBackdrop, MiddleBackdrop(), false) ||
+        !WriteSingle(output, BackgroundClipId::RightBackdrop, RightBackdrop(), false) || !WriteSingle(output, BackgroundClipId::Shelf, Shelf(), true) ||
+        !WriteSingle(output, BackgroundClipId::Ornament, Ornament(), true) || !WriteSingle(output, BackgroundClipId::GameSlot, Slot(), true))
         return false;
     {
         ClipWriter writer;
@@ -193,12 +194,12 @@ bool WriteGameScreen(AssetOutput& output) {
         for (const char* name : {"Novice", "Expert", "Master"})
             frames.push_back(Frame(AddPlaneImage(writer, Sign(name)), CommandStop));
         writer.AddAnimation(frames);
-        if (!output.Write(writer, "clp/bg15.clp")) return false;
+        if (!output.Write(writer, "clp/" + ClipStem(BackgroundClipId::DifficultyDoor) + ".clp")) return false;
     }
     // The demo label at y 45 must end above the line under it at y 80; the pause label has room.
-    if (!WriteSingle(output, 31, Label("DEMO", 20, 150, 31), true) ||
-        !WriteSingle(output, 32, Label("PAUSE", 24, 150, 40), true) ||
-        !WriteSingle(output, 33, Label("Press any key", 14, 180, 30), true))
+    if (!WriteSingle(output, BackgroundClipId::DemoLabel, Label("DEMO", 20, 150, 31), true) ||
+        !WriteSingle(output, BackgroundClipId::PauseLabel, Label("PAUSE", 24, 150, 40), true) ||
+        !WriteSingle(output, BackgroundClipId::PressAnyKeyLabel, Label("Press any key", 14, 180, 30), true))
         return false;
     ClipWriter writer;
     const int rest = AddPlaneImage(writer, Crest(0));
@@ -207,5 +208,5 @@ bool WriteGameScreen(AssetOutput& output) {
     for (int step = 1; step <= 6; ++step) frames.push_back(Frame(AddPlaneImage(writer, Crest(step))));
     frames.back() = HoldFrame(frames.back().image, static_cast<int>(frames.size()) - 1);
     writer.AddAnimation(frames);
-    return output.Write(writer, "clp/bg35.clp");
+    return output.Write(writer, "clp/" + ClipStem(BackgroundClipId::Crest) + ".clp");
 }

@@ -6,20 +6,15 @@
 #include <fstream>
 #include <vector>
 
+#include "data/ByteOrder.h"
 #include "tools/assets/Assets.h"
 #include "tools/assets/Palette.h"
 #include "tools/assets/Png.h"
 
 namespace {
 
-void Put16(std::string& out, uint32_t v) {
-    out.push_back(static_cast<char>(v & 255));
-    out.push_back(static_cast<char>((v >> 8) & 255));
-}
-void Put32(std::string& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
+using byte_order::Append16;
+using byte_order::Append32;
 
 // Drawn four times larger and reduced, so small sizes stay smooth.
 Canvas IconPicture(int size) {
@@ -37,31 +32,31 @@ bool WriteIcon(AssetOutput& output, int size, const std::string& name) {
     const Canvas picture = IconPicture(size);
     const uint32_t header = 108, pixels = static_cast<uint32_t>(size * size * 4);
     std::string out = "BM";
-    Put32(out, 14 + header + pixels);
-    Put32(out, 0);
-    Put32(out, 14 + header);
-    Put32(out, header);
-    Put32(out, static_cast<uint32_t>(size));
-    Put32(out, static_cast<uint32_t>(-size)); // top-down rows
-    Put16(out, 1);
-    Put16(out, 32);
-    Put32(out, 3); // BI_BITFIELDS
-    Put32(out, pixels);
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, 0x00FF0000); // red, green, blue and alpha masks
-    Put32(out, 0x0000FF00);
-    Put32(out, 0x000000FF);
-    Put32(out, 0xFF000000);
-    Put32(out, 0x73524742); // colour space "sRGB"
-    for (int i = 0; i < 12; ++i) Put32(out, 0); // end points and gamma, unused for sRGB
+    Append32(out, 14 + header + pixels);
+    Append32(out, 0);
+    Append32(out, 14 + header);
+    Append32(out, header);
+    Append32(out, static_cast<uint32_t>(size));
+    Append32(out, static_cast<uint32_t>(-size)); // top-down rows
+    Append16(out, 1);
+    Append16(out, 32);
+    Append32(out, 3); // BI_BITFIELDS
+    Append32(out, pixels);
+    Append32(out, 2835);
+    Append32(out, 2835);
+    Append32(out, 0);
+    Append32(out, 0);
+    Append32(out, 0x00FF0000); // red, green, blue and alpha masks
+    Append32(out, 0x0000FF00);
+    Append32(out, 0x000000FF);
+    Append32(out, 0xFF000000);
+    Append32(out, 0x73524742); // colour space "sRGB"
+    for (int i = 0; i < 12; ++i) Append32(out, 0); // end points and gamma, unused for sRGB
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const int rgb = ToHex(picture.ColourAt(x, y));
             const auto alpha = static_cast<uint32_t>(picture.AlphaAt(x, y) * 255.0f + 0.5f);
-            Put32(out, (alpha << 24) | static_cast<uint32_t>(rgb));
+            Append32(out, (alpha << 24) | static_cast<uint32_t>(rgb));
         }
     const std::string path = output.Folder() + "/" + name;
     std::ofstream file(path, std::ios::binary);

@@ -4,6 +4,7 @@
 
 #include "tools/assets/Assets.h"
 #include "tools/assets/Palette.h"
+#include "ui/ClipIndex.h"
 
 namespace {
 
@@ -114,46 +115,46 @@ Canvas Neutral() {
     return canvas;
 }
 
-bool WriteOne(AssetOutput& output, int index, const Canvas& canvas) {
+bool WriteOne(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas) {
     ClipWriter writer;
     writer.AddAnimation({Frame(AddPlaneImage(writer, canvas), CommandStop)});
-    return output.Write(writer, "clp/bg" + std::to_string(index) + ".clp");
+    return output.Write(writer, "clp/" + ClipStem(picture) + ".clp");
 }
 
 } // namespace
 
 bool WritePanelPictures(AssetOutput& output) {
     const struct {
-        int index;
+        BackgroundClipId id;
         Canvas canvas;
     } pictures[] = {
-        {3, LeftBorder()},
-        {4, RightBorder()},
-        {7, Rule()},
-        {8, BottomBorder()},
-        {9, Sign("Novice")},
-        {10, Sign("Expert")},
-        {11, Sign("Master")},
-        {12, Caption("Speed", 150, true)},
-        {13, Caption("Sound", 120, false)},
-        {14, Caption("Autosave", 120, false)},
-        {16, Title("Options", 28)},
-        {17, ScoreBox()},
-        {18, Title("Game Over", 28)},
-        {19, Caption("Your score", 180, true)},
-        {20, Title("Top Ten", 28)},
-        {21, Title("Help", 28)},
-        {22, Caption("Enter your name", 200, true)},
-        {23, Neutral()},
-        {24, Neutral()},
-        {25, Neutral()},
-        {26, Neutral()},
-        {27, DialogTitle("Exit Quorvane?")},
-        {28, DialogTitle("Start a new game?")},
-        {29, DialogTitle("Clear these scores?")},
-        {30, Neutral()},
+        {BackgroundClipId::LeftBorder, LeftBorder()},
+        {BackgroundClipId::RightBorder, RightBorder()},
+        {BackgroundClipId::Rule, Rule()},
+        {BackgroundClipId::BottomBorder, BottomBorder()},
+        {BackgroundClipId::NoviceSign, Sign("Novice")},
+        {BackgroundClipId::ExpertSign, Sign("Expert")},
+        {BackgroundClipId::MasterSign, Sign("Master")},
+        {BackgroundClipId::SpeedCaption, Caption("Speed", 150, true)},
+        {BackgroundClipId::SoundCaption, Caption("Sound", 120, false)},
+        {BackgroundClipId::AutosaveCaption, Caption("Autosave", 120, false)},
+        {BackgroundClipId::OptionsTitle, Title("Options", 28)},
+        {BackgroundClipId::ScoreBox, ScoreBox()},
+        {BackgroundClipId::GameOverTitle, Title("Game Over", 28)},
+        {BackgroundClipId::YourScoreCaption, Caption("Your score", 180, true)},
+        {BackgroundClipId::TopTenTitle, Title("Top Ten", 28)},
+        {BackgroundClipId::HelpTitle, Title("Help", 28)},
+        {BackgroundClipId::NameCaption, Caption("Enter your name", 200, true)},
+        {BackgroundClipId::Unused23, Neutral()},
+        {BackgroundClipId::Unused24, Neutral()},
+        {BackgroundClipId::Unused25, Neutral()},
+        {BackgroundClipId::Unused26, Neutral()},
+        {BackgroundClipId::ExitTitle, DialogTitle("Exit Quorvane?")},
+        {BackgroundClipId::RestartTitle, DialogTitle("Start a new game?")},
+        {BackgroundClipId::ClearScoresTitle, DialogTitle("Clear these scores?")},
+        {BackgroundClipId::Unused30, Neutral()},
     };
     for (const auto& picture : pictures)
-        if (!WriteOne(output, picture.index, picture.canvas)) return false;
+        if (!WriteOne(output, picture.id, picture.canvas)) return false;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "tools/assets/ContactSheet.h"
 #include "tools/assets/Png.h"
+#include "ui/ClipIndex.h"
 #include "ui/OClip.h"
 
 namespace {
@@ -41,8 +42,10 @@ void Digits(OBitmap& page, Library& lib, int value, int count, int x, int y, int
 
 void GameScreen(OBitmap& page, Library& lib) {
     page.Create(800, 600, 0);
+    const BackgroundClipId backdrops[] = {BackgroundClipId::LeftBackdrop, BackgroundClipId::MiddleBackdrop,
+                                          BackgroundClipId::RightBackdrop};
     for (int i = 0; i < 3; ++i) {
-        OBitmap backdrop(*lib.Get("bg" + std::to_string(i)));
+        OBitmap backdrop(*lib.Get(ClipStem(backdrops[i])));
         backdrop.SetColourKey(0xFFFF00);
         page.Blit(&backdrop, i == 0 ? 0 : 240 + (i - 1) * 320, 0);
     }
@@ -63,24 +66,24 @@ void GameScreen(OBitmap& page, Library& lib) {
     const int rack[18] = {56, 84, 113, 143, 171, 201, 231, 258, 288, 317, 346, 375, 403, 432, 461, 490, 519, 548};
     for (int i = 0; i < 18; ++i) {
         if (i != 3) Put(page, lib.Get("sb" + std::to_string(i)), 36, rack[i]);
-        Put(page, lib.Get("bg5"), 0, rack[i] + 24);
+        Put(page, lib.Get(ClipStem(BackgroundClipId::Shelf)), 0, rack[i] + 24);
     }
     Put(page, lib.Get("sb3"), 36, 56 - 48 + 5);
-    Put(page, lib.Get("bg34"), 17, 10);
+    Put(page, lib.Get(ClipStem(BackgroundClipId::GameSlot)), 17, 10);
     Digits(page, lib, 1230, 5, 650, 156, 2);
     Digits(page, lib, 12, 4, 633, 199, 2);
     Digits(page, lib, 3, 2, 736, 199, 2);
-    Put(page, lib.Get("but4"), 623, 238);
-    Put(page, lib.Get("but0"), 621, 274);
-    Put(page, lib.Get("but17", 2), 621, 306);
-    Put(page, lib.Get("but1"), 621, 338);
-    Put(page, lib.Get("but2"), 621, 372);
-    Put(page, lib.Get("but10"), 750, 5);
-    Put(page, lib.Get("but8"), 708, 5);
-    Put(page, lib.Get("but9"), 666, 5);
-    Put(page, lib.Get("bg15", 0, 1), 688, 466);
-    Put(page, lib.Get("bg6"), 683, 489);
-    Put(page, lib.Get("bg35"), 310, 7);
+    Put(page, lib.Get(ClipStem(ButtonClipId::HomePage)), 623, 238);
+    Put(page, lib.Get(ClipStem(ButtonClipId::NewGame)), 621, 274);
+    Put(page, lib.Get(ClipStem(ButtonClipId::Demo), 2), 621, 306);
+    Put(page, lib.Get(ClipStem(ButtonClipId::Options)), 621, 338);
+    Put(page, lib.Get(ClipStem(ButtonClipId::TopTen)), 621, 372);
+    Put(page, lib.Get(ClipStem(ButtonClipId::Exit)), 750, 5);
+    Put(page, lib.Get(ClipStem(ButtonClipId::Minimise)), 708, 5);
+    Put(page, lib.Get(ClipStem(ButtonClipId::Help)), 666, 5);
+    Put(page, lib.Get(ClipStem(BackgroundClipId::DifficultyDoor), 0, 1), 688, 466);
+    Put(page, lib.Get(ClipStem(BackgroundClipId::Ornament)), 683, 489);
+    Put(page, lib.Get(ClipStem(BackgroundClipId::Crest)), 310, 7);
 }
 
 void Panel(OBitmap& page, Library& lib, OBitmap& screen) {
@@ -89,44 +92,45 @@ void Panel(OBitmap& page, Library& lib, OBitmap& screen) {
     OBitmap panel;
     panel.Create(288, 584, 0xCECCCE);
     panel.Blit(&screen, -257, 0, Rect{257, 0, 545, 18});
-    Put(panel, lib.Get("bg4"), 288 - 20 + 2, 20);
-    Put(panel, lib.Get("bg3"), 0, 20);
-    Put(panel, lib.Get("bg8"), 0, 584 - 8);
-    Put(panel, lib.Get("bg16"), (288 - lib.Get("bg16")->Width()) / 2, 40);
+    Put(panel, lib.Get(ClipStem(BackgroundClipId::RightBorder)), 288 - 20 + 2, 20);
+    Put(panel, lib.Get(ClipStem(BackgroundClipId::LeftBorder)), 0, 20);
+    Put(panel, lib.Get(ClipStem(BackgroundClipId::BottomBorder)), 0, 584 - 8);
+    const OBitmap* title = lib.Get(ClipStem(BackgroundClipId::OptionsTitle));
+    Put(panel, title, (288 - title->Width()) / 2, 40);
     const int rule_x = (288 - 236) / 2;
-    Put(panel, lib.Get("bg7"), rule_x, 40 + lib.Get("bg16")->Height() + 10);
-    Put(panel, lib.Get("bg7"), rule_x, 470 - 4);
+    Put(panel, lib.Get(ClipStem(BackgroundClipId::Rule)), rule_x, 40 + title->Height() + 10);
+    Put(panel, lib.Get(ClipStem(BackgroundClipId::Rule)), rule_x, 470 - 4);
     int y = 130;
     for (int d = 0; d < 3; ++d) {
-        const OBitmap* sign = lib.Get("bg" + std::to_string(9 + d));
+        const OBitmap* sign = lib.Get(ClipStem(DifficultySign(d)));
         const int x = (288 - sign->Width()) / 2;
         Put(panel, sign, x, y);
-        Put(panel, lib.Get("but21", d == 1 ? 1 : 0), x - 18 - 5, y - 3);
+        Put(panel, lib.Get(ClipStem(ButtonClipId::CheckBox), d == 1 ? 1 : 0), x - 18 - 5, y - 3);
         y += sign->Height() + 8;
     }
-    const OBitmap* speed = lib.Get("bg12");
+    const OBitmap* speed = lib.Get(ClipStem(BackgroundClipId::SpeedCaption));
     const int speed_x = (288 - speed->Width()) / 2;
     Put(panel, speed, speed_x, 238);
-    for (int i = 0; i < 6; ++i) Put(panel, lib.Get("but21", i <= 3 ? 1 : 0), speed_x + (speed->Width() - 6 * 18) / 2 + i * 17, 272);
-    const OBitmap* sound = lib.Get("bg13");
-    const OBitmap* autosave = lib.Get("bg14");
+    for (int i = 0; i < 6; ++i) Put(panel, lib.Get(ClipStem(ButtonClipId::CheckBox), i <= 3 ? 1 : 0), speed_x + (speed->Width() - 6 * 18) / 2 + i * 17, 272);
+    const OBitmap* sound = lib.Get(ClipStem(BackgroundClipId::SoundCaption));
+    const OBitmap* autosave = lib.Get(ClipStem(BackgroundClipId::AutosaveCaption));
     Put(panel, sound, (288 - sound->Width()) / 2, 360);
     Put(panel, autosave, (288 - sound->Width()) / 2, sound->Height() + 370);
-    Put(panel, lib.Get("but21", 1), (288 - autosave->Width()) / 2 - 20, 357);
-    Put(panel, lib.Get("but21", 0), (288 - autosave->Width()) / 2 - 20, sound->Height() + 370 - 3);
-    Put(panel, lib.Get("but7"), 30, 470);
-    Put(panel, lib.Get("but18", 2), 288 - 100 - 30, 470);
-    Put(panel, lib.Get("bg35", 0, 3), (288 - 180) / 2, 7);
+    Put(panel, lib.Get(ClipStem(ButtonClipId::CheckBox), 1), (288 - autosave->Width()) / 2 - 20, 357);
+    Put(panel, lib.Get(ClipStem(ButtonClipId::CheckBox), 0), (288 - autosave->Width()) / 2 - 20, sound->Height() + 370 - 3);
+    Put(panel, lib.Get(ClipStem(ButtonClipId::Ok)), 30, 470);
+    Put(panel, lib.Get(ClipStem(ButtonClipId::Cancel), 2), 288 - 100 - 30, 470);
+    Put(panel, lib.Get(ClipStem(BackgroundClipId::Crest), 0, 3), (288 - 180) / 2, 7);
     page.Blit(&panel, 257, 0);
     // A dialog over the right half, to judge the small frame too.
     OBitmap dialog;
     dialog.Create(285, 173, 0xCECCCE);
-    Put(dialog, lib.Get("bg4"), 285 - 20 + 2, 20);
-    Put(dialog, lib.Get("bg3"), 0, 20);
-    Put(dialog, lib.Get("bg8"), 0, 173 - 8);
-    Put(dialog, lib.Get("bg28"), 0, 0);
-    Put(dialog, lib.Get("but5"), 35, 120);
-    Put(dialog, lib.Get("but6"), 285 - 96 - 35, 120);
+    Put(dialog, lib.Get(ClipStem(BackgroundClipId::RightBorder)), 285 - 20 + 2, 20);
+    Put(dialog, lib.Get(ClipStem(BackgroundClipId::LeftBorder)), 0, 20);
+    Put(dialog, lib.Get(ClipStem(BackgroundClipId::BottomBorder)), 0, 173 - 8);
+    Put(dialog, lib.Get(ClipStem(BackgroundClipId::RestartTitle)), 0, 0);
+    Put(dialog, lib.Get(ClipStem(ButtonClipId::Yes)), 35, 120);
+    Put(dialog, lib.Get(ClipStem(ButtonClipId::No)), 285 - 96 - 35, 120);
     page.Blit(&dialog, 515, 400);
 }
 

@@ -2,6 +2,8 @@
 // smooth envelopes so that nothing clicks, then scaled to a fixed peak well below full scale.
 #include "tools/sounds/Synth.h"
 
+#include "data/ByteOrder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -276,18 +278,6 @@ std::vector<int16_t> OrnamentRests()
     return Finish(track, -8);
 }
 
-void Put16(std::vector<uint8_t>& out, uint32_t value)
-{
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value)
-{
-    Put16(out, value & 0xffff);
-    Put16(out, value >> 16);
-}
-
 void PutTag(std::vector<uint8_t>& out, const char* tag)
 {
     for (int i = 0; i < 4; ++i)
@@ -313,20 +303,20 @@ std::vector<uint8_t> EncodeWave(const std::vector<int16_t>& samples, int rate)
     std::vector<uint8_t> out;
     out.reserve(44 + length);
     PutTag(out, "RIFF");
-    Put32(out, 36 + length);
+    byte_order::Append32(out, 36 + length);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);                                    // integer PCM
-    Put16(out, 1);                                    // mono
-    Put32(out, static_cast<uint32_t>(rate));
-    Put32(out, static_cast<uint32_t>(rate * 2));      // bytes per second
-    Put16(out, 2);                                    // block alignment
-    Put16(out, 16);                                   // bits per sample
+    byte_order::Append32(out, 16);
+    byte_order::Append16(out, 1);                                    // integer PCM
+    byte_order::Append16(out, 1);                                    // mono
+    byte_order::Append32(out, static_cast<uint32_t>(rate));
+    byte_order::Append32(out, static_cast<uint32_t>(rate * 2));      // bytes per second
+    byte_order::Append16(out, 2);                                    // block alignment
+    byte_order::Append16(out, 16);                                   // bits per sample
     PutTag(out, "data");
-    Put32(out, length);
+    byte_order::Append32(out, length);
     for (int16_t sample : samples)
-        Put16(out, static_cast<uint16_t>(sample));
+        byte_order::Append16(out, static_cast<uint16_t>(sample));
     return out;
 }
 

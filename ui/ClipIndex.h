@@ -1,0 +1,82 @@
+// The pictures of the two clip libraries by name: each value is the N of its file, clp/bgN.clp or clp/butN.clp.
+#pragma once
+
+#include <string>
+
+// The background library: pictures, frames, titles, captions and labels.
+enum class BackgroundClipId : int {
+    LeftBackdrop = 0, // the game screen's backdrop, in three parts
+    MiddleBackdrop = 1,
+    RightBackdrop = 2,
+    LeftBorder = 3, // a panel's or dialog's frame
+    RightBorder = 4,
+    Shelf = 5,    // under each game button on the rack
+    Ornament = 6, // the game screen's corner ornament
+    Rule = 7,     // the line across a panel
+    BottomBorder = 8,
+    NoviceSign = 9, // the difficulty signs of the panels; ExpertSign and MasterSign follow
+    ExpertSign = 10,
+    MasterSign = 11,
+    SpeedCaption = 12,
+    SoundCaption = 13,
+    AutosaveCaption = 14,
+    DifficultyDoor = 15, // the game screen's difficulty sign: one frame per difficulty
+    OptionsTitle = 16,
+    ScoreBox = 17,
+    GameOverTitle = 18,
+    YourScoreCaption = 19,
+    TopTenTitle = 20,
+    HelpTitle = 21,
+    NameCaption = 22,
+    Unused23 = 23, // 23 to 26 and 30: a neutral picture nothing shows; the files keep the numbering
+    Unused24 = 24,
+    Unused25 = 25,
+    Unused26 = 26,
+    ExitTitle = 27, // the confirmation dialogs' titles
+    RestartTitle = 28,
+    ClearScoresTitle = 29,
+    Unused30 = 30,
+    DemoLabel = 31, // the game screen's blinking labels
+    PauseLabel = 32,
+    PressAnyKeyLabel = 33,
+    GameSlot = 34, // where the chosen game's button rests
+    Crest = 35,    // the animated crest over the game screen and every panel
+};
+
+// The button library; every button has its normal, pressed and highlighted looks.
+enum class ButtonClipId : int {
+    NewGame = 0,
+    Options = 1,
+    TopTen = 2,
+    Unused3 = 3, // 3, 11, 13 and 16: a blank button nothing shows; the files keep the numbering
+    HomePage = 4,
+    Yes = 5, // the confirmation dialogs' buttons
+    No = 6,
+    Ok = 7, // OK of every panel and message, and the top ten's close
+    Minimise = 8,
+    Help = 9,
+    Exit = 10,
+    Unused11 = 11,
+    SpareOk = 12, // the same picture as Ok; no screen uses it, the file keeps the numbering
+    Unused13 = 13,
+    NameField = 14, // the game-over panel's text field
+    Clear = 15,
+    Unused16 = 16,
+    Demo = 17,
+    Cancel = 18,
+    PageUp = 19, // the help panel's arrows
+    PageDown = 20,
+    CheckBox = 21, // also each segment of the speed bar; six looks
+};
+
+constexpr int ClipIndex(BackgroundClipId id) { return static_cast<int>(id); }
+constexpr int ClipIndex(ButtonClipId id) { return static_cast<int>(id); }
+
+// The sign of difficulty 0 (novice), 1 (expert) or 2 (master).
+constexpr BackgroundClipId DifficultySign(int difficulty) {
+    return static_cast<BackgroundClipId>(ClipIndex(BackgroundClipId::NoviceSign) + difficulty);
+}
+
+// The file name without folder and ending: "bg7", "but21".
+inline std::string ClipStem(BackgroundClipId id) { return "bg" + std::to_string(ClipIndex(id)); }
+inline std::string ClipStem(ButtonClipId id) { return "but" + std::to_string(ClipIndex(id)); }
