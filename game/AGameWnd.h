@@ -10,6 +10,8 @@
 #include "data/OConfig.h"
 #include "data/TScoresTable.h"
 #include "game/ADoor.h"
+#include "game/GameSettings.h"
+#include "game/SettingsFile.h"
 #include "rules/Catalogue.h"
 #include "ui/AClipNum.h"
 #include "ui/OClipButton.h"
@@ -18,14 +20,17 @@
 // A new game is wanted as soon as the interface is idle; the game-over panel and the restart
 // dialog ask for one through it.
 extern bool restart_requested;
-// True when the last attempt to read the settings file failed (missing, unreadable, damaged or
-// wrongly sealed).
-extern bool settings_missing;
 
-// The button slide between the rack and the game slot.
-enum class SlideState : int { None = 0, In = 1, Out = 2 };
-// The difficulty sign's movement.
-enum class SignState : int { None = 0, Rising = 1, Lowering = 2 };
+// What the game screen is doing. The engine gets neither ticks nor input unless Playing. The sign
+// can start moving while a button slides (the options panel closed mid-slide): the phase names the
+// slide then, and the sign's progress is read from the sign itself.
+enum class ScreenPhase : int {
+    Playing = 0,      // no interface animation runs
+    SlidingOut = 1,   // the current game's button goes back to its rack place
+    SlidingIn = 2,    // the selected game's button comes into the slot
+    SignLowering = 3, // the difficulty sign goes down...
+    SignRising = 4,   // ...and comes back up showing the new difficulty
+};
 
 // Which panel ShowPanel opens.
 enum class PanelKind : int { Help = 0, GameOver = 1, Options = 2, TopTen = 3 };
@@ -70,7 +75,7 @@ public:
     virtual void ShowOptions();
     // Puts the options and the score table into `settings` and writes the settings file; the
     // write's result. A folder that cannot be written is reported once on standard error. False,
-    // writing nothing, while settings_unreadable.
+    // writing nothing, while the file is unreadable.
     virtual bool SaveSettings();
     // Reads the settings file into `settings` and the options, applies them and starts the slide of
     // the current game's button into the slot.
@@ -114,9 +119,10 @@ public:
 
     bool demo = false;
     int selected_game = 0; // chosen with a game button, pending until the switch completes
-    bool busy = false;     // an interface animation runs: the engine gets neither ticks nor input
-    SlideState slide_state = SlideState::None;
-    SignState sign_state = SignState::None;
+    ScreenPhase phase = ScreenPhase::Playing;
+    // An interface animation runs: the engine gets neither ticks nor input.
+    bool Busy() const { return phase != ScreenPhase::Playing; }
+    bool Sliding() const { return phase == ScreenPhase::SlidingOut || phase == ScreenPhase::SlidingIn; }
     OptionsSnapshot snapshot;
     bool snapshot_valid = false;
     bool dragging = false;
@@ -126,6 +132,16 @@ public:
     OConfig settings;
     std::string settings_file; // full path of "quorvane.dat"
     TScoresTable scores;
+    // How the last read of the settings file went.
+    SettingsRead settings_read = SettingsRead::Missing;
+    // The last read found no file, or none it could take (unreadable, damaged or wrongly sealed).
+    bool SettingsMissing() const { return settings_read != SettingsRead::Read; }
+    // The file exists but could not be read: it may hold the player's scores, so no save of this
+    // run writes over it.
+    bool SettingsUnreadable() const { return settings_read == SettingsRead::Unreadable; }
+    // The options and the score table as the settings file keeps them.
+    GameSettings CurrentSettings() const;
+    void ApplySettings(const GameSettings& loaded);
 
     // Layout, owned by the screen's clip list (null until Build, or when a library entry is empty).
     OClip* logo = nullptr;
@@ -154,9 +170,6 @@ public:
     bool restored_at_start = false;
     // A failed settings write has been reported on standard error already.
     bool save_failure_reported = false;
-    // The settings file exists but could not be read: it may hold the player's scores, so no save
-    // of this run writes over it.
-    bool settings_unreadable = false;
 
 protected:
     // Adds a copy of a background clip at (x, y, z); null (and nothing added) when it is empty.
@@ -166,13 +179,28 @@ protected:
     void KeepOptionsInRange();
 
 private:
+    // AGameWnd.cpp: the layout.
     void CreateLayout();
+    // GameLabels.cpp: labels, blinking and window dragging.
     void ShowLabels(std::array<OClip*, 2>& labels, int upper_index, int upper_y, int lower_index, int lower_y);
     void HideLabels(std::array<OClip*, 2>& labels);
+    // The pause or demo labels blink.
+    void BlinkLabels(int step);
+    // Moves the window after the cursor while a drag from the top strip lasts; false when none does.
+    bool FollowDrag();
+    // RackSlide.cpp: the game buttons between rack and slot.
     // Puts the buttons of two games where a finished switch would have left them, without sliding.
     void SwapSlotButtons(int from_game, int to_game);
     // The selected game becomes current at the end of a slide.
     void FinishSwitch();
     // Places a game button in the slot.
     void PutInSlot(OClipButton* button);
+    // The sliding sound, also the sign's.
+    void PlaySlideSound();
+    // SignAnimation.cpp: a lowered sign comes back up; a risen one ends its animation.
+    void StepSign();
+    // The phase the sign alone puts the screen in.
+    ScreenPhase SignPhase() const;
+    // The sign's y at rest.
+    static int SignTopY();
 };

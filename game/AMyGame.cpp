@@ -83,21 +83,21 @@ void AMyGame::NewGame()
 void AMyGame::Tick(int elapsed)
 {
     game_sound.enabled = sound_on;
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->Tick(elapsed);
     AGameWnd::Tick(elapsed);
 }
 
 OClipControl* AMyGame::MouseMove(int px, int py)
 {
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->OnMouseMove(px, py);
     return AGameWnd::MouseMove(px, py);
 }
 
 OClipControl* AMyGame::MouseDown(int px, int py)
 {
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->OnMouseDown(px, py);
     return AGameWnd::MouseDown(px, py);
 }
@@ -109,21 +109,21 @@ OClipControl* AMyGame::MouseUp(int px, int py)
 
 int AMyGame::KeyDown(int key, int modifiers)
 {
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->OnKeyDown(key, modifiers);
     return AGameWnd::KeyDown(key, modifiers);
 }
 
 int AMyGame::KeyUp(int key, int modifiers)
 {
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->OnKeyUp(key, modifiers);
     return AGameWnd::KeyUp(key, modifiers);
 }
 
 bool AMyGame::SaveSettings()
 {
-    if (settings_unreadable)
+    if (SettingsUnreadable())
         return false;
     int marker = 0;
     // Without a snapshot there is no position to go back to; nothing is saved then.
@@ -139,7 +139,7 @@ bool AMyGame::SaveSettings()
 void AMyGame::LoadSettings()
 {
     AGameWnd::LoadSettings();
-    if (!autosave || settings_missing || settings.failed || settings.GetInt("GameSaved", 0) == 0)
+    if (!autosave || SettingsMissing() || settings.failed || settings.GetInt("GameSaved", 0) == 0)
         return;
     NewGame();
     engine->NewGame();
@@ -151,7 +151,7 @@ void AMyGame::LoadSettings()
         engine->NewGame();
     }
     engine->Save(&autosave_tree);
-    restored_at_start = slide_state != SlideState::None;
+    restored_at_start = Sliding();
     if (!restored_at_start)
         restart_requested = false; // the switch already ended; keep the restored game
 }

@@ -23,7 +23,7 @@ const std::string kOneScore = "14-12-102\\tAnn\\t401\\t   1234\\n";
 TEST_F(Settings, FirstRunStartsAGameWithTheFailedLoadDefaults)
 {
     AMyGame& game = BuildScreen();
-    EXPECT_TRUE(settings_missing);
+    EXPECT_TRUE(game.SettingsMissing());
     EXPECT_TRUE(game.sound_on);
     EXPECT_FALSE(game.autosave);
     EXPECT_EQ(game.level, 0);
@@ -46,7 +46,7 @@ TEST_F(Settings, OnlyAScoreTableGivesEveryOptionItsPerKeyDefault)
 {
     WriteTree("Game = {\n\tScores = {\n\t\tTable=\"" + kOneScore + "\"\n\t}\n}\n");
     AMyGame& game = BuildScreen();
-    EXPECT_FALSE(settings_missing);
+    EXPECT_FALSE(game.SettingsMissing());
     EXPECT_FALSE(game.sound_on);
     EXPECT_FALSE(game.autosave);
     EXPECT_EQ(game.game_speed, 3);
@@ -193,7 +193,7 @@ TEST_F(Settings, DamagedFilesFallBackToDefaultsAndAreKeptAside)
         ::testing::internal::CaptureStderr();
         AMyGame& game = BuildScreen();
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(settings_missing);
+        EXPECT_TRUE(game.SettingsMissing());
         EXPECT_TRUE(game.sound_on);
         EXPECT_TRUE(game.scores.records.empty());
         ASSERT_NE(game.engine, nullptr);
@@ -334,7 +334,7 @@ TEST_F(Settings, DeeplyNestedFilesAreKeptAsideAndTheNextSaveIsSmall)
         AMyGame& game = BuildScreen();
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("kept as"), std::string::npos) << said;
-        EXPECT_TRUE(settings_missing);
+        EXPECT_TRUE(game.SettingsMissing());
         EXPECT_TRUE(game.sound_on);
         EXPECT_TRUE(game.scores.records.empty());
         std::ifstream kept(settings_path.string() + ".damaged", std::ios::binary);
