@@ -436,3 +436,29 @@ TEST_F(Settings, TheSettingsFolderFollowsXdgDataHome)
     else
         ::unsetenv("XDG_DATA_HOME");
 }
+
+TEST_F(Settings, AnOlderFileGivesTheScreenItsOptionsAndIsSavedBackByteForByte)
+{
+    const fs::path fixture = fs::path(QV_SOURCE_DIR) / "tests/game/fixtures/older-settings.dat";
+    fs::create_directories(settings_folder);
+    fs::copy_file(fixture, settings_path);
+    std::ifstream in(fixture, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    AMyGame& game = BuildScreen();
+    EXPECT_FALSE(game.SettingsMissing());
+    EXPECT_TRUE(game.autosave);
+    EXPECT_FALSE(game.sound_on);
+    EXPECT_EQ(game.level, 2);
+    EXPECT_EQ(game.game_speed, 4);
+    EXPECT_EQ(game.game_kind, 7);
+    EXPECT_EQ(game.player_name, "Ann \"Q\"");
+    EXPECT_EQ(game.scores.records.size(), 2u);
+
+    EXPECT_TRUE(game.SaveSettings());
+    std::ifstream saved(settings_path, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    // The texts first, for a readable difference.
+    EXPECT_EQ(ReadSettingsTree(settings_path).ToText(), ReadSettingsTree(fixture).ToText());
+    EXPECT_EQ(after, before);
+}
