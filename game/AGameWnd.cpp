@@ -2,7 +2,6 @@
 #include "game/AGameWnd.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "data/Random.h"
 #include "game/OptionsChoice.h"
@@ -36,12 +35,6 @@ constexpr int kDragStrip = 10; // a press at y <= this drags the window
 
 // The maker's home page, opened by the home-page button.
 constexpr const char* kHomePage = "https://example.org/quorvane";
-
-[[noreturn]] void MissingFile(const std::string& path)
-{
-    ReportError("Error: file %s not found!", path.c_str());
-    std::exit(255);
-}
 
 } // namespace
 
@@ -95,6 +88,8 @@ void AGameWnd::Build()
     dragging = false;
     demo = false;
     CreateLayout();
+    if (start_failure != StartFailure::None)
+        return;
     SortClipsByDepth();
     interface_sound.enabled = sound_on;
     LoadSettings();
@@ -145,8 +140,10 @@ void AGameWnd::CreateLayout()
     for (int i = 0; i < game_count; ++i) {
         const std::string path = DataPath("clp/sb" + std::to_string(i) + ".clp");
         auto button = std::make_unique<OClipButton>();
-        if (!button->LoadFromFile(path))
-            MissingFile(path);
+        if (!button->LoadFromFile(path)) {
+            ReportMissingFile(path);
+            return;
+        }
         button->x = 36;
         button->y = RackY(i);
         button->z = -(10 + i);
@@ -159,9 +156,17 @@ void AGameWnd::CreateLayout()
 
     const std::string digits = DataPath("clp/num.clp");
     score_display = std::make_unique<AClipNum>(this, digits, 0, 5, 650, 156, 2, 0);
-    if (score_display->failed)
-        MissingFile(digits);
+    if (score_display->failed) {
+        ReportMissingFile(digits);
+        return;
+    }
     shown_score = 0;
+}
+
+void AGameWnd::ReportMissingFile(const std::string& path)
+{
+    ReportError("Error: file %s not found!", path.c_str());
+    start_failure = StartFailure::MissingFile;
 }
 
 void AGameWnd::NewGame()

@@ -32,6 +32,13 @@ enum class ScreenPhase : int {
     SignRising = 4,   // ...and comes back up showing the new difficulty
 };
 
+// Why the game screen could not start; the shell ends the program with a code for it.
+enum class StartFailure : int {
+    None = 0,
+    MissingFile = 1, // a picture file of the screen or the game is missing
+    BadGameData = 2, // the cell pictures or the game parameters cannot be loaded
+};
+
 // Which panel ShowPanel opens.
 enum class PanelKind : int { Help = 0, GameOver = 1, Options = 2, TopTen = 3 };
 
@@ -66,8 +73,8 @@ public:
     void Open(OEngine** slot) override;
 
     // Virtual operations of the game screen, in slot order.
-    // Seeds the generator, creates the layout, reads the settings file. Ends the process with code
-    // 255 after a message when a game-button or digit clip file is missing.
+    // Seeds the generator, creates the layout, reads the settings file. Stops after a message, with
+    // start_failure set, when a game-button or digit clip file is missing.
     virtual void Build();
     // Score 0; no restart pending.
     virtual void NewGame();
@@ -168,6 +175,8 @@ public:
     OClipButton* sliding_button = nullptr;
     // A saved game was restored at start-up: the end of the first slide starts no new game.
     bool restored_at_start = false;
+    // Set by Build or LoadResources when the screen cannot be played; the message has been shown.
+    StartFailure start_failure = StartFailure::None;
     // A failed settings write has been reported on standard error already.
     bool save_failure_reported = false;
 
@@ -177,6 +186,8 @@ protected:
     OClipButton* AddButton(int index, double px, double py, double pz);
     // Game number, difficulty and speed brought into their ranges (a hand-edited settings file).
     void KeepOptionsInRange();
+    // Tells the player the file is missing; the screen cannot start.
+    void ReportMissingFile(const std::string& path);
 
 private:
     // AGameWnd.cpp: the layout.

@@ -2,7 +2,6 @@
 #include "game/AMyGame.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "game/CreateEngine.h"
@@ -38,8 +37,8 @@ void AMyGame::LoadResources()
     level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 736, 199, 2, 0);
     elem_display = std::make_unique<AClipNum>(this, digits, 0, 4, 633, 199, 2, 0);
     if (level_display->failed || elem_display->failed) {
-        ::ReportError("Error: file %s not found!", digits.c_str());
-        std::exit(255);
+        ReportMissingFile(digits);
+        return;
     }
     for (int id = 0; id < kGameSoundCount; ++id)
         if (!game_sound.Load(id, DataPath("wav/g" + std::to_string(id) + ".wav").c_str()))
@@ -47,11 +46,13 @@ void AMyGame::LoadResources()
     SetDefaultGameParameters();
     if (!LoadCellClips(DataFolder())) {
         ::ReportError("Error loading clips");
-        std::exit(1);
+        start_failure = StartFailure::BadGameData;
+        return;
     }
     if (!LoadGameParameters(DataPath("main.dat"))) {
         ::ReportError("Error loading global settings");
-        std::exit(1);
+        start_failure = StartFailure::BadGameData;
+        return;
     }
 }
 
