@@ -13,8 +13,6 @@
 #include "ui/OWindowHost.h"
 #include "ui/ScreenSlots.h"
 
-bool restart_requested = false;
-
 namespace {
 
 // Keys of the screen.

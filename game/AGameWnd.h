@@ -17,10 +17,6 @@
 #include "ui/OClipButton.h"
 #include "ui/OEngine.h"
 
-// A new game is wanted as soon as the interface is idle; the game-over panel and the restart
-// dialog ask for one through it.
-extern bool restart_requested;
-
 // What the game screen is doing. The engine gets neither ticks nor input unless Playing. The sign
 // can start moving while a button slides (the options panel closed mid-slide): the phase names the
 // slide then, and the sign's progress is read from the sign itself.
@@ -125,6 +121,9 @@ public:
     std::string player_name;
 
     bool demo = false;
+    // A new game is wanted as soon as the interface is idle; the game-over panel and the restart
+    // dialog ask for one through it.
+    bool restart_requested = false;
     int selected_game = 0; // chosen with a game button, pending until the switch completes
     ScreenPhase phase = ScreenPhase::Playing;
     // An interface animation runs: the engine gets neither ticks nor input.

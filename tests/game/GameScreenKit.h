@@ -200,7 +200,6 @@ protected:
         fs::remove_all(settings_folder);
         settings_path = settings_folder / "quorvane.dat";
         SetDesktopPlatform(&platform);
-        restart_requested = false;
         current_kind = GameKind::Tetris;
         current_grid = GridKind::Square;
         current_difficulty = Difficulty::Novice;
@@ -254,7 +253,7 @@ protected:
     void Settle()
     {
         auto moving = [this] {
-            return screen->Busy() || restart_requested;
+            return screen->Busy() || screen->restart_requested;
         };
         for (int i = 0; i < 1000 && moving(); ++i)
             Run(1);

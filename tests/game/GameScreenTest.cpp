@@ -158,17 +158,17 @@ TEST_F(GameScreen, RestartStartsAtOnceWithoutScoreAndAsksWithOne)
     game.score = 0;
     ClickClip(game.restart_button);
     EXPECT_EQ(restart_confirm.opened, 0);
-    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(game.restart_requested);
     Run(1);
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game.restart_requested);
     EXPECT_EQ(game.engine->glass_state, GlassState::NextFigure);
 
     game.score = 1;
     ClickClip(game.restart_button);
     EXPECT_EQ(restart_confirm.opened, 1);
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game.restart_requested);
     restart_confirm.Close(1);
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game.restart_requested);
     EXPECT_EQ(game.score, 1);
 }
 
@@ -335,7 +335,7 @@ TEST_F(GameScreen, GameOverOpensThePanelAndTheNextGameFollowsItsClosing)
     }
     EXPECT_EQ(game_over.opened, 1);
     EXPECT_EQ(active_screen, &game_over);
-    restart_requested = true; // what the panel does when it opens
+    game.restart_requested = true; // what the panel does when it opens
     game.ButtonClicked(game.restart_button);
     game_over.Close(0);
     Run(2);
