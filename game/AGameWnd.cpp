@@ -9,6 +9,7 @@
 #include "sound/OSound.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
+#include "ui/GameRack.h"
 #include "ui/Desktop.h"
 #include "ui/OWindowHost.h"
 #include "ui/ScreenSlots.h"
@@ -142,7 +143,7 @@ void AGameWnd::CreateLayout()
             ReportMissingFile(path);
             return;
         }
-        button->x = 36;
+        button->x = rack_x;
         button->y = RackY(i);
         button->z = -(10 + i);
         button->SetFrame(0);

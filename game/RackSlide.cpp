@@ -3,11 +3,11 @@
 #include "game/AGameWnd.h"
 
 #include "sound/OSound.h"
+#include "ui/GameRack.h"
+
+static_assert(rack_place_count == game_count, "the rack has one place per game");
 
 namespace {
-
-constexpr std::array<int, game_count> rack_y = {56,  84,  113, 143, 171, 201, 231, 258, 288,
-                                                317, 346, 375, 403, 432, 461, 490, 519, 548};
 
 constexpr int kSlideSound = 3;
 
