@@ -1,4 +1,4 @@
-// The game screen's frame: layout, options, selection, pause, demo and dragging.
+// The game screen's frame: layout, start-up, timers, input and what its buttons and panels do.
 #include "game/AGameWnd.h"
 
 #include <algorithm>

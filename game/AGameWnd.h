@@ -1,6 +1,7 @@
 // The game screen's frame: the player's options, the layout, the game selection with its sliding
 // buttons, pause, demo mode, window dragging, the settings file and the hand-off to the game-over
-// panel. AMyGame adds the running engine.
+// panel. AMyGame adds the running engine. Its parts live in AGameWnd.cpp (layout, timers, input and
+// buttons), RackSlide.cpp, SignAnimation.cpp, GameLabels.cpp and ScreenSettings.cpp.
 #pragma once
 
 #include <array>
