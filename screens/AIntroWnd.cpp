@@ -38,9 +38,13 @@ AIntroWnd::AIntroWnd(OWindowHost* owner, int x, int y, int width, int height)
     second_picture->y = 147;
     second_picture->z = -5;
     second_picture->visible = false;
-    AddClip(backdrop);
-    AddClip(first_picture);
-    AddClip(second_picture);
+    // The screen's clip list takes no empty clip: after a missing picture the intro keeps those itself.
+    for (OClip* clip : {backdrop, first_picture, second_picture}) {
+        if (clip->IsEmpty())
+            not_loaded.emplace_back(clip);
+        else
+            AddClip(clip);
+    }
 }
 
 void AIntroWnd::Tick(int elapsed) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "ui/OEngine.h"
 
@@ -27,4 +29,7 @@ public:
     OClip* backdrop;
     OClip* first_picture;
     OClip* second_picture;
+
+private:
+    std::vector<std::unique_ptr<OClip>> not_loaded; // the pictures left empty after a failure
 };

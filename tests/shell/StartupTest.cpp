@@ -172,7 +172,8 @@ void UseDamagedData(const fs::path& folder, Damage damage) {
     const fs::path data = folder / "data";
     fs::create_directories(data);
     fs::copy(fs::path(QV_BUILD_DIR) / "clp", data / "clp");
-    fs::copy(fs::path(QV_BUILD_DIR) / "wav", data / "wav");
+    // Missing sounds are silent, not fatal: a build without them starts as well.
+    if (fs::exists(fs::path(QV_BUILD_DIR) / "wav")) fs::copy(fs::path(QV_BUILD_DIR) / "wav", data / "wav");
     fs::copy_file(fs::path(QV_BUILD_DIR) / "main.dat", data / "main.dat");
     damage(data);
     SetDataFolder(data.string());
