@@ -1,6 +1,7 @@
 // The game screen's frame: the player's options, the layout, the game selection with its sliding
 // buttons, pause, demo mode, window dragging, the settings file and the hand-off to the game-over
-// panel. AMyGame adds the running engine.
+// panel. AMyGame adds the running engine. Its parts live in AGameWnd.cpp (layout, timers, input and
+// buttons), RackSlide.cpp, SignAnimation.cpp, GameLabels.cpp and ScreenSettings.cpp.
 #pragma once
 
 #include <array>
@@ -10,22 +11,30 @@
 #include "data/OConfig.h"
 #include "data/TScoresTable.h"
 #include "game/ADoor.h"
+#include "game/GameSettings.h"
+#include "game/SettingsFile.h"
 #include "rules/Catalogue.h"
 #include "ui/AClipNum.h"
 #include "ui/OClipButton.h"
 #include "ui/OEngine.h"
 
-// A new game is wanted as soon as the interface is idle; the game-over panel and the restart
-// dialog ask for one through it.
-extern bool restart_requested;
-// True when the last attempt to read the settings file failed (missing, unreadable, damaged or
-// wrongly sealed).
-extern bool settings_missing;
+// What the game screen is doing. The engine gets neither ticks nor input unless Playing. The sign
+// can start moving while a button slides (the options panel closed mid-slide): the phase names the
+// slide then, and the sign's progress is read from the sign itself.
+enum class ScreenPhase : int {
+    Playing = 0,      // no interface animation runs
+    SlidingOut = 1,   // the current game's button goes back to its rack place
+    SlidingIn = 2,    // the selected game's button comes into the slot
+    SignLowering = 3, // the difficulty sign goes down...
+    SignRising = 4,   // ...and comes back up showing the new difficulty
+};
 
-// The button slide between the rack and the game slot.
-enum class SlideState : int { None = 0, In = 1, Out = 2 };
-// The difficulty sign's movement.
-enum class SignState : int { None = 0, Rising = 1, Lowering = 2 };
+// Why the game screen could not start; the shell ends the program with a code for it.
+enum class StartFailure : int {
+    None = 0,
+    MissingFile = 1, // a picture file of the screen or the game is missing
+    BadGameData = 2, // the cell pictures or the game parameters cannot be loaded
+};
 
 // Which panel ShowPanel opens.
 enum class PanelKind : int { Help = 0, GameOver = 1, Options = 2, TopTen = 3 };
@@ -61,8 +70,8 @@ public:
     void Open(OEngine** slot) override;
 
     // Virtual operations of the game screen, in slot order.
-    // Seeds the generator, creates the layout, reads the settings file. Ends the process with code
-    // 255 after a message when a game-button or digit clip file is missing.
+    // Seeds the generator, creates the layout, reads the settings file. Stops after a message, with
+    // start_failure set, when a game-button or digit clip file is missing.
     virtual void Build();
     // Score 0; no restart pending.
     virtual void NewGame();
@@ -70,7 +79,7 @@ public:
     virtual void ShowOptions();
     // Puts the options and the score table into `settings` and writes the settings file; the
     // write's result. A folder that cannot be written is reported once on standard error. False,
-    // writing nothing, while settings_unreadable.
+    // writing nothing, while the file is unreadable.
     virtual bool SaveSettings();
     // Reads the settings file into `settings` and the options, applies them and starts the slide of
     // the current game's button into the slot.
@@ -113,10 +122,14 @@ public:
     std::string player_name;
 
     bool demo = false;
+    // A new game is wanted as soon as the interface is idle; the game-over panel and the restart
+    // dialog ask for one through it.
+    bool restart_requested = false;
     int selected_game = 0; // chosen with a game button, pending until the switch completes
-    bool busy = false;     // an interface animation runs: the engine gets neither ticks nor input
-    SlideState slide_state = SlideState::None;
-    SignState sign_state = SignState::None;
+    ScreenPhase phase = ScreenPhase::Playing;
+    // An interface animation runs: the engine gets neither ticks nor input.
+    bool Busy() const { return phase != ScreenPhase::Playing; }
+    bool Sliding() const { return phase == ScreenPhase::SlidingOut || phase == ScreenPhase::SlidingIn; }
     OptionsSnapshot snapshot;
     bool snapshot_valid = false;
     bool dragging = false;
@@ -126,6 +139,16 @@ public:
     OConfig settings;
     std::string settings_file; // full path of "quorvane.dat"
     TScoresTable scores;
+    // How the last read of the settings file went.
+    SettingsRead settings_read = SettingsRead::Missing;
+    // The last read found no file, or none it could take (unreadable, damaged or wrongly sealed).
+    bool SettingsMissing() const { return settings_read != SettingsRead::Read; }
+    // The file exists but could not be read: it may hold the player's scores, so no save of this
+    // run writes over it.
+    bool SettingsUnreadable() const { return settings_read == SettingsRead::Unreadable; }
+    // The options and the score table as the settings file keeps them.
+    GameSettings CurrentSettings() const;
+    void ApplySettings(const GameSettings& loaded);
 
     // Layout, owned by the screen's clip list (null until Build, or when a library entry is empty).
     OClip* logo = nullptr;
@@ -152,11 +175,10 @@ public:
     OClipButton* sliding_button = nullptr;
     // A saved game was restored at start-up: the end of the first slide starts no new game.
     bool restored_at_start = false;
+    // Set by Build or LoadResources when the screen cannot be played; the message has been shown.
+    StartFailure start_failure = StartFailure::None;
     // A failed settings write has been reported on standard error already.
     bool save_failure_reported = false;
-    // The settings file exists but could not be read: it may hold the player's scores, so no save
-    // of this run writes over it.
-    bool settings_unreadable = false;
 
 protected:
     // Adds a copy of a background clip at (x, y, z); null (and nothing added) when it is empty.
@@ -164,15 +186,32 @@ protected:
     OClipButton* AddButton(int index, double px, double py, double pz);
     // Game number, difficulty and speed brought into their ranges (a hand-edited settings file).
     void KeepOptionsInRange();
+    // Tells the player the file is missing; the screen cannot start.
+    void ReportMissingFile(const std::string& path);
 
 private:
+    // AGameWnd.cpp: the layout.
     void CreateLayout();
+    // GameLabels.cpp: labels, blinking and window dragging.
     void ShowLabels(std::array<OClip*, 2>& labels, int upper_index, int upper_y, int lower_index, int lower_y);
     void HideLabels(std::array<OClip*, 2>& labels);
+    // The pause or demo labels blink.
+    void BlinkLabels(int step);
+    // Moves the window after the cursor while a drag from the top strip lasts; false when none does.
+    bool FollowDrag();
+    // RackSlide.cpp: the game buttons between rack and slot.
     // Puts the buttons of two games where a finished switch would have left them, without sliding.
     void SwapSlotButtons(int from_game, int to_game);
     // The selected game becomes current at the end of a slide.
     void FinishSwitch();
     // Places a game button in the slot.
     void PutInSlot(OClipButton* button);
+    // The sliding sound, also the sign's.
+    void PlaySlideSound();
+    // SignAnimation.cpp: a lowered sign comes back up; a risen one ends its animation.
+    void StepSign();
+    // The phase the sign alone puts the screen in.
+    ScreenPhase SignPhase() const;
+    // The sign's y at rest.
+    static int SignTopY();
 };

@@ -2,7 +2,6 @@
 #include "game/AMyGame.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "game/CreateEngine.h"
@@ -38,8 +37,8 @@ void AMyGame::LoadResources()
     level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 736, 199, 2, 0);
     elem_display = std::make_unique<AClipNum>(this, digits, 0, 4, 633, 199, 2, 0);
     if (level_display->failed || elem_display->failed) {
-        ::ReportError("Error: file %s not found!", digits.c_str());
-        std::exit(255);
+        ReportMissingFile(digits);
+        return;
     }
     for (int id = 0; id < game_sound_count; ++id)
         if (!game_sound.Load(id, DataPath("wav/g" + std::to_string(id) + ".wav").c_str()))
@@ -47,11 +46,13 @@ void AMyGame::LoadResources()
     SetDefaultGameParameters();
     if (!LoadCellClips(DataFolder())) {
         ::ReportError("Error loading clips");
-        std::exit(1);
+        start_failure = StartFailure::BadGameData;
+        return;
     }
     if (!LoadGameParameters(DataPath("main.dat"))) {
         ::ReportError("Error loading global settings");
-        std::exit(1);
+        start_failure = StartFailure::BadGameData;
+        return;
     }
 }
 
@@ -83,21 +84,21 @@ void AMyGame::NewGame()
 void AMyGame::Tick(int elapsed)
 {
     game_sound.enabled = sound_on;
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->Tick(elapsed);
     AGameWnd::Tick(elapsed);
 }
 
 OClipControl* AMyGame::MouseMove(int px, int py)
 {
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->OnMouseMove(px, py);
     return AGameWnd::MouseMove(px, py);
 }
 
 OClipControl* AMyGame::MouseDown(int px, int py)
 {
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->OnMouseDown(px, py);
     return AGameWnd::MouseDown(px, py);
 }
@@ -109,21 +110,21 @@ OClipControl* AMyGame::MouseUp(int px, int py)
 
 int AMyGame::KeyDown(int key, int modifiers)
 {
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->OnKeyDown(key, modifiers);
     return AGameWnd::KeyDown(key, modifiers);
 }
 
 int AMyGame::KeyUp(int key, int modifiers)
 {
-    if (engine && !busy)
+    if (engine && !Busy())
         engine->OnKeyUp(key, modifiers);
     return AGameWnd::KeyUp(key, modifiers);
 }
 
 bool AMyGame::SaveSettings()
 {
-    if (settings_unreadable)
+    if (SettingsUnreadable())
         return false;
     int marker = 0;
     // Without a snapshot there is no position to go back to; nothing is saved then.
@@ -139,7 +140,7 @@ bool AMyGame::SaveSettings()
 void AMyGame::LoadSettings()
 {
     AGameWnd::LoadSettings();
-    if (!autosave || settings_missing || settings.failed || settings.GetInt("GameSaved", 0) == 0)
+    if (!autosave || SettingsMissing() || settings.failed || settings.GetInt("GameSaved", 0) == 0)
         return;
     NewGame();
     engine->NewGame();
@@ -151,7 +152,7 @@ void AMyGame::LoadSettings()
         engine->NewGame();
     }
     engine->Save(&autosave_tree);
-    restored_at_start = slide_state != SlideState::None;
+    restored_at_start = Sliding();
     if (!restored_at_start)
         restart_requested = false; // the switch already ended; keep the restored game
 }

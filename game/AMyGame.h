@@ -41,8 +41,8 @@ public:
     void OptionsChanged() override;
     void Pause() override;
     void Resume() override;
-    // Digit displays, game sounds, cell sprites and the parameter file; ends the process with a
-    // message (code 255 for the digits, 1 for cells or parameters) when one cannot be loaded.
+    // Digit displays, game sounds, cell sprites and the parameter file; stops after a message, with
+    // start_failure set, when one cannot be loaded.
     void LoadResources() override;
     // Not in a demo, and the engine has stopped.
     bool IsGameOver() override;

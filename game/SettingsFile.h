@@ -18,3 +18,23 @@ bool MakeSettingsFolder(const std::string& file);
 // Moves a settings file that exists but cannot be read aside (to the same name with ".damaged"
 // appended, replacing an older one) so the next save does not destroy it; true when it did.
 bool KeepDamagedSettings(const std::string& file);
+
+class OConfig;
+
+// How a read of the settings file went.
+enum class SettingsRead : int {
+    Read = 0,       // the tree holds the file's keys
+    Missing = 1,    // no file yet: a first run
+    Unreadable = 2, // the file is there but cannot be opened or read; it is left alone
+    Damaged = 3,    // refused (seal, size or text): moved aside to ".damaged" when possible
+};
+
+// Reads the settings file into `tree` (cleared first; empty unless Read), after removing the
+// temporaries of saves killed before their rename. An unreadable file is reported in a message box,
+// a damaged one that was kept aside on standard error.
+SettingsRead ReadSettingsFile(const std::string& file, OConfig& tree);
+
+// Writes the tree to the settings file, creating its folder; false when nothing was written. A tree
+// the next start would refuse (too large or too deeply nested) is not written: the file on disk is
+// kept. The first failure of a run is reported on standard error; `failure_reported` remembers it.
+bool WriteSettingsFile(const std::string& file, const OConfig& tree, bool& failure_reported);

@@ -104,10 +104,10 @@ void AGameOverWnd::MakeScoreDisplay(int value) {
 }
 
 void AGameOverWnd::Open(OEngine** slot) {
-    restart_requested = true;
     int score = 0;
     bool qualifies = false;
     if (game_screen != nullptr) {
+        game_screen->restart_requested = true;
         game_screen->SaveSettings();
         score = game_screen->score;
         qualifies = ScoreQualifies(game_screen->scores, ScoreCategory(game_screen->game_kind, game_screen->level),
@@ -174,7 +174,7 @@ void AGameOverWnd::OnOk() {
         if (top_ten_panel != nullptr) top_ten_panel->Open(&active_screen);
     } else {
         Close(0);
-        restart_requested = true;
+        if (game_screen != nullptr) game_screen->restart_requested = true;
     }
     RemoveNameField();
 }
@@ -182,7 +182,7 @@ void AGameOverWnd::OnOk() {
 void AGameOverWnd::OnCancel() {
     RemoveNameField();
     Close(1);
-    restart_requested = true;
+    if (game_screen != nullptr) game_screen->restart_requested = true;
 }
 
 void AGameOverWnd::ChildClosed(OEngine* child, int result) {

@@ -2,7 +2,6 @@
 #include "screens/AIntroWnd.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "game/AMyGame.h"
@@ -17,14 +16,12 @@ constexpr uint32_t kSecondPictureAfter = 1001; // ms
 constexpr uint32_t kShownFor = 6000;            // ms
 constexpr int kMaxTick = 10;                    // ms
 constexpr int kBackdropKey = 0x004129;          // (0, 65, 41)
-constexpr int kMissingClipExitCode = 255;
-
-// A clip loaded from the data folder; a missing file ends the program.
-OClip* LoadIntroClip(const char* name) {
+// A clip loaded from the data folder; after a missing file (reported once) an empty one.
+OClip* LoadIntroClip(const char* name, bool& failed) {
     auto* clip = new OClip;
-    if (!clip->LoadFromFile(DataPath(std::string("clp/") + name))) {
+    if (!failed && !clip->LoadFromFile(DataPath(std::string("clp/") + name))) {
         ReportError("File %s not found!!!", name);
-        std::exit(kMissingClipExitCode);
+        failed = true;
     }
     return clip;
 }
@@ -32,8 +29,8 @@ OClip* LoadIntroClip(const char* name) {
 } // namespace
 
 AIntroWnd::AIntroWnd(OWindowHost* owner, int x, int y, int width, int height)
-    : OEngine(owner, x, y, width, height), backdrop(LoadIntroClip("i1.clp")),
-      first_picture(LoadIntroClip("i2.clp")), second_picture(LoadIntroClip("i3.clp")) {
+    : OEngine(owner, x, y, width, height), backdrop(LoadIntroClip("i1.clp", failed)),
+      first_picture(LoadIntroClip("i2.clp", failed)), second_picture(LoadIntroClip("i3.clp", failed)) {
     backdrop->SetColourKeyAll(kBackdropKey);
     first_picture->x = 100;
     first_picture->y = 147;
@@ -42,9 +39,13 @@ AIntroWnd::AIntroWnd(OWindowHost* owner, int x, int y, int width, int height)
     second_picture->y = 147;
     second_picture->z = -5;
     second_picture->visible = false;
-    AddClip(backdrop);
-    AddClip(first_picture);
-    AddClip(second_picture);
+    // The screen's clip list takes no empty clip: after a missing picture the intro keeps those itself.
+    for (OClip* clip : {backdrop, first_picture, second_picture}) {
+        if (clip->IsEmpty())
+            not_loaded.emplace_back(clip);
+        else
+            AddClip(clip);
+    }
 }
 
 void AIntroWnd::Tick(int elapsed) {

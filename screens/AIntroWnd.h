@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "ui/OEngine.h"
 
 class AIntroWnd : public OEngine {
 public:
-    // Loads "clp/i1.clp" to "clp/i3.clp"; a missing one ends the program with exit code 255.
+    // Loads "clp/i1.clp" to "clp/i3.clp"; a missing one is reported in a message and sets failed.
     AIntroWnd(OWindowHost* owner, int x, int y, int width, int height);
 
     // Shows the second picture after the first second and hands over after six.
@@ -23,7 +25,11 @@ public:
     virtual void Leave();
 
     uint32_t shown_ms = 0; // ms of ticks received since the screen was opened
+    bool failed = false;   // a picture is missing: the program cannot start
     OClip* backdrop;
     OClip* first_picture;
     OClip* second_picture;
+
+private:
+    std::vector<std::unique_ptr<OClip>> not_loaded; // the pictures left empty after a failure
 };

@@ -17,7 +17,7 @@ void ARestartWnd::OnOk() {
     }
     Close(0);
     SeedRandom(ProcessClock());
-    restart_requested = true;
+    if (game_screen != nullptr) game_screen->restart_requested = true;
 }
 
 void ARestartWnd::OnCancel() { Close(1); }

@@ -2,7 +2,6 @@
 #include "shell/OMainWindow.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 #include "game/AMyGame.h"
@@ -28,6 +27,7 @@ OMainWindow* main_window = nullptr;
 namespace {
 
 constexpr int kMissingClipExitCode = 255;
+constexpr int kBadGameDataExitCode = 1;
 
 constexpr int kIntroSize = 400;
 constexpr int kIntroColour = 0xC8C8C8;
@@ -55,15 +55,26 @@ void DeleteScreen(Screen*& slot)
 
 } // namespace
 
+bool OMainWindow::StartFailed(int code)
+{
+    exit_code = code;
+    return false;
+}
+
 bool OMainWindow::OnCreate()
 {
+    exit_code = 0;
+    started_ = false;
     // Missing sounds are silent, not fatal.
     interface_sound.SetDeviceOpen(true);
     for (int id = 0; id < interface_sound_count; ++id)
         interface_sound.Load(id, DataPath("wav/i" + std::to_string(id) + ".wav").c_str());
 
     game_screen = new AMyGame(this);
-    intro_screen = new AIntroWnd(this, 0, 0, kIntroSize, kIntroSize);
+    auto* intro = new AIntroWnd(this, 0, 0, kIntroSize, kIntroSize);
+    intro_screen = intro;
+    if (intro->failed)
+        return StartFailed(kMissingClipExitCode);
     intro_screen->background_colour = kIntroColour;
     int desktop_width = 0;
     int desktop_height = 0;
@@ -78,27 +89,38 @@ bool OMainWindow::OnCreate()
     std::string missing;
     if (!LoadBackgroundClips(missing) || !LoadButtonClips(missing)) {
         ReportError("Error: file %s not found!", missing.c_str());
-        std::exit(kMissingClipExitCode);
+        return StartFailed(kMissingClipExitCode);
     }
 
     game_screen->background_colour = 0;
     game_screen->redraw_mode = 3;
     MakePanel<AHelpWnd>(help_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
     game_screen->LoadResources();
-    game_screen->Build();
+    if (game_screen->start_failure == StartFailure::None)
+        game_screen->Build();
+    switch (game_screen->start_failure) {
+    case StartFailure::None:
+        break;
+    case StartFailure::MissingFile:
+        return StartFailed(kMissingClipExitCode);
+    case StartFailure::BadGameData:
+        return StartFailed(kBadGameDataExitCode);
+    }
     MakePanel<AGameOverWnd>(game_over_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
     MakePanel<AOptionsWnd>(options_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
     MakePanel<ATop10Wnd>(top_ten_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
     MakePanel<AExitWnd>(exit_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
     MakePanel<ARestartWnd>(restart_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
     MakePanel<AClearTop10Wnd>(clear_scores_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
+    started_ = true;
     return true;
 }
 
 void OMainWindow::OnDestroy()
 {
-    // The saved game must be the one the demo interrupted, not the demo's.
-    if (game_screen) {
+    // The saved game must be the one the demo interrupted, not the demo's. A screen that never started
+    // holds no settings of the player's: saving them would overwrite the file with defaults.
+    if (game_screen && started_) {
         if (game_screen->demo)
             game_screen->StopDemo();
         game_screen->SaveSettings();

@@ -24,8 +24,17 @@ public:
     // a letter for the screen that ticks.
     void LogTicksTo(std::FILE* file) { tick_log_ = file; }
 
+    // What the program ends with when OnCreate failed: 255 for a missing picture file, 1 for game
+    // data that cannot be loaded; 0 otherwise.
+    int exit_code = 0;
+
 private:
+    // Ends a failed start with the program's exit code; false, for OnCreate to return.
+    bool StartFailed(int code);
+
     std::FILE* tick_log_ = nullptr;
+    // OnCreate built every screen: the settings are the player's and OnDestroy saves them.
+    bool started_ = false;
 };
 
 // The one main window of the process; set by the entry point for the life of the process.

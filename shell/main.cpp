@@ -96,8 +96,12 @@ int main(int argc, char** argv)
     window.background_colour = 0;
     window.no_caption = true;
     window.fixed_size = true;
-    if (!window.Create("Quorvane", "OMainWindow", 800, 600, kShowNormal))
-        return 0;
+    // A failed start has told the player why; its code is the program's.
+    if (!window.Create("Quorvane", "OMainWindow", 800, 600, kShowNormal)) {
+        main_window = nullptr;
+        SetDesktopPlatform(nullptr);
+        return window.exit_code;
+    }
     window.SetTickInterval(10);
     // Measuring aid for scripts/measure-idle.sh: QUORVANE_TICK_LOG=<file> records every tick's time.
     std::FILE* tick_log = nullptr;

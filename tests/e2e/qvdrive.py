@@ -90,6 +90,28 @@ class Shot:
             f.write(chunk(b"IEND", b""))
 
 
+def read_rack(build):
+    """(x, [y of each game number]) of the game buttons in the rack, from the build's rack.txt (written by
+    the asset generator from the table the game uses)."""
+    path = os.path.join(build, "rack.txt")
+    x, ys = None, []
+    try:
+        with open(path, encoding="ascii") as f:
+            for line in f:
+                if line.startswith("#") or not line.strip():
+                    continue
+                number, left, top = (int(field) for field in line.split())
+                if number != len(ys) or x not in (None, left):
+                    raise ValueError(f"unexpected line {line.strip()!r}")
+                x = left
+                ys.append(top)
+    except (OSError, ValueError) as error:
+        raise Failure(f"{path}: {error}") from error
+    if not ys:
+        raise Failure(f"{path} lists no rack places")
+    return x, ys
+
+
 def clip_size(path):
     """Width and height of the first picture of a clip file (what frame 0 shows)."""
     with open(path, "rb") as f:

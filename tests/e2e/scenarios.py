@@ -11,11 +11,9 @@ import subprocess
 import tempfile
 import time
 
-from qvdrive import Failure, Game, clip_picture, clip_size, copy_program, poll, settings_keys, write_settings
+from qvdrive import Failure, Game, clip_picture, clip_size, copy_program, poll, read_rack, settings_keys, write_settings
 
-# Game screen layout (window coordinates).
-RACK_Y = [56, 84, 113, 143, 171, 201, 231, 258, 288, 317, 346, 375, 403, 432, 461, 490, 519, 548]
-RACK_X = 36
+# Game screen layout (window coordinates); the rack's places come from the build (Context.rack_x, rack_y).
 SLOT = (17, 10)
 RESTART_BUTTON, DEMO_BUTTON, OPTIONS_BUTTON, TOP_TEN_BUTTON = (621, 274), (621, 306), (621, 338), (621, 372)
 EXIT_BUTTON = (750, 5)
@@ -31,6 +29,7 @@ class Context:
         self.build, self.display, self.work, self.log = build, display, work, log
         self.binary = os.path.join(build, "quorvane")
         self.qvdata = os.path.join(build, "qvdata")
+        self.rack_x, self.rack_y = read_rack(build)
         self.runs = 0
         self.games = []
         self.pictures = {}
@@ -170,11 +169,11 @@ def switch_game(ctx, game, number):
     may come first (a score above 99 is not thrown away unasked) is answered Yes."""
     w, h = ctx.clip(f"sb{number}")
     slot_h = ctx.clip("bg34")[1]
-    rack = (RACK_X + 2, RACK_Y[number] + 2, w - 4, h // 2)
+    rack = (ctx.rack_x + 2, ctx.rack_y[number] + 2, w - 4, h // 2)
     # The slot's frame lies in front of the lower part of the button: compare the upper part only.
-    slot = (RACK_X + 2, SLOT[1] + slot_h - 2 * h + 5 + 2, w - 4, h // 2)
+    slot = (ctx.rack_x + 2, SLOT[1] + slot_h - 2 * h + 5 + 2, w - 4, h // 2)
     before, origin = window_shot(game)
-    game.click(RACK_X + 20, RACK_Y[number] + h // 2)
+    game.click(ctx.rack_x + 20, ctx.rack_y[number] + h // 2)
 
     def switched_or_asked():
         found = _button_in_slot(game, before, rack, slot)
@@ -214,7 +213,7 @@ def _slot_button(ctx, game):
     half of its picture (the slot's frame covers the lower half) are on screen there."""
     shot, (x, y) = window_shot(game)
     slot_h = ctx.clip("bg34")[1]
-    for number in range(18):
+    for number in range(len(ctx.rack_y)):
         w, h, rgb, plane = ctx.picture(f"sb{number}")
         top = SLOT[1] + slot_h - 2 * h + 5
         checked = differing = 0
@@ -224,7 +223,7 @@ def _slot_button(ctx, game):
                 if plane is not None and plane[i] != 0:
                     continue
                 checked += 1
-                p = shot.pixel(x + RACK_X + c, y + top + r)
+                p = shot.pixel(x + ctx.rack_x + c, y + top + r)
                 if any(abs(p[k] - rgb[i * 3 + k]) > 8 for k in range(3)):
                     differing += 1
                     if differing > checked // 50 + 5:
@@ -705,7 +704,7 @@ def scenario_screenshots(ctx):
     options = open_and_save((257 + 30, 470), "but7", "s-restart-dialog", DIALOG)
     dismiss_dialog(options)
     close()
-    for number in range(18):
+    for number in range(len(ctx.rack_y)):
         kind, grid = divmod(number, 3)
         if number:
             switch_game(ctx, game, number)

@@ -196,8 +196,6 @@ protected:
         fs::remove_all(settings_folder);
         settings_path = settings_folder / "quorvane.dat";
         SetDesktopPlatform(&platform);
-        restart_requested = false;
-        settings_missing = false;
         current_kind = GameKind::Tetris;
         current_grid = GridKind::Square;
         current_difficulty = Difficulty::Novice;
@@ -251,13 +249,12 @@ protected:
     void Settle()
     {
         auto moving = [this] {
-            return screen->busy || restart_requested || screen->slide_state != SlideState::None ||
-                   screen->sign_state != SignState::None;
+            return screen->Busy() || screen->restart_requested;
         };
         for (int i = 0; i < 1000 && moving(); ++i)
             Run(1);
         Run(1);
-        ASSERT_FALSE(screen->busy);
+        ASSERT_FALSE(screen->Busy());
     }
 
     void Click(int x, int y)

@@ -70,11 +70,11 @@ TEST_F(GameScreen, GameButtonsAreIgnoredForTheCurrentGameAndDuringASlide)
 {
     AMyGame& game = Playing();
     ClickClip(game.GameButton(0));
-    EXPECT_EQ(game.slide_state, SlideState::None);
-    EXPECT_FALSE(game.busy);
+    EXPECT_EQ(game.phase, ScreenPhase::Playing);
+    EXPECT_FALSE(game.Busy());
 
     ClickClip(game.GameButton(3));
-    EXPECT_EQ(game.slide_state, SlideState::Out);
+    EXPECT_EQ(game.phase, ScreenPhase::SlidingOut);
     EXPECT_EQ(game.selected_game, 3);
     Run(5);
     ClickClip(game.GameButton(5));
@@ -89,6 +89,26 @@ TEST_F(GameScreen, GameButtonsAreIgnoredForTheCurrentGameAndDuringASlide)
     EXPECT_EQ(restart_confirm.opened, 0);
 }
 
+TEST_F(GameScreen, ASignChangedDuringASlideFinishesWithIt)
+{
+    // The options panel can close while a game button slides: both animations end, the engine is
+    // held until the last one has, and the new game starts at the new difficulty.
+    AMyGame& game = Playing();
+    ClickClip(game.GameButton(4));
+    ASSERT_EQ(game.phase, ScreenPhase::SlidingOut);
+    ClickClip(game.options_button);
+    options.chosen_level = 1;
+    options.Close(0);
+    EXPECT_EQ(game.phase, ScreenPhase::SlidingOut);
+    EXPECT_TRUE(game.difficulty_sign->IsMoving());
+    Settle();
+    EXPECT_EQ(game.phase, ScreenPhase::Playing);
+    EXPECT_EQ(game.game_kind, 4);
+    EXPECT_EQ(game.difficulty_sign->y, 466);
+    EXPECT_EQ(game.difficulty_sign->frame, 1);
+    EXPECT_EQ(current_difficulty, Difficulty::Expert);
+}
+
 TEST_F(GameScreen, SwitchingGamesAsksOnlyFromAScoreOfOneHundred)
 {
     AMyGame& game = Playing();
@@ -96,7 +116,7 @@ TEST_F(GameScreen, SwitchingGamesAsksOnlyFromAScoreOfOneHundred)
     ClickClip(game.GameButton(7));
     EXPECT_EQ(restart_confirm.opened, 1);
     EXPECT_EQ(active_screen, &restart_confirm);
-    EXPECT_EQ(game.slide_state, SlideState::None);
+    EXPECT_EQ(game.phase, ScreenPhase::Playing);
     restart_confirm.Close(0);
     EXPECT_EQ(game.game_kind, 7);
     Settle();
@@ -110,7 +130,7 @@ TEST_F(GameScreen, SwitchingGamesAsksOnlyFromAScoreOfOneHundred)
     game.score = 99;
     ClickClip(game.GameButton(2));
     EXPECT_EQ(restart_confirm.opened, 1);
-    EXPECT_EQ(game.slide_state, SlideState::Out);
+    EXPECT_EQ(game.phase, ScreenPhase::SlidingOut);
     Settle();
     EXPECT_EQ(game.game_kind, 2);
     EXPECT_EQ(game.score, 0);
@@ -138,17 +158,17 @@ TEST_F(GameScreen, RestartStartsAtOnceWithoutScoreAndAsksWithOne)
     game.score = 0;
     ClickClip(game.restart_button);
     EXPECT_EQ(restart_confirm.opened, 0);
-    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(game.restart_requested);
     Run(1);
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game.restart_requested);
     EXPECT_EQ(game.engine->glass_state, GlassState::NextFigure);
 
     game.score = 1;
     ClickClip(game.restart_button);
     EXPECT_EQ(restart_confirm.opened, 1);
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game.restart_requested);
     restart_confirm.Close(1);
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game.restart_requested);
     EXPECT_EQ(game.score, 1);
 }
 
@@ -289,10 +309,10 @@ TEST_F(GameScreen, OptionsPanelChangesTakeEffectWithoutARestart)
     EXPECT_FALSE(game.sound_on);
     EXPECT_FALSE(game.autosave);
     EXPECT_EQ(game.game_speed, 5);
-    EXPECT_EQ(game.sign_state, SignState::Lowering);
+    EXPECT_EQ(game.phase, ScreenPhase::SignLowering);
     EXPECT_EQ(current_difficulty, Difficulty::Master);
     Settle();
-    EXPECT_EQ(game.sign_state, SignState::None);
+    EXPECT_EQ(game.phase, ScreenPhase::Playing);
     EXPECT_EQ(game.difficulty_sign->y, 466);
     EXPECT_EQ(game.difficulty_sign->frame, 2);
     EXPECT_EQ(game.score, 40);
@@ -315,7 +335,7 @@ TEST_F(GameScreen, GameOverOpensThePanelAndTheNextGameFollowsItsClosing)
     }
     EXPECT_EQ(game_over.opened, 1);
     EXPECT_EQ(active_screen, &game_over);
-    restart_requested = true; // what the panel does when it opens
+    game.restart_requested = true; // what the panel does when it opens
     game.ButtonClicked(game.restart_button);
     game_over.Close(0);
     Run(2);

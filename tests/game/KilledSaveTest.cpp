@@ -98,7 +98,7 @@ TEST_F(KilledSave, NoKillLosesTheScoresOrLeavesATemporaryFileBehind)
 
         // The next start reads every score and clears away what the killed save left.
         AMyGame& next = BuildScreen();
-        EXPECT_FALSE(settings_missing);
+        EXPECT_FALSE(next.SettingsMissing());
         EXPECT_EQ(next.player_name, "Kim");
         std::string loaded;
         next.scores.Save(loaded);

@@ -23,7 +23,7 @@ const std::string kOneScore = "14-12-102\\tAnn\\t401\\t   1234\\n";
 TEST_F(Settings, FirstRunStartsAGameWithTheFailedLoadDefaults)
 {
     AMyGame& game = BuildScreen();
-    EXPECT_TRUE(settings_missing);
+    EXPECT_TRUE(game.SettingsMissing());
     EXPECT_TRUE(game.sound_on);
     EXPECT_FALSE(game.autosave);
     EXPECT_EQ(game.level, 0);
@@ -46,7 +46,7 @@ TEST_F(Settings, OnlyAScoreTableGivesEveryOptionItsPerKeyDefault)
 {
     WriteTree("Game = {\n\tScores = {\n\t\tTable=\"" + kOneScore + "\"\n\t}\n}\n");
     AMyGame& game = BuildScreen();
-    EXPECT_FALSE(settings_missing);
+    EXPECT_FALSE(game.SettingsMissing());
     EXPECT_FALSE(game.sound_on);
     EXPECT_FALSE(game.autosave);
     EXPECT_EQ(game.game_speed, 3);
@@ -193,7 +193,7 @@ TEST_F(Settings, DamagedFilesFallBackToDefaultsAndAreKeptAside)
         ::testing::internal::CaptureStderr();
         AMyGame& game = BuildScreen();
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(settings_missing);
+        EXPECT_TRUE(game.SettingsMissing());
         EXPECT_TRUE(game.sound_on);
         EXPECT_TRUE(game.scores.records.empty());
         ASSERT_NE(game.engine, nullptr);
@@ -334,7 +334,7 @@ TEST_F(Settings, DeeplyNestedFilesAreKeptAsideAndTheNextSaveIsSmall)
         AMyGame& game = BuildScreen();
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("kept as"), std::string::npos) << said;
-        EXPECT_TRUE(settings_missing);
+        EXPECT_TRUE(game.SettingsMissing());
         EXPECT_TRUE(game.sound_on);
         EXPECT_TRUE(game.scores.records.empty());
         std::ifstream kept(settings_path.string() + ".damaged", std::ios::binary);
@@ -435,4 +435,30 @@ TEST_F(Settings, TheSettingsFolderFollowsXdgDataHome)
         ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(Settings, AnOlderFileGivesTheScreenItsOptionsAndIsSavedBackByteForByte)
+{
+    const fs::path fixture = fs::path(QV_SOURCE_DIR) / "tests/game/fixtures/older-settings.dat";
+    fs::create_directories(settings_folder);
+    fs::copy_file(fixture, settings_path);
+    std::ifstream in(fixture, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    AMyGame& game = BuildScreen();
+    EXPECT_FALSE(game.SettingsMissing());
+    EXPECT_TRUE(game.autosave);
+    EXPECT_FALSE(game.sound_on);
+    EXPECT_EQ(game.level, 2);
+    EXPECT_EQ(game.game_speed, 4);
+    EXPECT_EQ(game.game_kind, 7);
+    EXPECT_EQ(game.player_name, "Ann \"Q\"");
+    EXPECT_EQ(game.scores.records.size(), 2u);
+
+    EXPECT_TRUE(game.SaveSettings());
+    std::ifstream saved(settings_path, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    // The texts first, for a readable difference.
+    EXPECT_EQ(ReadSettingsTree(settings_path).ToText(), ReadSettingsTree(fixture).ToText());
+    EXPECT_EQ(after, before);
 }

@@ -31,12 +31,10 @@ protected:
         game_screen = new AMyGame(&host);
         game_screen->settings_file = (folder / "quorvane.dat").string();
         under.Open(&slot);
-        restart_requested = false;
     }
     void TearDown() override {
         delete game_screen;
         game_screen = nullptr;
-        restart_requested = false;
         LibraryTest::TearDown();
     }
 
@@ -92,7 +90,7 @@ TEST_F(Dialogs, CancelsCloseWithTheirResults) {
 
     EXPECT_EQ(under.results, (std::vector<int>{0, 1}));
     EXPECT_EQ(slot, &under);
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game_screen->restart_requested);
     EXPECT_EQ(host.close_requests, 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "quorvane.dat"));
 }
@@ -112,7 +110,7 @@ TEST_F(Dialogs, RestartConfirmedDuringADemoBringsTheOptionsBack) {
     EXPECT_FALSE(game_screen->demo);
     EXPECT_FALSE(game_screen->sound_on);
     EXPECT_EQ(game_screen->level, 2);
-    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(game_screen->restart_requested);
     EXPECT_EQ(under.results, std::vector<int>{0});
     EXPECT_EQ(slot, &under);
 }
@@ -124,7 +122,7 @@ TEST_F(Dialogs, RestartConfirmedOutsideADemoLeavesTheOptions) {
     dialog.Open(&slot);
     dialog.OnOk();
     EXPECT_EQ(game_screen->level, 1);
-    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(game_screen->restart_requested);
     EXPECT_EQ(under.results, std::vector<int>{0});
 }
 

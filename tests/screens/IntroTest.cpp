@@ -126,12 +126,16 @@ TEST_F(Intro, PressAndMovesDoNotEndIt) {
     EXPECT_EQ(active_screen, intro.get());
 }
 
-using IntroDeathTest = Intro;
-
-TEST_F(IntroDeathTest, MissingPictureEndsTheProgramWithCode255) {
+TEST_F(Intro, AMissingPictureIsReportedOnceAndMarksTheIntroFailed) {
     std::filesystem::remove(folder / "clp" / "i2.clp");
     SetDesktopPlatform(nullptr); // the message then goes to standard error
-    EXPECT_EXIT(AIntroWnd(&host, 0, 0, 400, 400), testing::ExitedWithCode(255), "File i2.clp not found!!!");
+    testing::internal::CaptureStderr();
+    AIntroWnd failed(&host, 0, 0, 400, 400);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(failed.failed);
+    EXPECT_NE(said.find("File i2.clp not found!!!"), std::string::npos) << said;
+    EXPECT_EQ(said.find("i3.clp"), std::string::npos) << said;
+    EXPECT_FALSE(intro->failed); // the fixture's, built with every picture
 }
 
 } // namespace

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(GameOver, ZeroNeverQualifiesAndOkStartsANewGame) {
     EndGame(0);
-    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(game_screen->restart_requested);
     EXPECT_TRUE(std::filesystem::exists(game->settings_file)) << "saved when the panel opens";
     EXPECT_EQ(game_over->name_field, nullptr);
     EXPECT_EQ(game_over->name_caption, nullptr);
@@ -89,7 +89,7 @@ TEST_F(GameOver, ZeroNeverQualifiesAndOkStartsANewGame) {
     EXPECT_EQ(active_screen, game.get());
     EXPECT_EQ(game->scores.records.size(), records);
     Settle();
-    EXPECT_FALSE(restart_requested) << "the new game has started";
+    EXPECT_FALSE(game_screen->restart_requested) << "the new game has started";
     EXPECT_EQ(game->score, 0);
 }
 
@@ -135,7 +135,7 @@ TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen) {
     // Closing the top ten closes the game-over panel with it, and a new game starts.
     Key(key_code::escape);
     EXPECT_EQ(active_screen, game.get());
-    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(game_screen->restart_requested);
 }
 
 TEST_F(GameOver, NameCutAtFifteenAndControlCharactersKeptOutOfTheLine) {
@@ -167,7 +167,7 @@ TEST_F(GameOver, EscapeRecordsNothingButTheSettingsWereSaved) {
     EXPECT_EQ(active_screen, game.get());
     EXPECT_EQ(game->scores.records.size(), records);
     EXPECT_EQ(game_over->name_field, nullptr);
-    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(game_screen->restart_requested);
     EXPECT_TRUE(std::filesystem::exists(game->settings_file));
 
     // The next game over without a place shows no field.

@@ -37,8 +37,6 @@ void PanelTest::SetUp() {
     ASSERT_TRUE(LoadBackgroundClips(failed)) << failed;
     ASSERT_TRUE(LoadButtonClips(failed)) << failed;
     SetDesktopPlatform(&platform);
-    restart_requested = false;
-    settings_missing = false;
     current_kind = GameKind::Tetris;
     current_grid = GridKind::Square;
     current_difficulty = Difficulty::Novice;
@@ -93,7 +91,7 @@ void PanelTest::Run(int ticks) {
 }
 
 void PanelTest::Settle() {
-    for (int i = 0; i < 1000 && (game->busy || restart_requested); ++i) Run(1);
+    for (int i = 0; i < 1000 && (game->Busy() || game->restart_requested); ++i) Run(1);
     Run(1);
 }
 

@@ -74,7 +74,7 @@ TEST_F(Options, OkWithoutANewDifficultyAppliesAtOnce) {
     EXPECT_FALSE(game->sound_on);
     EXPECT_TRUE(game->autosave);
     EXPECT_EQ(game->level, 0);
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game_screen->restart_requested);
 }
 
 TEST_F(Options, EscapeDiscardsEveryChange) {
@@ -106,9 +106,9 @@ TEST_F(Options, NewDifficultyConfirmedStartsANewGame) {
     EXPECT_EQ(active_screen, game.get());
     EXPECT_EQ(game->level, 2);
     EXPECT_EQ(game->game_speed, 4);
-    EXPECT_TRUE(restart_requested);
+    EXPECT_TRUE(game_screen->restart_requested);
     Settle();
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game_screen->restart_requested);
 }
 
 TEST_F(Options, NewDifficultyCancelledKeepsTheOtherChanges) {
@@ -126,7 +126,7 @@ TEST_F(Options, NewDifficultyCancelledKeepsTheOtherChanges) {
     EXPECT_EQ(active_screen, game.get());
     EXPECT_EQ(game->level, 0);
     EXPECT_FALSE(game->sound_on);
-    EXPECT_FALSE(restart_requested);
+    EXPECT_FALSE(game_screen->restart_requested);
 }
 
 } // namespace

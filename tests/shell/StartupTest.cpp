@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -164,41 +166,68 @@ TEST_F(Startup, ExitConfirmedSavesAndEndsTheLoop) {
     EXPECT_EQ(game_screen, nullptr);
 }
 
-using StartupDeathTest = Startup;
-
-// A data folder of the generated data without clp/bg7.clp (and without but0.clp, which would be
-// named if the buttons were tried first).
-void UseDataWithoutClipSeven(const fs::path& folder) {
+// A data folder of the generated data, less what `damage` removes or spoils.
+template <typename Damage>
+void UseDamagedData(const fs::path& folder, Damage damage) {
     const fs::path data = folder / "data";
     fs::create_directories(data);
     fs::copy(fs::path(QV_BUILD_DIR) / "clp", data / "clp");
-    fs::copy(fs::path(QV_BUILD_DIR) / "wav", data / "wav");
+    // Missing sounds are silent, not fatal: a build without them starts as well.
+    if (fs::exists(fs::path(QV_BUILD_DIR) / "wav")) fs::copy(fs::path(QV_BUILD_DIR) / "wav", data / "wav");
     fs::copy_file(fs::path(QV_BUILD_DIR) / "main.dat", data / "main.dat");
-    fs::remove(data / "clp" / "bg7.clp");
-    fs::remove(data / "clp" / "but0.clp");
+    damage(data);
     SetDataFolder(data.string());
 }
 
-TEST_F(StartupDeathTest, MissingBackgroundClipSevenEndsTheProgramBeforeAnyButton) {
-    UseDataWithoutClipSeven(folder);
-    SetDesktopPlatform(nullptr); // the message then goes to standard error
-    EXPECT_EXIT(Start(), testing::ExitedWithCode(255), "Error: file .*clp/bg7.clp not found!");
+// A start that fails tells the player why, hands its exit code to the entry point and leaves the
+// settings file as it was: no settings of this run were read, so none are written.
+TEST_F(Startup, AFailedStartGivesItsExitCodeAndLeavesTheSettingsAlone) {
+    struct Case {
+        const char* name;
+        void (*damage)(const fs::path&);
+        int exit_code;
+        const char* message;
+    } const cases[] = {
+        // Without but0.clp too, which would be named if the buttons were tried first.
+        {"background clip", [](const fs::path& data) { fs::remove(data / "clp" / "bg7.clp"); fs::remove(data / "clp" / "but0.clp"); },
+         255, "clp/bg7.clp not found!"},
+        {"intro picture", [](const fs::path& data) { fs::remove(data / "clp" / "i2.clp"); }, 255, "File i2.clp not found!!!"},
+        {"game button", [](const fs::path& data) { fs::remove(data / "clp" / "sb5.clp"); }, 255, "clp/sb5.clp not found!"},
+        {"digits", [](const fs::path& data) { fs::remove(data / "clp" / "num.clp"); }, 255, "clp/num.clp not found!"},
+        {"parameters", [](const fs::path& data) { std::ofstream(data / "main.dat", std::ios::trunc) << "damaged"; }, 1,
+         "Error loading global settings"},
+    };
+    SetDesktopPlatform(nullptr); // the messages then go to standard error
+    const std::string settings_text = "the player's file";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "data");
+        UseDamagedData(folder, c.damage);
+        fs::create_directories(SettingsFile().parent_path());
+        std::ofstream(SettingsFile(), std::ios::trunc) << settings_text;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Start());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(window.exit_code, c.exit_code);
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+        EXPECT_EQ(game_screen, nullptr);
+        std::ifstream in(SettingsFile());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), settings_text);
+    }
 }
 
-TEST_F(StartupDeathTest, WithoutASystemBoxTheMessageWaitsInTheWindowAndTheExitCodeStays) {
-    UseDataWithoutClipSeven(folder);
+TEST_F(Startup, WithoutASystemBoxTheMessageWaitsInTheWindowAndTheExitCodeStays) {
+    UseDamagedData(folder, [](const fs::path& data) { fs::remove(data / "clp" / "bg7.clp"); });
     platform.message_box_succeeds = false;
     for (int key : {key_code::enter, key_code::escape}) {
         SCOPED_TRACE(key);
         platform.events.clear();
         platform.Inject(PlatformEventKind::KeyDown, key);
-        // A message that did not close would wait for ever: the alarm ends it with another status.
-        EXPECT_EXIT(
-            {
-                alarm(30);
-                Start();
-            },
-            testing::ExitedWithCode(255), "");
+        // A message that did not close would wait for ever: the alarm ends the run instead.
+        alarm(30);
+        EXPECT_FALSE(Start());
+        alarm(0);
+        EXPECT_EQ(window.exit_code, 255);
     }
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "data/FileKeys.h"
@@ -12,6 +14,7 @@
 #include "data/SealedFile.h"
 #include "rules/Catalogue.h"
 #include "ui/ClipLibraries.h"
+#include "ui/GameRack.h"
 #include "ui/OClip.h"
 
 namespace {
@@ -109,6 +112,31 @@ TEST(GeneratedAssets, DigitsRestOnTheirFirstAndLastFrames) {
             EXPECT_FALSE(SamePixels(*animation.frames.front(), FrameOf(*clip, 0, 0))) << d;
         }
     }
+}
+
+TEST(GeneratedAssets, RackFileIsTheGamesRackAndItsButtonsDoNotOverlap) {
+    // The end-to-end tests click the places rack.txt names: it must be the table the game uses.
+    std::ifstream file(build_dir + "/rack.txt");
+    ASSERT_TRUE(file) << "rack.txt";
+    std::string line;
+    int game = 0;
+    const int height = Load("clp/sb0.clp")->height;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int number = -1, x = -1, y = -1;
+        ASSERT_TRUE(fields >> number >> x >> y) << line;
+        ASSERT_LT(game, rack_place_count) << line;
+        EXPECT_EQ(number, game);
+        EXPECT_EQ(x, rack_x);
+        EXPECT_EQ(y, rack_y[static_cast<size_t>(game)]);
+        if (game > 0) {
+            EXPECT_GE(y - rack_y[static_cast<size_t>(game - 1)], height) << "game " << game;
+        }
+        ++game;
+    }
+    EXPECT_EQ(game, rack_place_count);
+    EXPECT_EQ(rack_place_count, game_count);
 }
 
 TEST(GeneratedAssets, PicturesFitTheLayout) {

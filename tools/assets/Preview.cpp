@@ -6,6 +6,7 @@
 #include "tools/assets/ContactSheet.h"
 #include "tools/assets/Png.h"
 #include "ui/ClipIndex.h"
+#include "ui/GameRack.h"
 #include "ui/OClip.h"
 
 namespace {
@@ -63,12 +64,12 @@ void GameScreen(OBitmap& page, Library& lib) {
     const int next[4][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}};
     for (const auto& cell : next) Put(page, lib.Get("sq_small", 2), 661 + 28 + 14 * cell[0] - 1, 51 + 24 + 14 * cell[1] - 1);
     // The rack, the slot with the current game (game 3) and the shelves.
-    const int rack[18] = {56, 84, 113, 143, 171, 201, 231, 258, 288, 317, 346, 375, 403, 432, 461, 490, 519, 548};
-    for (int i = 0; i < 18; ++i) {
-        if (i != 3) Put(page, lib.Get("sb" + std::to_string(i)), 36, rack[i]);
-        Put(page, lib.Get(ClipStem(BackgroundClipId::Shelf)), 0, rack[i] + 24);
+    for (int i = 0; i < rack_place_count; ++i) {
+        const int y = rack_y[static_cast<size_t>(i)];
+        if (i != 3) Put(page, lib.Get("sb" + std::to_string(i)), rack_x, y);
+        Put(page, lib.Get(ClipStem(BackgroundClipId::Shelf)), 0, y + 24);
     }
-    Put(page, lib.Get("sb3"), 36, 56 - 48 + 5);
+    Put(page, lib.Get("sb3"), rack_x, 56 - 48 + 5);
     Put(page, lib.Get(ClipStem(BackgroundClipId::GameSlot)), 17, 10);
     Digits(page, lib, 1230, 5, 650, 156, 2);
     Digits(page, lib, 12, 4, 633, 199, 2);

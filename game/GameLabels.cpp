@@ -1,0 +1,120 @@
+// The game screen's labels and window dragging: pause and demo with their blinking labels, the
+// options a demo puts aside, and moving the borderless window by its top strip.
+#include "game/AGameWnd.h"
+
+#include "ui/OWindowHost.h"
+
+namespace {
+
+constexpr int kBlinkTime = 600; // ms between label blinks
+
+// Labels sit centred over the middle of the screen.
+constexpr int kLabelLeft = 250;
+constexpr int kLabelWidth = 288;
+constexpr double kLabelDepth = -10;
+
+} // namespace
+
+void AGameWnd::ShowLabels(std::array<OClip*, 2>& labels, int upper_index, int upper_y, int lower_index,
+                          int lower_y)
+{
+    HideLabels(labels);
+    const int indexes[2] = {upper_index, lower_index};
+    const int ys[2] = {upper_y, lower_y};
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i] = AddBackground(indexes[i], 0, ys[i], kLabelDepth);
+        if (labels[i])
+            labels[i]->x = kLabelLeft + (kLabelWidth - labels[i]->width) / 2;
+    }
+    SortClipsByDepth();
+}
+
+void AGameWnd::HideLabels(std::array<OClip*, 2>& labels)
+{
+    for (OClip*& label : labels) {
+        if (label)
+            DeleteClip(label);
+        label = nullptr;
+    }
+}
+
+void AGameWnd::BlinkLabels(int step)
+{
+    if (!demo && !paused)
+        return;
+    blink_timer += step;
+    if (blink_timer > kBlinkTime) {
+        blink_timer = 0;
+        std::array<OClip*, 2>& labels = demo ? demo_labels : pause_labels;
+        if (labels[0])
+            labels[0]->visible = !labels[0]->visible;
+        if (!demo && labels[1])
+            labels[1]->visible = !labels[1]->visible;
+    }
+}
+
+void AGameWnd::TakeSnapshot()
+{
+    snapshot = OptionsSnapshot{sound_on, autosave, paused, level, game_speed, score, game_kind};
+    snapshot_valid = true;
+}
+
+void AGameWnd::RestoreSnapshot()
+{
+    sound_on = snapshot.sound_on;
+    autosave = snapshot.autosave;
+    paused = snapshot.paused;
+    level = snapshot.level;
+    game_speed = snapshot.game_speed;
+    score = snapshot.score;
+    game_kind = snapshot.game_kind;
+    if (score_display)
+        score_display->SetNumber(score, false);
+    shown_score = score;
+    RedrawAll();
+}
+
+void AGameWnd::StartDemo()
+{
+    demo = true;
+    ShowLabels(demo_labels, 31, 45, 33, 80);
+    TakeSnapshot();
+}
+
+void AGameWnd::StopDemo()
+{
+    demo = false;
+    if (snapshot_valid)
+        RestoreSnapshot();
+    HideLabels(demo_labels);
+    RedrawAll();
+}
+
+void AGameWnd::Pause()
+{
+    paused = true;
+    ShowLabels(pause_labels, 32, 250, 33, 300);
+}
+
+void AGameWnd::Resume()
+{
+    paused = false;
+    HideLabels(pause_labels);
+}
+
+bool AGameWnd::FollowDrag()
+{
+    if (!dragging)
+        return false;
+    if (owner) {
+        int cursor_x = 0;
+        int cursor_y = 0;
+        int window_x = 0;
+        int window_y = 0;
+        owner->GetCursorPos(cursor_x, cursor_y);
+        owner->GetWindowPos(window_x, window_y);
+        if (cursor_x != drag_x || cursor_y != drag_y)
+            owner->MoveTo(window_x + cursor_x - drag_x, window_y + cursor_y - drag_y, 0, 0);
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+// The options' keys in the settings tree.
+#include "game/GameSettings.h"
+
+#include "data/OConfig.h"
+
+namespace {
+
+constexpr const char* kAutosaveKey = "Game.Options.Autosave";
+constexpr const char* kSoundKey = "Game.Options.Sound";
+constexpr const char* kPausedKey = "Game.Options.Paused";
+constexpr const char* kLevelKey = "Game.Options.Level";
+constexpr const char* kSpeedKey = "Game.Options.GameSpeed";
+constexpr const char* kScoreKey = "Game.Options.Score";
+constexpr const char* kGameKindKey = "Game.Options.GameKind";
+constexpr const char* kPlayerNameKey = "Game.Options.PlayerName";
+constexpr const char* kScoresKey = "Game.Scores.Table";
+
+} // namespace
+
+GameSettings ReadGameSettings(OConfig& tree)
+{
+    GameSettings read;
+    read.autosave = tree.GetInt(kAutosaveKey, 0) != 0;
+    read.sound_on = tree.GetInt(kSoundKey, 0) != 0;
+    read.paused = tree.GetInt(kPausedKey, 0) != 0;
+    read.level = tree.GetInt(kLevelKey, 0);
+    read.game_speed = tree.GetInt(kSpeedKey, default_game_speed);
+    read.score = tree.GetInt(kScoreKey, 0);
+    read.game_kind = tree.GetInt(kGameKindKey, 0);
+    read.player_name = tree.GetString(kPlayerNameKey, "");
+    // Read last: its failure is the one tree.failed reports, and it decides for the whole file.
+    read.score_table = tree.GetString(kScoresKey, "");
+    if (tree.failed)
+        return GameSettings{};
+    return read;
+}
+
+void WriteGameSettings(const GameSettings& settings, OConfig& tree)
+{
+    // This order is the order of the keys in a new file.
+    tree.SetInt(kAutosaveKey, settings.autosave ? 1 : 0);
+    tree.SetInt(kSoundKey, settings.sound_on ? 1 : 0);
+    tree.SetInt(kPausedKey, settings.paused ? 1 : 0);
+    tree.SetInt(kLevelKey, settings.level);
+    tree.SetInt(kSpeedKey, settings.game_speed);
+    tree.SetInt(kScoreKey, settings.score);
+    tree.SetInt(kGameKindKey, settings.game_kind);
+    tree.SetString(kPlayerNameKey, settings.player_name);
+    tree.SetString(kScoresKey, settings.score_table);
+}

@@ -1,0 +1,32 @@
+// The player's options as the settings file keeps them: a plain value, read from and written to the
+// settings tree without a screen.
+#pragma once
+
+#include <string>
+
+#include "rules/Catalogue.h"
+
+class OConfig;
+
+// What the settings file holds besides a saved game. The member values are a first run's.
+struct GameSettings {
+    bool autosave = false;
+    bool sound_on = true;
+    bool paused = false;
+    int level = 0;                       // difficulty 0..2
+    int game_speed = default_game_speed; // 0..5
+    int score = 0;                       // of the game in progress
+    int game_kind = 0;                   // game number 0..17
+    std::string player_name;             // offered for the next high score
+    std::string score_table;             // the score table in TScoresTable's text form
+
+    bool operator==(const GameSettings&) const = default;
+};
+
+// The settings in a tree read from the settings file. An option whose key is missing reads as off,
+// 0 or the default speed; a tree without a score table gives a first run's settings, and leaves
+// tree.failed set. Values are taken as written: the screen brings them into range.
+GameSettings ReadGameSettings(OConfig& tree);
+
+// Writes the settings into the tree, keeping its other keys (a saved game's).
+void WriteGameSettings(const GameSettings& settings, OConfig& tree);

@@ -1,0 +1,69 @@
+// The game screen's side of the settings file: its options and score table go into the settings
+// value and come back from it.
+#include "game/AGameWnd.h"
+
+#include <algorithm>
+
+#include "sound/OSound.h"
+
+GameSettings AGameWnd::CurrentSettings() const
+{
+    GameSettings current{autosave, sound_on, paused, level, game_speed, score, game_kind, player_name, {}};
+    scores.Save(current.score_table);
+    return current;
+}
+
+void AGameWnd::ApplySettings(const GameSettings& loaded)
+{
+    autosave = loaded.autosave;
+    sound_on = loaded.sound_on;
+    paused = loaded.paused;
+    level = loaded.level;
+    game_speed = loaded.game_speed;
+    score = loaded.score;
+    game_kind = loaded.game_kind;
+    player_name = loaded.player_name;
+    scores.Clear();
+    scores.Load(loaded.score_table);
+}
+
+void AGameWnd::KeepOptionsInRange()
+{
+    game_kind = WrapGameNumber(game_kind);
+    level = std::clamp(level, 0, difficulty_count - 1);
+    game_speed = std::clamp(game_speed, 0, 5);
+}
+
+void AGameWnd::LoadSettings()
+{
+    settings_read = ReadSettingsFile(settings_file, settings);
+    const GameSettings loaded = SettingsMissing() ? GameSettings{} : ReadGameSettings(settings);
+    if (SettingsMissing() || settings.failed) {
+        // A first run's settings: nothing of an earlier demo is given back either.
+        demo = false;
+        snapshot_valid = false;
+        snapshot = OptionsSnapshot{};
+    }
+    ApplySettings(loaded);
+    KeepOptionsInRange();
+    if (!autosave)
+        NewGame();
+    if (score_display)
+        score_display->SetNumber(score, false);
+    shown_score = score;
+    selected_game = game_kind;
+    SlideIn(GameButton(game_kind));
+    if (difficulty_sign)
+        difficulty_sign->SetFrame(level);
+    interface_sound.enabled = sound_on;
+    if (paused)
+        Pause();
+}
+
+bool AGameWnd::SaveSettings()
+{
+    if (SettingsUnreadable())
+        return false;
+    WriteGameSettings(CurrentSettings(), settings);
+    return WriteSettingsFile(settings_file, settings, save_failure_reported);
+}

@@ -1,0 +1,143 @@
+// The settings value without a screen: its round trip through the settings tree and file, the
+// defaults of missing keys, and a file of the format written before the value existed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "data/OConfig.h"
+#include "game/GameSettings.h"
+#include "game/SettingsFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The settings in tests/game/fixtures/older-settings.dat.
+const GameSettings kOlderFile = {true, false, false, 2, 4, 0, 7, "Ann \"Q\"",
+                                 "14-12-102\tAnn\t701\t1234\n15-01-103\tBo\t701\t980\n"};
+
+std::string FileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A tree read back from the text a tree with these settings writes.
+OConfig ThroughText(const GameSettings& settings)
+{
+    OConfig written;
+    WriteGameSettings(settings, written);
+    OConfig read;
+    read.Parse(written.ToText());
+    EXPECT_EQ(read.failed, 0);
+    return read;
+}
+
+class SettingsFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / ("qv_settings_value_" + std::to_string(getpid()) + "_" + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path folder;
+};
+
+} // namespace
+
+TEST(SettingsValue, EveryFieldSurvivesTheTreeAndItsText)
+{
+    const GameSettings cases[] = {
+        GameSettings{},
+        kOlderFile,
+        // Out-of-range values are kept as written: the screen, not the file, brings them into range.
+        {false, true, true, -1, 9, 123456, 40, "tab\there\\ and \"quotes\"\nnewline", ""},
+    };
+    for (const GameSettings& settings : cases) {
+        OConfig tree = ThroughText(settings);
+        EXPECT_EQ(ReadGameSettings(tree), settings) << settings.player_name;
+        EXPECT_EQ(tree.failed, 0);
+    }
+}
+
+TEST(SettingsValue, MissingKeysTakeTheirDefaults)
+{
+    GameSettings per_key_defaults;
+    per_key_defaults.sound_on = false; // a key that is missing reads as off
+    per_key_defaults.score_table = "x";
+    struct Case {
+        const char* text;
+        GameSettings expected;
+        int failed;
+    } const cases[] = {
+        // Options absent, table present: each option takes its own key's default.
+        {"Game = {\n\tScores = {\n\t\tTable=\"x\"\n\t}\n}\n", per_key_defaults, 0},
+        // Without a score table the whole file counts as a first run, however much else it holds.
+        {"Game = {\n\tOptions = {\n\t\tLevel=2\n\t\tSound=0\n\t\tPlayerName=\"Bo\"\n\t}\n}\n", GameSettings{}, 1},
+        {"", GameSettings{}, 1},
+    };
+    for (const Case& c : cases) {
+        OConfig tree;
+        tree.Parse(c.text);
+        ASSERT_EQ(tree.failed, 0) << c.text;
+        EXPECT_EQ(ReadGameSettings(tree), c.expected) << c.text;
+        EXPECT_EQ(tree.failed, c.failed) << c.text;
+    }
+}
+
+TEST(SettingsValue, WritingKeepsTheSavedGame)
+{
+    OConfig tree;
+    tree.SetInt("GameSaved", 1);
+    tree.SetInt("game.glass_state", 2);
+    WriteGameSettings(kOlderFile, tree);
+    EXPECT_EQ(tree.GetInt("GameSaved", 0), 1);
+    EXPECT_EQ(tree.GetInt("game.glass_state", 0), 2);
+    EXPECT_EQ(ReadGameSettings(tree), kOlderFile);
+}
+
+TEST_F(SettingsFolder, AnOlderFileLoadsUnchangedAndIsWrittenBackByteForByte)
+{
+    const fs::path fixture = fs::path(QV_SOURCE_DIR) / "tests/game/fixtures/older-settings.dat";
+    const std::string before = FileBytes(fixture);
+    ASSERT_FALSE(before.empty());
+    const fs::path file = folder / "quorvane.dat";
+    fs::copy_file(fixture, file);
+
+    OConfig tree;
+    ASSERT_EQ(ReadSettingsFile(file.string(), tree), SettingsRead::Read);
+    const GameSettings read = ReadGameSettings(tree);
+    EXPECT_EQ(read, kOlderFile);
+    EXPECT_EQ(tree.GetInt("GameSaved", -1), 0);
+
+    WriteGameSettings(read, tree);
+    bool reported = false;
+    ASSERT_TRUE(WriteSettingsFile(file.string(), tree, reported));
+    EXPECT_FALSE(reported);
+    EXPECT_EQ(FileBytes(file), before);
+}
+
+TEST_F(SettingsFolder, ReadTellsMissingFromDamagedAndKeepsTheDamagedFile)
+{
+    const fs::path file = folder / "quorvane.dat";
+    OConfig tree;
+    tree.SetInt("left.over", 1);
+    EXPECT_EQ(ReadSettingsFile(file.string(), tree), SettingsRead::Missing);
+    EXPECT_TRUE(tree.ToText().empty());
+
+    std::ofstream(file, std::ios::binary) << "not a sealed file";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadSettingsFile(file.string(), tree), SettingsRead::Damaged);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("kept as"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(FileBytes(file.string() + ".damaged"), "not a sealed file");
+}
