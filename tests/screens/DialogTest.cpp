@@ -32,16 +32,13 @@ protected:
         game_screen = new AMyGame(&host);
         game_screen->settings_file = (folder / "quorvane.dat").string();
         under.Open(&slot);
-        restart_requested = false;
     }
     void TearDown() override {
         delete game_screen;
-        game_screen = nullptr;
-        restart_requested = false;
         LibraryTest::TearDown();
     }
 
-    FakeHost host;
+    FakeWindowHost host;
     Under under{&host, 0, 0, 800, 600};
     OEngine* slot = nullptr;
 };

@@ -80,7 +80,6 @@ void LibraryTest::SetUp() {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 
-    FreeClipLibraries();
     for (int i = 0; i < kBackgroundCount; ++i)
         background_clips.emplace_back(i == 35 ? OrnamentClip(40, 12) : SolidClip(20 + i, 30 + i, 0x0A0B00 + i));
     for (int i = 0; i < kButtonCount; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
@@ -96,9 +95,6 @@ void LibraryTest::SetUp() {
 }
 
 void LibraryTest::TearDown() {
-    interface_sound.SetDeviceOpen(false);
-    interface_sound.sounds.clear();
-    FreeClipLibraries();
     std::filesystem::remove_all(folder);
 }
 

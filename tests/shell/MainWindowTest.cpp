@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/ProcessValuesGuard.h"
 #include "platform/HeadlessPlatform.h"
 #include "shell/OMainWindow.h"
 #include "ui/ScreenSlots.h"
@@ -58,7 +59,6 @@ protected:
         window.SetTickInterval(10);
         window.Show();
     }
-    void TearDown() override { active_screen = nullptr; }
 
     // Runs the loop over the queued events until one tick has passed.
     void RunQueued()
@@ -67,6 +67,7 @@ protected:
         window.Run();
     }
 
+    ProcessValuesGuard values;
     HeadlessPlatform platform;
     RoutingWindow window{platform};
     std::vector<std::string> log;

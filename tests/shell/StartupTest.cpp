@@ -11,6 +11,7 @@
 #include "data/OConfig.h"
 #include "data/SealedFile.h"
 #include "game/AMyGame.h"
+#include "kit/ProcessValuesGuard.h"
 #include "platform/HeadlessPlatform.h"
 #include "shell/OMainWindow.h"
 #include "sound/OSound.h"
@@ -48,9 +49,7 @@ protected:
     }
     void TearDown() override {
         if (game_screen) window.OnDestroy();
-        main_window = nullptr;
         SetDesktopPlatform(nullptr);
-        SetDataFolder("");
         unsetenv("XDG_DATA_HOME");
         if (!folder.empty()) fs::remove_all(folder);
     }
@@ -81,6 +80,7 @@ protected:
     }
 
     fs::path folder;
+    ProcessValuesGuard values;
     HeadlessPlatform platform;
     OMainWindow window{platform};
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/TempFolder.h"
 #include "ui/ClipWriter.h"
 #include "ui/OClip.h"
 
@@ -250,7 +251,8 @@ TEST(ClipFile, DamagedFieldsAreRefused) {
 }
 
 TEST(ClipFile, LoadFromFileReadsTheFileAndEmptiesFirst) {
-    const std::string path = std::string(QV_BUILD_DIR) + "/clip_file_test.clp";
+    const TempFolder folder;
+    const std::string path = folder.File("clip_file_test.clp");
     ClipWriter writer;
     writer.AddImage(3, 3, 0, Solid(3, 3, 0x808080));
     ASSERT_TRUE(writer.WriteFile(path));
