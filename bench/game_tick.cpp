@@ -1,4 +1,4 @@
-// link: qv_game
+// link: qv_testkit
 // Cost of one game-screen tick while the demo plays (GameTick) and while a game stands paused
 // (PausedTick), for each of the 18 games: the real game screen on the headless platform, with the
 // generated assets of this build folder. After a warm-up, every tick is timed on its own. Counters: median,
@@ -26,14 +26,15 @@
 #include "data/OConfig.h"
 #include "data/SealedFile.h"
 #include "game/AMyGame.h"
-#include "game/OptionsChoice.h"
 #include "game/RTetrisEngine.h"
+#include "kit/FakeWindowHost.h"
+#include "kit/ProcessValuesGuard.h"
+#include "kit/StubPanel.h"
 #include "rules/Catalogue.h"
 #include "platform/HeadlessPlatform.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
-#include "ui/OWindowHost.h"
 #include "ui/ScreenSlots.h"
 
 namespace fs = std::filesystem;
@@ -51,30 +52,6 @@ double ThreadMicros()
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-class BenchHost : public OWindowHost {
-public:
-    explicit BenchHost(HeadlessPlatform& platform) : platform(platform) {}
-    int GetTickInterval() const override { return 10; }
-    void GetCursorPos(int& x, int& y) const override { platform.GetCursorPos(x, y); }
-    std::string GetClipboardText(int maximum) const override { return platform.GetClipboardText(maximum); }
-    void BlitToWindow(const OBitmap*, int, int, const Rect*) override {}
-    void MoveTo(int, int, int, int) override {}
-    void MinimizeOrRestore(bool) override {}
-    void Close() override {}
-
-    HeadlessPlatform& platform;
-};
-
-// The panels are never opened by the demo; they only fill the screen slots.
-class StubPanel : public OEngine, public OptionsChoice {
-public:
-    StubPanel() : OEngine(nullptr, 257, 0, 288, 584) {}
-    int ChosenLevel() const override { return 0; }
-    bool ChosenSound() const override { return true; }
-    bool ChosenAutosave() const override { return false; }
-    int ChosenSpeed() const override { return default_game_speed; }
-};
-
 // The generated assets of the build folder (the bench lives in its bench/ folder): the cost of a tick
 // depends on the real clips.
 const std::string& DataFolderForBench()
@@ -91,13 +68,16 @@ const std::string& DataFolderForBench()
     return folder;
 }
 
+// The panels are never opened by the demo; they only fill the screen slots.
 struct Screens {
     HeadlessPlatform platform;
-    BenchHost host{platform};
+    FakeWindowHost host{platform}; // drops the blits
     StubPanel help, game_over, options, top_ten, exit_confirm, restart_confirm;
-    fs::path settings;
+    fs::path settings = fs::temp_directory_path() / ("qv_bench_tick_settings_" + std::to_string(::getpid()) + ".dat");
 
-    Screens()
+    // Loads the libraries and fills the slots, as the shell does at start; a guard made before takes
+    // it all away again.
+    void Install()
     {
         SetDataFolder(DataFolderForBench());
         std::string failed;
@@ -110,7 +90,6 @@ struct Screens {
         top_ten_panel = &top_ten;
         exit_dialog = &exit_confirm;
         restart_dialog = &restart_confirm;
-        settings = fs::temp_directory_path() / ("qv_bench_tick_settings_" + std::to_string(::getpid()) + ".dat");
     }
 };
 
@@ -151,6 +130,8 @@ void MeasureTicks(benchmark::State& state, Play play)
     cpu.reserve(measured_ticks);
     wall.reserve(measured_ticks);
     for (auto _ : state) {
+        ProcessValuesGuard values;
+        screens.Install();
         auto screen = std::make_unique<AMyGame>(&screens.host);
         game_screen = screen.get();
         screen->settings_file = screens.settings.string();
@@ -184,9 +165,8 @@ void MeasureTicks(benchmark::State& state, Play play)
             state.SkipWithError("the demo stopped");
         if (play == Play::paused && !screen->Paused())
             state.SkipWithError("the game is not paused");
-        active_screen = nullptr;
-        game_screen = nullptr;
         screen.reset();
+        SetDesktopPlatform(nullptr);
     }
     std::sort(cpu.begin(), cpu.end());
     std::sort(wall.begin(), wall.end());

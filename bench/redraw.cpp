@@ -1,4 +1,4 @@
-// link: qv_ui
+// link: qv_testkit
 // Redrawing an 800 x 600 screen of 250 clips: dirty rectangles when 10 clips move each tick,
 // against a full redraw of the same screen.
 #include <benchmark/benchmark.h>
@@ -7,20 +7,9 @@
 #include <string>
 
 #include "ui/OEngine.h"
-#include "ui/OWindowHost.h"
+#include "kit/FakeWindowHost.h"
 
 namespace {
-
-class NullHost : public OWindowHost {
-public:
-    int GetTickInterval() const override { return 10; }
-    void GetCursorPos(int& x, int& y) const override { x = y = -1; }
-    std::string GetClipboardText(int) const override { return {}; }
-    void BlitToWindow(const OBitmap*, int, int, const Rect*) override {}
-    void MoveTo(int, int, int, int) override {}
-    void MinimizeOrRestore(bool) override {}
-    void Close() override {}
-};
 
 // A 28 x 28 cell whose corners are keyed out, as the game's cell sprites are.
 std::unique_ptr<OClip> CellLibrary() {
@@ -40,7 +29,7 @@ std::unique_ptr<OClip> CellLibrary() {
 }
 
 struct Scene {
-    NullHost host;
+    FakeWindowHost host;
     OEngine screen{&host, 0, 0, 800, 600};
     std::unique_ptr<OClip> cells = CellLibrary();
     OClip* movers[10] = {};

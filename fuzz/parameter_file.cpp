@@ -1,4 +1,4 @@
-// link: qv_game
+// link: qv_testkit
 // The parameter file, as the text inside the seal, is outside input: it is sealed, read the way the
 // game reads it at start, and its picture levels are loaded into boards and played the way pictris
 // plays them, on every grid.
@@ -10,10 +10,10 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "GameHarness.h"
 #include "data/FileKeys.h"
 #include "data/SealedFile.h"
 #include "game/PictureLevels.h"
+#include "kit/EngineHarness.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ const std::string& ScratchPath()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MakeCellSets();
+    if (!MakeCellSets())
+        __builtin_trap();
     const std::string sealed = SealText(std::string_view(reinterpret_cast<const char*>(data), size), parameter_file_key);
     {
         std::ofstream file(ScratchPath(), std::ios::binary | std::ios::trunc);
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const auto grid = static_cast<GridKind>(g);
         current_kind = GameKind::Pictris;
         current_grid = grid;
-        QuietLink link;
+        FakeLink link;
         std::unique_ptr<RTetrisEngine> engine = CreateEngine(&link);
         engine->NewGame();
         const int count = std::min(LevelCount(main_config, grid), levels_tried);

@@ -1,4 +1,4 @@
-// link: qv_game
+// link: qv_testkit
 // A settings file with a saved game is outside input: the engine of the game it names loads it as
 // the game screen does at start, plays a few hundred ticks, keys and clicks taken from the bytes
 // after the first NUL, and saves; a fresh engine must load that save and save it back unchanged.
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "GameHarness.h"
 #include "data/Crc32.h"
+#include "kit/EngineHarness.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ constexpr int last_glass_state = static_cast<int>(GlassState::Gliding);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MakeCellSets();
+    if (!MakeCellSets())
+        __builtin_trap();
     const auto* nul = static_cast<const uint8_t*>(std::memchr(data, 0, size));
     const size_t text_size = nul ? static_cast<size_t>(nul - data) : size;
     const uint8_t* script = nul ? nul + 1 : data + size;
@@ -32,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int difficulty = std::clamp(settings.GetInt("Game.Options.Level", 0), 0, 2);
     const int speed = settings.GetInt("Game.Options.GameSpeed", default_game_speed);
     ResetGame(game, difficulty, speed);
+    AddPictureLevels(main_config);
 
-    QuietLink link;
+    FakeLink link;
     link.level = difficulty;
     link.game_speed = std::clamp(speed, min_game_speed, max_game_speed);
     {

@@ -18,6 +18,8 @@ namespace {
 // How long a quiet wait on the X connection may go without SDL looking at its other sources (signals).
 constexpr Uint32 kLookInterval = 100;
 
+} // namespace
+
 // Windows virtual-key number of an SDL key, or 0 for a key the program does not know.
 int VirtualKey(SDL_Keycode key)
 {
@@ -52,6 +54,8 @@ int VirtualKey(SDL_Keycode key)
     default: return 0;
     }
 }
+
+namespace {
 
 // The character a key types by itself, for the keys SDL gives no text event: Backspace, Tab, Enter, Escape.
 int ControlCharacter(int virtual_key)

@@ -65,3 +65,7 @@ private:
     uint32_t last_look_ = 0; // when SDL last read the window system, in Milliseconds()
     std::deque<PlatformEvent> pending_;
 };
+
+// Windows virtual-key number of an SDL keycode (SDL_Keycode), or 0 for a key the program does not know.
+// Every key press and release passes through it.
+int VirtualKey(int32_t key);

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "../GameHarness.h"
+#include "kit/EngineHarness.h"
 
 int main(int argc, char** argv)
 {
@@ -12,12 +12,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
-    MakeCellSets();
+    if (!MakeCellSets()) {
+        std::fprintf(stderr, "%s: the cell sets do not load\n", argv[0]);
+        return 1;
+    }
     for (int game = 0; game < game_count; ++game) {
         const int difficulty = game % difficulty_count;
         const int speed = 2 + game % 4;
         ResetGame(game, difficulty, speed);
-        QuietLink link;
+        AddPictureLevels(main_config);
+        FakeLink link;
         link.level = difficulty;
         link.game_speed = speed;
         std::unique_ptr<RTetrisEngine> engine = CreateEngine(&link);

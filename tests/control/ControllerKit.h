@@ -1,59 +1,18 @@
-// A headless game screen for the controller tests: a fake link that records sounds, and a fixture
-// that starts a game of a kind and grid and ticks it to a state.
+// The controller tests' fixture: the kit's fake link records the sounds, a game of a kind and grid is
+// started and ticked to a state, and the process-wide values come back when the test ends.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
-#include "data/OConfig.h"
-#include "data/Random.h"
-#include "game/CreateEngine.h"
-#include "game/GameScreenLink.h"
-#include "game/RTetrisEngine.h"
-#include "rules/Catalogue.h"
-#include "ui/OEngine.h"
-
-class FakeGameScreen : public GameScreenLink {
-public:
-    bool Paused() const override { return false; }
-    bool Demo() const override { return false; }
-    int Level() const override { return 0; }
-    int GameSpeed() const override { return default_game_speed; }
-    void SetScore(int) override {}
-    void ShowLevel(int) override {}
-    void ShowElements(int) override {}
-    void PlayGameSound(int id) override { sounds.push_back(id); }
-    OEngine* SpriteScreen() override { return &screen; }
-    OConfig& AutosaveTree() override { return autosave; }
-    void ReportError(const char*) override {}
-
-    int LastSound() const { return sounds.empty() ? -1 : sounds.back(); }
-
-    std::vector<int> sounds;
-    OEngine screen{nullptr, 0, 0, 800, 600};
-    OConfig autosave;
-};
+#include "kit/EngineHarness.h"
+#include "kit/ProcessValuesGuard.h"
 
 class ControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override
-    {
-        engine.reset();
-        ResetGlobals();
-    }
-
-    static void ResetGlobals()
-    {
-        current_kind = GameKind::Tetris;
-        current_grid = GridKind::Square;
-        current_difficulty = Difficulty::Novice;
-        SetDefaultGameParameters();
-        ApplyGameSpeed(default_game_speed);
-        SeedRandom(1);
-    }
+    void SetUp() override { ResetGame(0, 0, default_game_speed); }
+    void TearDown() override { engine.reset(); }
 
     // Starts a game and ticks it until the first piece waits in the falling state.
     RTetrisEngine& Start(GameKind kind, GridKind grid = GridKind::Square)
@@ -74,6 +33,7 @@ protected:
         return engine->glass_state == state;
     }
 
-    FakeGameScreen screen;
+    ProcessValuesGuard values;
+    FakeLink screen;
     std::unique_ptr<RTetrisEngine> engine;
 };

@@ -1,5 +1,5 @@
 // Boards and pieces for the search tests: a square board at game geometry without a screen, the
-// game selection put back after each test, and piece builders.
+// process-wide values put back after each test, and piece builders.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/ProcessValuesGuard.h"
 #include "rules/Catalogue.h"
 #include "rules/RSquareColorGlass.h"
 #include "rules/RSquareGlass.h"
@@ -20,13 +21,6 @@
 
 class ThinkerTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        current_kind = GameKind::Tetris;
-        current_grid = GridKind::Square;
-        ApplyGameSpeed(default_game_speed);
-    }
-
     // A square board of the game's size, 10 x 25, for the kind.
     RGlass& SquareBoard(GameKind kind)
     {
@@ -69,5 +63,6 @@ protected:
         return root;
     }
 
+    ProcessValuesGuard values;
     std::unique_ptr<RGlass> glass;
 };

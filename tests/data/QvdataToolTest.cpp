@@ -1,5 +1,5 @@
 // The qvdata tool as a user runs it: seal and unseal round trips, refusals, usage.
-#include "TempFolder.h"
+#include "kit/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>

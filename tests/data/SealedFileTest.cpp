@@ -1,5 +1,5 @@
 // Sealed files: layout, refusals, keys and writes that fail midway.
-#include "TempFolder.h"
+#include "kit/TempFolder.h"
 
 #include "data/BlockCipher.h"
 #include "data/ByteOrder.h"

@@ -1,6 +1,6 @@
 // A headless game screen for the integration tests: fixture data files written with the clip
-// writer, a window host over the headless platform with a scripted clock and injected input, stub
-// panels in the screen slots, and a settings file in a folder of the test's own.
+// writer, the kit's window host over the headless platform with a scripted clock and injected input,
+// stub panels in the screen slots, and a settings file in a folder of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,73 +14,21 @@
 #include "data/FileKeys.h"
 #include "data/SealedFile.h"
 #include "game/AMyGame.h"
-#include "game/OptionsChoice.h"
 #include "game/SettingsFile.h"
 #include "platform/KeyCodes.h"
+#include "kit/FakeWindowHost.h"
+#include "kit/ProcessValuesGuard.h"
+#include "kit/StubPanel.h"
 #include "rules/Catalogue.h"
 #include "platform/HeadlessPlatform.h"
 #include "ui/ClipLibraries.h"
 #include "ui/ClipWriter.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
-#include "ui/OWindowHost.h"
 #include "ui/Rect.h"
 #include "ui/ScreenSlots.h"
 
 namespace fs = std::filesystem;
-
-// The main window as the screens see it, over the headless platform.
-class TestHost : public OWindowHost {
-public:
-    explicit TestHost(HeadlessPlatform& platform) : platform(platform) {}
-    int GetTickInterval() const override { return 10; }
-    void GetCursorPos(int& x, int& y) const override { platform.GetCursorPos(x, y); }
-    std::string GetClipboardText(int maximum) const override { return platform.GetClipboardText(maximum); }
-    void BlitToWindow(const OBitmap*, int, int, const Rect*) override { ++blits; }
-    void MoveTo(int x, int y, int width, int height) override
-    {
-        window_x = x;
-        window_y = y;
-        platform.MoveWindow(x, y, width, height);
-        ++moves;
-    }
-    void GetWindowPos(int& x, int& y) const override
-    {
-        x = window_x;
-        y = window_y;
-    }
-    void MinimizeOrRestore(bool restore) override { minimized = !restore; }
-    void Close() override { closed = true; }
-
-    HeadlessPlatform& platform;
-    int window_x = 112;
-    int window_y = 84;
-    int moves = 0;
-    int blits = 0;
-    bool minimized = false;
-    bool closed = false;
-};
-
-// A panel or dialog that only records its openings; the test closes it with a result.
-class StubPanel : public OEngine, public OptionsChoice {
-public:
-    StubPanel() : OEngine(nullptr, 257, 0, 288, 584) {}
-    void Open(OEngine** slot) override
-    {
-        ++opened;
-        OEngine::Open(slot);
-    }
-    int ChosenLevel() const override { return chosen_level; }
-    bool ChosenSound() const override { return chosen_sound; }
-    bool ChosenAutosave() const override { return chosen_autosave; }
-    int ChosenSpeed() const override { return chosen_speed; }
-
-    int opened = 0;
-    int chosen_level = 0;
-    bool chosen_sound = true;
-    bool chosen_autosave = true;
-    int chosen_speed = 3;
-};
 
 // Sizes of the fixture pictures that the layout depends on.
 inline constexpr int kGameButtonWidth = 180;
@@ -176,29 +124,25 @@ protected:
         data_folder = fs::temp_directory_path() / ("qv_game_screen_data_" + std::to_string(::getpid()));
         fs::remove_all(data_folder);
         WriteFixtureData(data_folder);
+    }
+
+    static void TearDownTestSuite() { fs::remove_all(data_folder); }
+
+    // The guard has taken the libraries away; each test loads them from the fixture data.
+    void SetUp() override
+    {
         SetDataFolder(data_folder.string());
         std::string failed;
         ASSERT_TRUE(LoadBackgroundClips(failed)) << failed;
         ASSERT_TRUE(LoadButtonClips(failed)) << failed;
-    }
-
-    static void TearDownTestSuite()
-    {
-        FreeClipLibraries();
-        SetDataFolder("");
-        fs::remove_all(data_folder);
-    }
-
-    void SetUp() override
-    {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         settings_folder = data_folder / (std::string("settings_") + info->test_suite_name() + "_" + info->name());
         fs::remove_all(settings_folder);
         settings_path = settings_folder / "quorvane.dat";
         SetDesktopPlatform(&platform);
-        current_kind = GameKind::Tetris;
-        current_grid = GridKind::Square;
-        current_difficulty = Difficulty::Novice;
+        // Where the shell centres the window on a 1024 x 768 desktop.
+        host.window_x = 112;
+        host.window_y = 84;
         help_panel = &help;
         game_over_panel = &game_over;
         options_panel = &options;
@@ -210,8 +154,6 @@ protected:
     void TearDown() override
     {
         DestroyScreen();
-        help_panel = game_over_panel = options_panel = top_ten_panel = exit_dialog = restart_dialog = nullptr;
-        active_screen = nullptr;
         SetDesktopPlatform(nullptr);
     }
 
@@ -274,10 +216,11 @@ protected:
     void Key(int key) { active_screen->KeyDown(key, 0); }
 
     static inline fs::path data_folder;
+    ProcessValuesGuard values;
     fs::path settings_folder;
     fs::path settings_path;
     HeadlessPlatform platform;
-    TestHost host{platform};
+    FakeWindowHost host{platform};
     StubPanel help, game_over, options, top_ten, exit_confirm, restart_confirm;
     std::unique_ptr<AMyGame> screen;
 };

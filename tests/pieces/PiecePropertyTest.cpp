@@ -9,6 +9,7 @@
 
 #include "PieceTestKit.h"
 #include "data/Random.h"
+#include "kit/ProcessValuesGuard.h"
 
 using namespace piece_test;
 
@@ -74,6 +75,7 @@ void RandomBoard(RGlass& glass, std::mt19937& noise)
 
 void RunGrid(const Grid& grid)
 {
+    ProcessValuesGuard values;
     auto glass = MakeGlass(grid);
     std::mt19937 noise(static_cast<uint32_t>(grid.kind) * 7919u + 1u);
     for (GameKind kind : all_kinds) {
@@ -143,8 +145,6 @@ void RunGrid(const Grid& grid)
             }
         }
     }
-    current_difficulty = Difficulty::Novice;
-    pictris_color = 0;
 }
 
 } // namespace

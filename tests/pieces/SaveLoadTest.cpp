@@ -7,6 +7,7 @@
 #include "PieceTestKit.h"
 #include "data/OConfig.h"
 #include "data/Random.h"
+#include "kit/ProcessValuesGuard.h"
 #include "pieces/RTriangleFigure.h"
 
 using namespace piece_test;
@@ -53,6 +54,7 @@ TEST(PieceGridCells, PlaceAtCellAndUpdateGridPositionRoundTripOnEveryGrid)
 
 TEST(PieceSaveLoad, EveryKindOnEveryGridComesBackExactly)
 {
+    ProcessValuesGuard values;
     std::mt19937 turns(7);
     for (const Grid* grid : all_grids) {
         auto glass = MakeGlass(*grid);
@@ -89,8 +91,6 @@ TEST(PieceSaveLoad, EveryKindOnEveryGridComesBackExactly)
             }
         }
     }
-    current_difficulty = Difficulty::Novice;
-    pictris_color = 0;
 }
 
 TEST(PieceSaveLoad, DamagedOrForeignPiecesLoadAsFalse)

@@ -3,6 +3,7 @@
 
 #include "PieceTestKit.h"
 #include "data/Random.h"
+#include "kit/ProcessValuesGuard.h"
 #include "pieces/RSquareFigure.h"
 #include "ui/OEngine.h"
 
@@ -210,6 +211,7 @@ TEST_F(SquarePiece, ColumnsCyclesColoursAndNotCells)
 
 TEST_F(SquarePiece, FactoryDrawsSizeThenShapeThenColours)
 {
+    ProcessValuesGuard values;
     for (uint32_t seed = 1; seed < 60; ++seed) {
         SeedRandom(seed);
         const int size_draw = Rand();
@@ -233,8 +235,6 @@ TEST_F(SquarePiece, FactoryDrawsSizeThenShapeThenColours)
     auto columns = CreateSquarePiece(GameKind::Columns);
     EXPECT_EQ(columns->CountCells(), 3);
     EXPECT_TRUE(columns->flags & RFigure::ColorCycle);
-    current_difficulty = Difficulty::Novice;
-    pictris_color = 0;
 }
 
 TEST_F(SquarePiece, SpritesFollowTheCellsAndHideAboveTheWell)

@@ -2,35 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "Boards.h"
+#include "kit/CellSets.h"
 #include "rules/CellClips.h"
 #include "rules/RHexagonGlass.h"
 #include "rules/RSquareGlass.h"
 #include "rules/RTriangleGlass.h"
-#include "ui/ClipWriter.h"
 #include "ui/OEngine.h"
 
 namespace {
 
-// A cell set with one two-frame animation (resting, vanishing) per sub-sprite.
-void MakeCellSet(OClip& clip, int animations)
-{
-    ClipWriter writer;
-    writer.AddImage(4, 4, 0, std::vector<uint8_t>(48, 200));
-    writer.AddImage(4, 4, 0, std::vector<uint8_t>(48, 100));
-    for (int i = 0; i < animations; ++i)
-        writer.AddAnimation({ClipFrameRecord{0, 0, 0}, ClipFrameRecord{0, 0, 1}});
-    const std::vector<uint8_t> bytes = writer.Bytes();
-    ASSERT_TRUE(clip.LoadFromBytes(bytes));
-}
-
 class BoardDrawTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        MakeCellSet(GridCellClip(GridKind::Square), 8);
-        MakeCellSet(GridCellClip(GridKind::Hexagon), 8);
-        MakeCellSet(GridCellClip(GridKind::Triangle), 16);
-    }
+    void SetUp() override { ASSERT_TRUE(MakeCellSets()); }
 
     OClip* Sprite(RGlass& glass, int row, int col) { return glass.cell_sprites[static_cast<size_t>(row * glass.width + col)]; }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "kit/ProcessValuesGuard.h"
 #include "rules/Catalogue.h"
 #include "rules/RGlass.h"
 #include "rules/RHexagonGlass.h"
@@ -64,9 +65,12 @@ inline bool operator==(const Cell& a, const Cell& b)
     return a.row == b.row && a.col == b.col;
 }
 
-// Restores the selection the board tests assume (a falling game) when a test ends.
+// Selects a kind until the scope ends; the selection the board tests assume (a falling game) then
+// comes back with every other process-wide value.
 class SelectionGuard {
 public:
     explicit SelectionGuard(GameKind kind) { current_kind = kind; }
-    ~SelectionGuard() { current_kind = GameKind::Tetris; }
+
+private:
+    ProcessValuesGuard values;
 };

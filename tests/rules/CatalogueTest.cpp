@@ -5,7 +5,8 @@
 
 #include "data/FileKeys.h"
 #include "data/SealedFile.h"
-#include "data/TempFolder.h"
+#include "kit/ProcessValuesGuard.h"
+#include "kit/TempFolder.h"
 #include "rules/Catalogue.h"
 
 namespace {
@@ -13,7 +14,6 @@ namespace {
 class ParameterFileTest : public ::testing::Test {
 protected:
     void SetUp() override { SetDefaultGameParameters(); }
-    void TearDown() override { SetDefaultGameParameters(); }
 
     // Seals the text as the parameter file and loads it.
     bool Load(const std::string& text)
@@ -30,6 +30,7 @@ protected:
         return start == fft_start && delta == fft_delta && elems == elems_by_level && points == points_by_elem;
     }
 
+    ProcessValuesGuard values;
     TempFolder folder;
 };
 
@@ -64,6 +65,7 @@ TEST(CatalogueTest, DefaultsDependOnTheKindOnly)
 
 TEST(CatalogueTest, SpeedDerivedTiming)
 {
+    ProcessValuesGuard values;
     struct SpeedCase {
         int speed, step, demo, vanish, collapse, glide;
     };
@@ -83,7 +85,6 @@ TEST(CatalogueTest, SpeedDerivedTiming)
         EXPECT_EQ(glide_step_x, test.glide) << test.speed;
         EXPECT_EQ(glide_step_y, test.glide) << test.speed;
     }
-    ApplyGameSpeed(default_game_speed);
 }
 
 TEST_F(ParameterFileTest, SignatureMustMatchExactly)

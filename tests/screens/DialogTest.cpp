@@ -38,7 +38,7 @@ protected:
         LibraryTest::TearDown();
     }
 
-    FakeHost host;
+    FakeWindowHost host;
     Under under{&host, 0, 0, 800, 600};
     OEngine* slot = nullptr;
 };

@@ -66,7 +66,7 @@ protected:
         LibraryTest::TearDown();
     }
 
-    FakeHost host;
+    FakeWindowHost host;
     OEngine game{&host, 0, 0, 800, 600};
     OEngine* slot = nullptr;
 };

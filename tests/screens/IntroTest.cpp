@@ -48,25 +48,21 @@ protected:
         SetDesktopPlatform(&platform);
         game_screen = new AMyGame(&host);
         intro = std::make_unique<AIntroWnd>(&host, 0, 0, 400, 400);
-        active_screen = nullptr;
         intro->Open(&active_screen);
     }
     void TearDown() override {
-        active_screen = nullptr;
         intro.reset();
         delete game_screen;
-        game_screen = nullptr;
         SetDesktopPlatform(nullptr);
-        SetDataFolder("");
         LibraryTest::TearDown();
     }
     bool HandedOver() const {
         return active_screen == game_screen && !intro->back_buffer &&
-               host.moves == std::vector<FakeHost::Move>{{112, 84, 800, 600}};
+               host.moves == std::vector<FakeWindowHost::Move>{{112, 84, 800, 600}};
     }
 
     HeadlessPlatform platform;
-    FakeHost host;
+    FakeWindowHost host;
     std::unique_ptr<AIntroWnd> intro;
 };
 

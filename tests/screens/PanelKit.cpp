@@ -17,30 +17,19 @@
 #include "ui/Rect.h"
 #include "ui/ScreenSlots.h"
 
-void PanelHost::BlitToWindow(const OBitmap* bitmap, int x, int y, const Rect* source) {
-    if (bitmap == nullptr) return;
-    if (source == nullptr)
-        window.Blit(bitmap, x, y);
-    else
-        window.Blit(bitmap, x + source->left, y + source->top, *source);
-}
-
 void PanelTest::SetUp() {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path() /
              ("qv_panels_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    host.KeepPicture(800, 600);
 
     SetDataFolder(QV_BUILD_DIR);
     std::string failed;
     ASSERT_TRUE(LoadBackgroundClips(failed)) << failed;
     ASSERT_TRUE(LoadButtonClips(failed)) << failed;
     SetDesktopPlatform(&platform);
-    current_kind = GameKind::Tetris;
-    current_grid = GridKind::Square;
-    current_difficulty = Difficulty::Novice;
-    active_screen = nullptr;
 
     game_over = std::make_unique<AGameOverWnd>(&host, 257, 0, 288, 584);
     top_ten = std::make_unique<ATop10Wnd>(&host, 257, 0, 288, 584);
@@ -69,19 +58,14 @@ void PanelTest::SetUp() {
 }
 
 void PanelTest::TearDown() {
-    active_screen = nullptr;
-    game_over_panel = top_ten_panel = options_panel = help_panel = restart_dialog = clear_scores_dialog = nullptr;
     game_over.reset();
     top_ten.reset();
     options.reset();
     help.reset();
     restart.reset();
     clear_scores.reset();
-    game_screen = nullptr;
     game.reset();
     SetDesktopPlatform(nullptr);
-    FreeClipLibraries();
-    SetDataFolder("");
     std::filesystem::remove_all(folder);
 }
 
@@ -138,7 +122,7 @@ void PanelTest::Shot(const std::string& name) {
     out << "P6\n800 600\n255\n";
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x) {
-            const int c = host.window.PixelAt(x, y);
+            const int c = host.picture->PixelAt(x, y);
             const char rgb[3] = {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c)};
             out.write(rgb, 3);
         }

@@ -1,6 +1,6 @@
 // The panels over a real game screen for the integration tests: the generated data files of the build,
 // the headless platform, a window host that keeps the composed window picture, and every panel and
-// dialog built and put in its screen slot as at start-up.
+// dialog built and put in its screen slot as at start-up; the guard clears the slots at the end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "game/AMyGame.h"
+#include "kit/FakeWindowHost.h"
+#include "kit/ProcessValuesGuard.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyCodes.h"
 #include "screens/AClearTop10Wnd.h"
@@ -18,26 +20,7 @@
 #include "screens/AOptionsWnd.h"
 #include "screens/ARestartWnd.h"
 #include "screens/ATop10Wnd.h"
-#include "ui/OBitmap.h"
-#include "ui/OWindowHost.h"
 #include "ui/ScreenSlots.h"
-
-// The main window for the panels: blits are composed into `window`, an 800 x 600 picture.
-class PanelHost : public OWindowHost {
-public:
-    explicit PanelHost(HeadlessPlatform& platform) : platform(platform), window(800, 600) {}
-    int GetTickInterval() const override { return 10; }
-    void GetCursorPos(int& x, int& y) const override { platform.GetCursorPos(x, y); }
-    std::string GetClipboardText(int maximum) const override { return platform.GetClipboardText(maximum); }
-    void BlitToWindow(const OBitmap* bitmap, int x, int y, const Rect* source) override;
-    void MoveTo(int, int, int, int) override {}
-    void MinimizeOrRestore(bool) override {}
-    void Close() override { closed = true; }
-
-    HeadlessPlatform& platform;
-    OBitmap window;
-    bool closed = false;
-};
 
 class PanelTest : public testing::Test {
 protected:
@@ -60,9 +43,10 @@ protected:
     // Writes the composed window to QV_PANEL_SHOTS/<name>.ppm when that variable is set.
     void Shot(const std::string& name);
 
+    ProcessValuesGuard values;
     std::filesystem::path folder;
     HeadlessPlatform platform;
-    PanelHost host{platform};
+    FakeWindowHost host{platform}; // keeps the composed 800 x 600 window picture
     std::unique_ptr<AMyGame> game;
     std::unique_ptr<AGameOverWnd> game_over;
     std::unique_ptr<ATop10Wnd> top_ten;

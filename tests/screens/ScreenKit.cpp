@@ -77,7 +77,6 @@ void LibraryTest::SetUp() {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 
-    FreeClipLibraries();
     for (int i = 0; i < background_clip_count; ++i)
         background_clips.emplace_back(i == ClipIndex(BackgroundClipId::Crest) ? OrnamentClip(40, 12) : SolidClip(20 + i, 30 + i, 0x0A0B00 + i));
     for (int i = 0; i < button_clip_count; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
@@ -93,9 +92,6 @@ void LibraryTest::SetUp() {
 }
 
 void LibraryTest::TearDown() {
-    interface_sound.SetDeviceOpen(false);
-    interface_sound.sounds.clear();
-    FreeClipLibraries();
     std::filesystem::remove_all(folder);
 }
 

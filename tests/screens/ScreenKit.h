@@ -1,5 +1,5 @@
-// Helpers for the screen tests: a window host that records what it is asked, clip libraries made in
-// memory, and the interface sounds on the dummy audio driver with a count of how often each started.
+// Helpers for the screen tests: clip libraries made in memory, and the interface sounds on the dummy
+// audio driver with a count of how often each started.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,31 +10,8 @@
 
 #include "ui/OClip.h"
 #include "ui/OClipButton.h"
-#include "ui/OWindowHost.h"
-
-class FakeHost : public OWindowHost {
-public:
-    int GetTickInterval() const override { return 10; }
-    void GetCursorPos(int& x, int& y) const override {
-        x = cursor_x;
-        y = cursor_y;
-    }
-    std::string GetClipboardText(int) const override { return {}; }
-    void BlitToWindow(const OBitmap*, int, int, const Rect*) override { ++blits; }
-    void MoveTo(int x, int y, int width, int height) override { moves.push_back({x, y, width, height}); }
-    void MinimizeOrRestore(bool) override {}
-    void Close() override { ++close_requests; }
-
-    struct Move {
-        int x, y, width, height;
-        bool operator==(const Move&) const = default;
-    };
-    int cursor_x = -100;
-    int cursor_y = -100;
-    int blits = 0;
-    int close_requests = 0;
-    std::vector<Move> moves;
-};
+#include "kit/FakeWindowHost.h"
+#include "kit/ProcessValuesGuard.h"
 
 // A clip of one w x h frame of one colour.
 OClip* SolidClip(int w, int h, int colour);
@@ -43,7 +20,8 @@ OClipButton* SolidButton(int w, int h, int colour);
 // The ornament's shape: one animation, frame 0 at rest (stop), frames 1 to 3 playing, the last one stops.
 OClip* OrnamentClip(int w, int h);
 
-// Fills background_clips (36) and button_clips (22) with small distinct clips; FreeClipLibraries at the end.
+// Fills background_clips (36) and button_clips (22) with small distinct clips and loads the interface
+// sounds; the guard takes them away again at the end.
 class LibraryTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -53,6 +31,7 @@ protected:
     int Starts(int id) const;
     bool HaveSound() const { return have_sound_; }
 
+    ProcessValuesGuard values;
     std::filesystem::path folder; // a fresh folder for files the test writes
 
 private:

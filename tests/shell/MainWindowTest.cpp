@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/ProcessValuesGuard.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyCodes.h"
 #include "shell/OMainWindow.h"
@@ -59,7 +60,6 @@ protected:
         window.SetTickInterval(10);
         window.Show();
     }
-    void TearDown() override { active_screen = nullptr; }
 
     // Runs the loop over the queued events until one tick has passed.
     void RunQueued()
@@ -68,6 +68,7 @@ protected:
         window.Run();
     }
 
+    ProcessValuesGuard values;
     HeadlessPlatform platform;
     RoutingWindow window{platform};
     std::vector<std::string> log;

@@ -13,6 +13,7 @@
 #include "data/OConfig.h"
 #include "data/SealedFile.h"
 #include "game/AMyGame.h"
+#include "kit/ProcessValuesGuard.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyCodes.h"
 #include "shell/OMainWindow.h"
@@ -50,9 +51,7 @@ protected:
     }
     void TearDown() override {
         if (game_screen) window.OnDestroy();
-        main_window = nullptr;
         SetDesktopPlatform(nullptr);
-        SetDataFolder("");
         unsetenv("XDG_DATA_HOME");
         if (!folder.empty()) fs::remove_all(folder);
     }
@@ -83,6 +82,7 @@ protected:
     }
 
     fs::path folder;
+    ProcessValuesGuard values;
     HeadlessPlatform platform;
     OMainWindow window{platform};
 };

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "kit/ProcessValuesGuard.h"
+#include "kit/TempFolder.h"
 #include "platform/HeadlessPlatform.h"
 #include "shell/WindowIcon.h"
 #include "ui/DataPath.h"
@@ -12,7 +14,7 @@ namespace {
 
 class WindowIconTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetDataFolder(""); }
+    ProcessValuesGuard values;
     HeadlessPlatform platform;
 };
 
@@ -27,9 +29,8 @@ TEST_F(WindowIconTest, GeneratedIconBesideTheDataIsUsed)
 
 TEST_F(WindowIconTest, MissingOrDamagedFileFallsBackToTheDrawnIcon)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qv_icon_test";
-    std::filesystem::create_directories(folder);
-    std::filesystem::remove(folder / "icon32.bmp");
+    const TempFolder scratch;
+    const std::filesystem::path folder = scratch.path;
     SetDataFolder(folder.string());
     GiveWindowIcon(platform);
     EXPECT_TRUE(platform.icon_file.empty());
@@ -40,7 +41,6 @@ TEST_F(WindowIconTest, MissingOrDamagedFileFallsBackToTheDrawnIcon)
     GiveWindowIcon(damaged);
     EXPECT_TRUE(damaged.icon_file.empty());
     EXPECT_EQ(damaged.icon_width, 32);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

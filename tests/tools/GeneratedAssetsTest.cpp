@@ -12,6 +12,7 @@
 #include "data/FileKeys.h"
 #include "data/OConfig.h"
 #include "data/SealedFile.h"
+#include "kit/ProcessValuesGuard.h"
 #include "rules/Catalogue.h"
 #include "ui/ClipLibraries.h"
 #include "ui/GameRack.h"
@@ -153,6 +154,7 @@ TEST(GeneratedAssets, PicturesFitTheLayout) {
 }
 
 TEST(GeneratedAssets, ParameterFileUnsealsWithSignatureLevelsAndDistinctDifficulties) {
+    ProcessValuesGuard values;
     std::string text;
     ASSERT_TRUE(ReadSealedFile(build_dir + "/main.dat", text, parameter_file_key));
     OConfig config;

@@ -12,9 +12,10 @@
 
 #include "data/OConfig.h"
 #include "game/CreateEngine.h"
-#include "game/GameScreenLink.h"
 #include "game/PictureLevels.h"
 #include "game/RTetrisEngine.h"
+#include "kit/EngineHarness.h"
+#include "kit/ProcessValuesGuard.h"
 #include "rules/Catalogue.h"
 #include "rules/CellClips.h"
 #include "ui/OEngine.h"
@@ -23,26 +24,6 @@ namespace {
 
 const std::string build_dir = QV_BUILD_DIR;
 const std::string source_dir = QV_SOURCE_DIR;
-
-// The game screen as far as a pictris game needs it; remembers the messages it would show.
-class QuietScreen : public GameScreenLink {
-public:
-    bool Paused() const override { return false; }
-    bool Demo() const override { return false; }
-    int Level() const override { return 0; }
-    int GameSpeed() const override { return default_game_speed; }
-    void SetScore(int) override {}
-    void ShowLevel(int) override {}
-    void ShowElements(int) override {}
-    void PlayGameSound(int) override {}
-    OEngine* SpriteScreen() override { return &screen; }
-    OConfig& AutosaveTree() override { return autosave; }
-    void ReportError(const char* message) override { errors.emplace_back(message); }
-
-    std::vector<std::string> errors;
-    OEngine screen{nullptr, 0, 0, 800, 600};
-    OConfig autosave;
-};
 
 // The picture rows of a level source file, comments and blank lines left out.
 std::vector<std::string> SourceRows(const std::filesystem::path& path) {
@@ -72,6 +53,7 @@ int ColourOf(char c) {
 }
 
 TEST(GeneratedLevels, EveryPictureLoadsIntoItsBoardAsDrawnWithFreeTopRowsAndASpareColour) {
+    ProcessValuesGuard values;
     ASSERT_TRUE(LoadCellClips(build_dir));
     SetDefaultGameParameters();
     ASSERT_TRUE(LoadGameParameters(build_dir + "/main.dat"));
@@ -90,7 +72,7 @@ TEST(GeneratedLevels, EveryPictureLoadsIntoItsBoardAsDrawnWithFreeTopRowsAndASpa
         current_kind = GameKind::Pictris;
         current_grid = g.grid;
         current_difficulty = Difficulty::Novice;
-        QuietScreen screen;
+        FakeLink screen; // the game screen as far as a pictris game needs it
         std::unique_ptr<RTetrisEngine> engine = CreateEngine(&screen);
         engine->NewGame();
         RGlass& board = *engine->glass;
@@ -135,10 +117,6 @@ TEST(GeneratedLevels, EveryPictureLoadsIntoItsBoardAsDrawnWithFreeTopRowsAndASpa
         EXPECT_EQ(engine->glass_state, GlassState::Stopped) << "clearing the last picture ends the game";
         EXPECT_TRUE(screen.errors.empty()) << screen.errors.front();
     }
-    current_kind = GameKind::Tetris;
-    current_grid = GridKind::Square;
-    main_config.Clear();
-    SetDefaultGameParameters();
 }
 
 } // namespace

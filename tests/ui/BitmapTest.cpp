@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "kit/ProcessValuesGuard.h"
 #include "platform/TextRaster.h"
 #include "ui/OBitmap.h"
 #include "ui/TextStyle.h"
@@ -295,7 +296,7 @@ TEST(BitmapBlit, OntoItsOwnStoreReadsTheOriginalPixels) {
 }
 
 TEST(BitmapText, DrawsAndMeasuresWithTheCurrentStyle) {
-    const TextStyle saved = current_text_style;
+    ProcessValuesGuard values;
     current_text_style = TextStyle{};
     OBitmap b;
     ASSERT_TRUE(b.Create(100, 30, 0x00FF00));
@@ -340,7 +341,6 @@ TEST(BitmapText, DrawsAndMeasuresWithTheCurrentStyle) {
     OBitmap none;
     none.DrawText("Hello", 0, 0);
     EXPECT_FALSE(none.MeasureText("Hello", width, height));
-    current_text_style = saved;
 }
 
 TEST(BitmapText, WindowsFamiliesResolveToLiberationFaces) {

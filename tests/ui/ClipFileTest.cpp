@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ByteOrder.h"
+#include "kit/TempFolder.h"
 #include "ui/ClipWriter.h"
 #include "ui/OClip.h"
 
@@ -247,7 +248,8 @@ TEST(ClipFile, DamagedFieldsAreRefused) {
 }
 
 TEST(ClipFile, LoadFromFileReadsTheFileAndEmptiesFirst) {
-    const std::string path = std::string(QV_BUILD_DIR) + "/clip_file_test.clp";
+    const TempFolder folder;
+    const std::string path = folder.File("clip_file_test.clp");
     ClipWriter writer;
     writer.AddImage(3, 3, 0, Solid(3, 3, 0x808080));
     ASSERT_TRUE(writer.WriteFile(path));

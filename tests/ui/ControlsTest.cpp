@@ -12,27 +12,14 @@
 #include "ui/OClipCheckBox.h"
 #include "ui/OClipEdit.h"
 #include "ui/OEngine.h"
-#include "ui/OWindowHost.h"
+#include "kit/FakeWindowHost.h"
 #include "ui/TextStyle.h"
 
 namespace {
 
-class Host : public OWindowHost {
-public:
-    int GetTickInterval() const override { return 10; }
-    void GetCursorPos(int& x, int& y) const override { x = y = -100; }
-    std::string GetClipboardText(int maximum) const override { return clipboard.substr(0, maximum); }
-    void BlitToWindow(const OBitmap*, int, int, const Rect*) override {}
-    void MoveTo(int, int, int, int) override {}
-    void MinimizeOrRestore(bool) override {}
-    void Close() override {}
-
-    std::string clipboard;
-};
-
 class Screen : public OEngine {
 public:
-    explicit Screen(Host* host) : OEngine(host, 0, 0, 400, 300) {}
+    explicit Screen(FakeWindowHost* host) : OEngine(host, 0, 0, 400, 300) {}
     void ButtonClicked(OClipControl* button) override { clicked.push_back(button); }
     std::vector<OClipControl*> clicked;
 };
@@ -67,7 +54,7 @@ protected:
         screen.AddControl(a);
         screen.AddControl(b);
     }
-    Host host;
+    FakeWindowHost host;
     Screen screen{&host};
     OClipButton* a = Placed(WithLooks(new OClipButton, 3), 10, 10);
     OClipButton* b = Placed(WithLooks(new OClipButton, 3), 100, 10);
@@ -123,7 +110,7 @@ TEST_F(ButtonTest, HiddenButtonsTakeNoInputAndTabOnlyHighlights) {
 }
 
 TEST(Button, OneLookClipStillClicks) {
-    Host host;
+    FakeWindowHost host;
     Screen screen(&host);
     auto* plain = Placed(WithLooks(new OClipButton, 1), 0, 0);
     screen.AddControl(plain);
@@ -169,7 +156,7 @@ protected:
     bool CaretShown() const {
         return std::find(edit->layers.begin(), edit->layers.end(), &edit->caret_bitmap) != edit->layers.end();
     }
-    Host host;
+    FakeWindowHost host;
     Screen screen{&host};
     OClipButton looks;
     OClipEdit* edit = nullptr;
@@ -297,7 +284,7 @@ TEST(Edit, LoadingOrCopyingFitsTheTextAreaToTheClip) {
 }
 
 TEST(CheckBox, EveryReleaseOverItFlipsItAndTheScreenNeverClicksIt) {
-    Host host;
+    FakeWindowHost host;
     Screen screen(&host);
     auto* box = Placed(WithLooks(new OClipCheckBox, 2), 10, 10);
     screen.AddControl(box);
@@ -338,7 +325,7 @@ TEST(CheckBox, RichClipShowsPressedAndHighlightedLooks) {
 }
 
 TEST(ProgressBar, SegmentsOverlapAndValueLightsOneMoreThanItself) {
-    Host host;
+    FakeWindowHost host;
     Screen screen(&host);
     OClipCheckBox segment;
     WithLooks(&segment, 2, 12, 8);

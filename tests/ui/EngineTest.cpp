@@ -8,38 +8,11 @@
 
 #include "ui/OClipControl.h"
 #include "ui/OEngine.h"
-#include "ui/OWindowHost.h"
+#include "kit/FakeWindowHost.h"
 
 namespace {
 
-struct Blit {
-    const OBitmap* bitmap;
-    int x;
-    int y;
-    bool whole;
-    Rect source;
-};
-
-class FakeHost : public OWindowHost {
-public:
-    int GetTickInterval() const override { return 10; }
-    void GetCursorPos(int& x, int& y) const override {
-        x = cursor_x;
-        y = cursor_y;
-    }
-    std::string GetClipboardText(int maximum) const override { return clipboard.substr(0, maximum); }
-    void BlitToWindow(const OBitmap* bitmap, int x, int y, const Rect* source) override {
-        blits.push_back({bitmap, x, y, source == nullptr, source ? *source : Rect{}});
-    }
-    void MoveTo(int, int, int, int) override {}
-    void MinimizeOrRestore(bool) override {}
-    void Close() override {}
-
-    int cursor_x = 0;
-    int cursor_y = 0;
-    std::string clipboard;
-    std::vector<Blit> blits;
-};
+using Blit = FakeWindowHost::Blit;
 
 // A solid w x h clip of one colour.
 OClip* Solid(int w, int h, int colour) {
@@ -116,7 +89,11 @@ TestControl* Control(int x, int y, int w, int h) {
 }
 
 struct EngineTest : ::testing::Test {
-    FakeHost host;
+    EngineTest() {
+        host.keep_blits = true;
+        host.cursor_x = host.cursor_y = 0;
+    }
+    FakeWindowHost host;
 };
 
 } // namespace

@@ -12,28 +12,19 @@
 #include "ui/AClipText.h"
 #include "ui/ClipWriter.h"
 #include "ui/OEngine.h"
-#include "ui/OWindowHost.h"
+#include "kit/FakeWindowHost.h"
+#include "kit/TempFolder.h"
 #include "ui/TextStyle.h"
 
 namespace {
 
-class Host : public OWindowHost {
-public:
-    int GetTickInterval() const override { return 10; }
-    void GetCursorPos(int& x, int& y) const override { x = y = 0; }
-    std::string GetClipboardText(int) const override { return {}; }
-    void BlitToWindow(const OBitmap*, int, int, const Rect*) override {}
-    void MoveTo(int, int, int, int) override {}
-    void MinimizeOrRestore(bool) override {}
-    void Close() override {}
-};
-
 constexpr int kDigitWidth = 8;
 constexpr int kDigitFrames = 3;
 
-// A digit clip file: animation d has three 8 x 12 frames, frame f of digit d filled with d * 16 + f.
-std::string DigitClipFile() {
-    const std::string path = std::string(QV_BUILD_DIR) + "/numtext_digits.clp";
+// A digit clip file in the folder: animation d has three 8 x 12 frames, frame f of digit d filled with
+// d * 16 + f.
+std::string DigitClipFile(const TempFolder& folder) {
+    const std::string path = folder.File("numtext_digits.clp");
     ClipWriter writer;
     for (int d = 0; d < 10; ++d) {
         std::vector<ClipFrameRecord> frames;
@@ -58,9 +49,10 @@ protected:
         for (const OClip* digit : num.digits) shown.push_back(digit->CurrentFrame()->PixelAt(0, 0) & 0xFF);
         return shown;
     }
-    Host host;
+    TempFolder folder;
+    FakeWindowHost host;
     OEngine screen{&host, 0, 0, 200, 100};
-    std::string path = DigitClipFile();
+    std::string path = DigitClipFile(folder);
 };
 
 TEST_F(ClipNumTest, ShowsTheLastDigitsOnFrameZero) {

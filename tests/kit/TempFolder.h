@@ -1,4 +1,5 @@
-// A scratch folder for file tests, removed with everything in it when the test ends.
+// A scratch folder of the test's own (tests run in parallel processes), removed with everything in it
+// when the test ends.
 #pragma once
 
 #include <cstdlib>
@@ -9,7 +10,7 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qvdata-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "qv-test-XXXXXX").string();
         path = mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TempFolder()

@@ -1,0 +1,27 @@
+// A panel or dialog for a screen slot that only counts its openings and answers the options it is
+// given; the test closes it with a result.
+#pragma once
+
+#include "game/OptionsChoice.h"
+#include "rules/Catalogue.h"
+#include "ui/OEngine.h"
+
+class StubPanel : public OEngine, public OptionsChoice {
+public:
+    StubPanel() : OEngine(nullptr, 257, 0, 288, 584) {}
+    void Open(OEngine** slot) override
+    {
+        ++opened;
+        OEngine::Open(slot);
+    }
+    int ChosenLevel() const override { return chosen_level; }
+    bool ChosenSound() const override { return chosen_sound; }
+    bool ChosenAutosave() const override { return chosen_autosave; }
+    int ChosenSpeed() const override { return chosen_speed; }
+
+    int opened = 0;
+    int chosen_level = 0;
+    bool chosen_sound = true;
+    bool chosen_autosave = true;
+    int chosen_speed = default_game_speed;
+};
