@@ -6,7 +6,9 @@
 #include "data/Random.h"
 #include "game/OptionsChoice.h"
 #include "game/SettingsFile.h"
+#include "platform/KeyCodes.h"
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/GameRack.h"
@@ -15,15 +17,6 @@
 #include "ui/ScreenSlots.h"
 
 namespace {
-
-// Keys of the screen.
-constexpr int kPauseKey = 19;
-constexpr int kEscapeKey = 27;
-constexpr int kHelpKey = 112; // F1
-
-// Interface sounds.
-constexpr int kClickSound = 0;
-constexpr int kLogoSound = 6;
 
 // The screen's own timers count at most this much of a tick.
 constexpr int kTimerStepLimit = 10;
@@ -54,9 +47,9 @@ OClipButton* AGameWnd::GameButton(int game_number) const
     return game_buttons[static_cast<size_t>(game_number)];
 }
 
-OClip* AGameWnd::AddBackground(int index, double px, double py, double pz)
+OClip* AGameWnd::AddBackground(BackgroundClipId id, double px, double py, double pz)
 {
-    auto clip = std::make_unique<OClip>(BackgroundClip(index));
+    auto clip = std::make_unique<OClip>(BackgroundClip(id));
     if (clip->IsEmpty())
         return nullptr;
     clip->x = px;
@@ -66,9 +59,9 @@ OClip* AGameWnd::AddBackground(int index, double px, double py, double pz)
     return clip.release();
 }
 
-OClipButton* AGameWnd::AddButton(int index, double px, double py, double pz)
+OClipButton* AGameWnd::AddButton(ButtonClipId id, double px, double py, double pz)
 {
-    auto button = std::make_unique<OClipButton>(ButtonClip(index));
+    auto button = std::make_unique<OClipButton>(ButtonClip(id));
     if (button->IsEmpty())
         return nullptr;
     button->x = px;
@@ -98,16 +91,16 @@ void AGameWnd::CreateLayout()
 {
     constexpr int kBackdropKey = 0xFFFF00;
     constexpr int kOrnamentKey = 0x004129;
-    OClip* left = AddBackground(0, 0, 0, 5);
-    OClip* middle = AddBackground(1, 240, 0, 5);
-    OClip* right = AddBackground(2, 560, 0, 5);
+    OClip* left = AddBackground(BackgroundClipId::LeftBackdrop, 0, 0, 5);
+    OClip* middle = AddBackground(BackgroundClipId::MiddleBackdrop, 240, 0, 5);
+    OClip* right = AddBackground(BackgroundClipId::RightBackdrop, 560, 0, 5);
     for (OClip* backdrop : {left, middle, right})
         if (backdrop)
             backdrop->SetColourKeyAll(kBackdropKey);
-    if (OClip* ornament = AddBackground(6, 683, 489, -8))
+    if (OClip* ornament = AddBackground(BackgroundClipId::Ornament, 683, 489, -8))
         ornament->SetColourKeyAll(kOrnamentKey);
 
-    auto sign = std::make_unique<ADoor>(BackgroundClip(15));
+    auto sign = std::make_unique<ADoor>(BackgroundClip(BackgroundClipId::DifficultyDoor));
     if (!sign->IsEmpty()) {
         sign->x = 688;
         sign->y = SignTopY();
@@ -117,23 +110,23 @@ void AGameWnd::CreateLayout()
         AddClip(sign.release());
     }
 
-    if ((logo = AddBackground(35, 0, 7, -5))) {
+    if ((logo = AddBackground(BackgroundClipId::Crest, 0, 7, -5))) {
         const int middle_width = middle ? middle->width : 320;
         logo->x = 240 + (middle_width - logo->width) / 2;
     }
-    game_slot = AddBackground(34, 17, 10, -200);
+    game_slot = AddBackground(BackgroundClipId::GameSlot, 17, 10, -200);
 
-    home_button = AddButton(4, 623, 238, -1);
-    restart_button = AddButton(0, 621, 274, -5);
-    demo_button = AddButton(17, 621, 306, -9);
-    options_button = AddButton(1, 621, 338, -6);
-    top_ten_button = AddButton(2, 621, 372, -7);
-    exit_button = AddButton(10, 750, 5, -5);
+    home_button = AddButton(ButtonClipId::HomePage, 623, 238, -1);
+    restart_button = AddButton(ButtonClipId::NewGame, 621, 274, -5);
+    demo_button = AddButton(ButtonClipId::Demo, 621, 306, -9);
+    options_button = AddButton(ButtonClipId::Options, 621, 338, -6);
+    top_ten_button = AddButton(ButtonClipId::TopTen, 621, 372, -7);
+    exit_button = AddButton(ButtonClipId::Exit, 750, 5, -5);
     const double exit_x = exit_button ? exit_button->x : 750;
-    if ((minimise_button = AddButton(8, 0, 5, -5)))
+    if ((minimise_button = AddButton(ButtonClipId::Minimise, 0, 5, -5)))
         minimise_button->x = exit_x - 20 - minimise_button->width;
     const double minimise_x = minimise_button ? minimise_button->x : exit_x;
-    if ((help_button = AddButton(9, 0, 5, -5)))
+    if ((help_button = AddButton(ButtonClipId::Help, 0, 5, -5)))
         help_button->x = minimise_x - 20 - help_button->width;
 
     for (int i = 0; i < game_count; ++i) {
@@ -150,7 +143,7 @@ void AGameWnd::CreateLayout()
         const double shelf_y = button->y + button->height;
         game_buttons[static_cast<size_t>(i)] = button.get();
         AddControl(button.release());
-        AddBackground(5, 0, shelf_y, -(10.5 + i));
+        AddBackground(BackgroundClipId::Shelf, 0, shelf_y, -(10.5 + i));
     }
 
     const std::string digits = DataPath("clp/num.clp");
@@ -225,7 +218,7 @@ void AGameWnd::Tick(int elapsed)
         if (logo_timer > kLogoHold) {
             logo->SetFrame(0);
             logo_timer = 0;
-            interface_sound.Play(kLogoSound, false);
+            interface_sound.Play(SoundNumber(InterfaceSound::OrnamentRests), false);
         }
     }
     if (restart_requested && !Busy()) {
@@ -296,9 +289,9 @@ int AGameWnd::KeyDown(int key, int modifiers)
         StopDemo();
     if (paused)
         Resume();
-    if (key == kHelpKey)
+    if (key == key_code::f1)
         ShowPanel(static_cast<int>(PanelKind::Help));
-    if (key == kPauseKey || key == kEscapeKey)
+    if (key == key_code::pause || key == key_code::escape)
         Pause();
     return OEngine::KeyDown(key, modifiers);
 }
@@ -307,7 +300,7 @@ void AGameWnd::ButtonClicked(OClipControl* button)
 {
     if (IsGameOver() || button == nullptr)
         return;
-    interface_sound.Play(kClickSound, false);
+    interface_sound.Play(SoundNumber(InterfaceSound::Click), false);
     if (button == options_button) {
         ShowPanel(static_cast<int>(PanelKind::Options));
     } else if (button == demo_button) {
@@ -381,7 +374,7 @@ void AGameWnd::ChildClosed(OEngine* child, int result)
             }
             sound_on = choice->ChosenSound();
             autosave = choice->ChosenAutosave();
-            game_speed = std::clamp(choice->ChosenSpeed(), 0, 5);
+            game_speed = std::clamp(choice->ChosenSpeed(), min_game_speed, max_game_speed);
             interface_sound.enabled = sound_on;
             OptionsChanged();
         }

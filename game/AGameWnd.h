@@ -15,6 +15,7 @@
 #include "game/SettingsFile.h"
 #include "rules/Catalogue.h"
 #include "ui/AClipNum.h"
+#include "ui/ClipIndex.h"
 #include "ui/OClipButton.h"
 #include "ui/OEngine.h"
 
@@ -116,7 +117,7 @@ public:
     bool autosave = true;
     bool paused = false;
     int level = 0;      // difficulty 0..2
-    int game_speed = default_game_speed; // 0..5
+    int game_speed = default_game_speed; // min_game_speed..max_game_speed
     int score = 0;      // shown score; the engine writes it
     int game_kind = 0;  // game number 0..17
     std::string player_name;
@@ -182,8 +183,8 @@ public:
 
 protected:
     // Adds a copy of a background clip at (x, y, z); null (and nothing added) when it is empty.
-    OClip* AddBackground(int index, double px, double py, double pz);
-    OClipButton* AddButton(int index, double px, double py, double pz);
+    OClip* AddBackground(BackgroundClipId id, double px, double py, double pz);
+    OClipButton* AddButton(ButtonClipId id, double px, double py, double pz);
     // Game number, difficulty and speed brought into their ranges (a hand-edited settings file).
     void KeepOptionsInRange();
     // Tells the player the file is missing; the screen cannot start.
@@ -193,7 +194,8 @@ private:
     // AGameWnd.cpp: the layout.
     void CreateLayout();
     // GameLabels.cpp: labels, blinking and window dragging.
-    void ShowLabels(std::array<OClip*, 2>& labels, int upper_index, int upper_y, int lower_index, int lower_y);
+    void ShowLabels(std::array<OClip*, 2>& labels, BackgroundClipId upper_index, int upper_y,
+                    BackgroundClipId lower_index, int lower_y);
     void HideLabels(std::array<OClip*, 2>& labels);
     // The pause or demo labels blink.
     void BlinkLabels(int step);

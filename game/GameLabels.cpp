@@ -15,11 +15,11 @@ constexpr double kLabelDepth = -10;
 
 } // namespace
 
-void AGameWnd::ShowLabels(std::array<OClip*, 2>& labels, int upper_index, int upper_y, int lower_index,
-                          int lower_y)
+void AGameWnd::ShowLabels(std::array<OClip*, 2>& labels, BackgroundClipId upper_index, int upper_y,
+                          BackgroundClipId lower_index, int lower_y)
 {
     HideLabels(labels);
-    const int indexes[2] = {upper_index, lower_index};
+    const BackgroundClipId indexes[2] = {upper_index, lower_index};
     const int ys[2] = {upper_y, lower_y};
     for (size_t i = 0; i < labels.size(); ++i) {
         labels[i] = AddBackground(indexes[i], 0, ys[i], kLabelDepth);
@@ -77,7 +77,7 @@ void AGameWnd::RestoreSnapshot()
 void AGameWnd::StartDemo()
 {
     demo = true;
-    ShowLabels(demo_labels, 31, 45, 33, 80);
+    ShowLabels(demo_labels, BackgroundClipId::DemoLabel, 45, BackgroundClipId::PressAnyKeyLabel, 80);
     TakeSnapshot();
 }
 
@@ -93,7 +93,7 @@ void AGameWnd::StopDemo()
 void AGameWnd::Pause()
 {
     paused = true;
-    ShowLabels(pause_labels, 32, 250, 33, 300);
+    ShowLabels(pause_labels, BackgroundClipId::PauseLabel, 250, BackgroundClipId::PressAnyKeyLabel, 300);
 }
 
 void AGameWnd::Resume()

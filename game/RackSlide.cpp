@@ -3,15 +3,10 @@
 #include "game/AGameWnd.h"
 
 #include "sound/OSound.h"
+#include "sound/SoundIds.h"
 #include "ui/GameRack.h"
 
 static_assert(rack_place_count == game_count, "the rack has one place per game");
-
-namespace {
-
-constexpr int kSlideSound = 3;
-
-} // namespace
 
 int AGameWnd::RackY(int game_number)
 {
@@ -20,7 +15,7 @@ int AGameWnd::RackY(int game_number)
 
 void AGameWnd::PlaySlideSound()
 {
-    interface_sound.Play(kSlideSound, true);
+    interface_sound.Play(SoundNumber(InterfaceSound::PanelsSlide), true);
 }
 
 void AGameWnd::PutInSlot(OClipButton* button)

@@ -31,7 +31,7 @@ void AGameWnd::KeepOptionsInRange()
 {
     game_kind = WrapGameNumber(game_kind);
     level = std::clamp(level, 0, difficulty_count - 1);
-    game_speed = std::clamp(game_speed, 0, 5);
+    game_speed = std::clamp(game_speed, min_game_speed, max_game_speed);
 }
 
 void AGameWnd::LoadSettings()
