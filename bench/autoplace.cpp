@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int positions_per_game = 200;
-constexpr int repeats = 5; // per position; the median of these is the position's time
+constexpr int kPositionsPerGame = 200;
+constexpr int kRepeats = 5; // per position; the median of these is the position's time
 
 // Microseconds of CPU time of this thread: the machine is shared, so wall time also counts the
 // other processes' turns.
@@ -152,7 +152,7 @@ std::unique_ptr<RFigure> EnterPiece(Game& game, RThinker& thinker)
         thinker.StartMove();
         if (thinker.no_candidate)
             return nullptr;
-        for (int i = 0; i < 100 && piece->min_row < hidden_rows; ++i) {
+        for (int i = 0; i < 100 && piece->min_row < kHiddenRows; ++i) {
             piece->MoveDown();
             piece->Layout();
         }
@@ -161,7 +161,7 @@ std::unique_ptr<RFigure> EnterPiece(Game& game, RThinker& thinker)
     if (!piece->Fits())
         return nullptr;
     // The demo lets a piece enter one row deeper before it searches.
-    while (piece->CanMoveDown() && piece->min_row < hidden_rows + 1) {
+    while (piece->CanMoveDown() && piece->min_row < kHiddenRows + 1) {
         piece->MoveDown();
         piece->Layout();
     }
@@ -191,14 +191,14 @@ Game& GameOf(GameKind kind, GridKind grid)
     current_grid = grid;
     current_difficulty = Difficulty::Expert;
     pictris_color = 3;
-    ApplyGameSpeed(default_game_speed);
+    ApplyGameSpeed(kDefaultGameSpeed);
     SeedRandom(20240601);
     auto game = std::make_unique<Game>();
     game->kind = kind;
     game->grid = grid;
     game->glass = MakeGlass(kind, grid);
     game->thinker = MakeThinker(kind, grid);
-    while (static_cast<int>(game->positions.size()) < positions_per_game) {
+    while (static_cast<int>(game->positions.size()) < kPositionsPerGame) {
         auto piece = EnterPiece(*game, *game->thinker);
         if (!piece) { // game over: a new game on an empty board
             std::fill(game->glass->area.begin(), game->glass->area.end(), 0);
@@ -232,7 +232,7 @@ void BM_AutoPlace(benchmark::State& state, GameKind kind, GridKind grid)
             const double cpu = ThreadMicros() - cpu_start;
             const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
             benchmark::DoNotOptimize(game.thinker->best);
-            if (times[p].size() < repeats)
+            if (times[p].size() < kRepeats)
                 times[p].push_back(cpu);
             total += took.count();
         }
@@ -255,7 +255,7 @@ void BM_AutoPlace(benchmark::State& state, GameKind kind, GridKind grid)
     double filled = 0;
     double cells = 0;
     for (const Position& position : game.positions) {
-        for (size_t i = static_cast<size_t>(hidden_rows * game.glass->width); i < position.area.size(); ++i) {
+        for (size_t i = static_cast<size_t>(kHiddenRows * game.glass->width); i < position.area.size(); ++i) {
             filled += position.area[i] != 0 ? 1 : 0;
             cells += 1;
         }
@@ -266,19 +266,19 @@ void BM_AutoPlace(benchmark::State& state, GameKind kind, GridKind grid)
 
 void RegisterAll()
 {
-    for (int k = 0; k < game_kind_count; ++k) {
-        for (int g = 0; g < grid_kind_count; ++g) {
+    for (int k = 0; k < kGameKindCount; ++k) {
+        for (int g = 0; g < kGridKindCount; ++g) {
             const auto kind = static_cast<GameKind>(k);
             const auto grid = static_cast<GridKind>(g);
             const std::string name = std::string("AutoPlace/") + GameKindKey(kind) + "/" + GridKindKey(grid);
             benchmark::RegisterBenchmark(name.c_str(), BM_AutoPlace, kind, grid)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond)
-                ->Iterations(repeats);
+                ->Iterations(kRepeats);
         }
     }
 }
 
-const int registered = (RegisterAll(), 0);
+const int kRegistered = (RegisterAll(), 0);
 
 } // namespace

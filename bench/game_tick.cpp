@@ -41,9 +41,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int warm_up_ticks = 500;
-constexpr int measured_ticks = 4000;
-constexpr int paused_ticks = 500; // 10 ms apart
+constexpr int kWarmUpTicks = 500;
+constexpr int kMeasuredTicks = 4000;
+constexpr int kPausedTicks = 500; // 10 ms apart
 
 double ThreadMicros()
 {
@@ -103,7 +103,7 @@ int Level()
 {
     const char* text = std::getenv("QV_TICK_LEVEL");
     const int level = text ? std::atoi(text) : 0;
-    return std::clamp(level, 0, difficulty_count - 1);
+    return std::clamp(level, 0, kDifficultyCount - 1);
 }
 
 enum class Play { demo, paused };
@@ -121,14 +121,14 @@ void MeasureTicks(benchmark::State& state, Play play)
     options.SetInt("Game.Options.Level", Level());
     options.SetInt("Game.Options.Sound", 1);
     options.SetInt("Game.Options.Autosave", 0);
-    options.SetInt("Game.Options.GameSpeed", default_game_speed);
-    WriteSealedFile(screens.settings.string(), options.ToText(), settings_file_key);
+    options.SetInt("Game.Options.GameSpeed", kDefaultGameSpeed);
+    WriteSealedFile(screens.settings.string(), options.ToText(), kSettingsFileKey);
 
     int pieces = 0;
     std::vector<double> cpu;
     std::vector<double> wall;
-    cpu.reserve(measured_ticks);
-    wall.reserve(measured_ticks);
+    cpu.reserve(kMeasuredTicks);
+    wall.reserve(kMeasuredTicks);
     for (auto _ : state) {
         ProcessValuesGuard values;
         screens.Install();
@@ -141,14 +141,14 @@ void MeasureTicks(benchmark::State& state, Play play)
         screen->Open(&active_screen);
         if (play == Play::demo)
             screen->StartDemo();
-        for (int i = 0; i < warm_up_ticks; ++i)
+        for (int i = 0; i < kWarmUpTicks; ++i)
             active_screen->Tick(10);
         if (play == Play::paused) {
             screen->Pause();
-            for (int i = 0; i < warm_up_ticks; ++i)
+            for (int i = 0; i < kWarmUpTicks; ++i)
                 active_screen->Tick(10);
         }
-        const int ticks = play == Play::paused ? paused_ticks : measured_ticks;
+        const int ticks = play == Play::paused ? kPausedTicks : kMeasuredTicks;
         for (int i = 0; i < ticks; ++i) {
             if (play == Play::paused)
                 usleep(10000); // as the real loop does: the clips have left the cache by the tick
@@ -183,5 +183,5 @@ void PausedTick(benchmark::State& state) { MeasureTicks(state, Play::paused); }
 
 } // namespace
 
-BENCHMARK(GameTick)->DenseRange(0, game_count - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PausedTick)->DenseRange(0, game_count - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameTick)->DenseRange(0, kGameCount - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PausedTick)->DenseRange(0, kGameCount - 1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr auto poll_interval = std::chrono::milliseconds(20);
-constexpr auto run_limit = std::chrono::seconds(60);
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr auto kRunLimit = std::chrono::seconds(60);
 
 // Microseconds of the monotonic clock, the one the program's steady clock reads.
 long long MonotonicMicros()
@@ -125,11 +125,11 @@ Launch LaunchOnce(const std::string& program, const std::string& display, const 
     // time is the tick's own.
     long long intro = -1;
     long long game = -1;
-    const auto deadline = std::chrono::steady_clock::now() + run_limit;
+    const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
     while (game < 0 && std::chrono::steady_clock::now() < deadline) {
         if (waitpid(child, nullptr, WNOHANG) == child)
             return result;
-        std::this_thread::sleep_for(poll_interval);
+        std::this_thread::sleep_for(kPollInterval);
         ReadLog(log, intro, game);
     }
     kill(child, SIGTERM);

@@ -14,13 +14,13 @@ void RController::ApplyActions() {}
 uint32_t RController::KeyAction(unsigned key)
 {
     switch (key) {
-    case key_code::up: return Turn;
-    case key_code::down: return Down;
-    case key_code::left: return Left;
-    case key_code::right: return Right;
-    case key_code::space: return Drop;
-    case key_code::enter: return Enter;
-    case key_code::escape: return Escape;
+    case key_code::kUp: return Turn;
+    case key_code::kDown: return Down;
+    case key_code::kLeft: return Left;
+    case key_code::kRight: return Right;
+    case key_code::kSpace: return Drop;
+    case key_code::kEnter: return Enter;
+    case key_code::kEscape: return Escape;
     default: return 0;
     }
 }

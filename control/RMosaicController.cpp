@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int ghost_color = 8;
+constexpr int kGhostColor = 8;
 // Larger than any pixel distance in the window.
-constexpr int far_away = 1000000;
+constexpr int kFarAway = 1000000;
 
 } // namespace
 
@@ -50,14 +50,14 @@ void RMosaicController::Tick(int)
         return;
     last_x = pointer_x;
     last_y = pointer_y;
-    if (last_x < well_left || last_x >= well_right || last_y < well_top || last_y >= well_bottom) {
+    if (last_x < kWellLeft || last_x >= kWellRight || last_y < kWellTop || last_y >= kWellBottom) {
         RemoveGhost();
         return;
     }
     RFigure* piece = game->CurrentFigure();
     if (!game->Ghost() && piece) {
         auto ghost = piece->Clone();
-        ghost->SetColor(ghost_color);
+        ghost->SetColor(kGhostColor);
         // A phantom root has no sprite; the glass's figure cells are what it would have copied.
         const OClip* cell_template = piece->sprite;
         if (!cell_template && game->Glass())
@@ -77,14 +77,14 @@ void RMosaicController::FitGhost()
     const bool triangle = current_grid == GridKind::Triangle;
     const int first_col = triangle ? (ghost.col & 1) : 0;
     const int col_step = triangle ? 2 : 1;
-    int best_distance = far_away;
+    int best_distance = kFarAway;
     int best_col = 0;
     int best_row = 0;
     for (int col = first_col; col < glass.width; col += col_step) {
-        for (int row = hidden_rows; row < glass.height; ++row) {
+        for (int row = kHiddenRows; row < glass.height; ++row) {
             ghost.PlaceAtCell(col, row);
             ghost.Layout();
-            if (ghost.min_row < hidden_rows || ghost.max_row >= glass.height || ghost.max_col >= glass.width ||
+            if (ghost.min_row < kHiddenRows || ghost.max_row >= glass.height || ghost.max_col >= glass.width ||
                 ghost.min_col < 0)
                 continue;
             const int cx = ghost.left + (ghost.right - ghost.left) / 2;

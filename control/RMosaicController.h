@@ -9,10 +9,10 @@
 class RMosaicController : public RTetrisController {
 public:
     // The well area in window pixels: the ghost shows only while the pointer is inside.
-    static constexpr int well_left = 256;
-    static constexpr int well_right = 544; // exclusive
-    static constexpr int well_top = 20;
-    static constexpr int well_bottom = 580; // exclusive
+    static constexpr int kWellLeft = 256;
+    static constexpr int kWellRight = 544; // exclusive
+    static constexpr int kWellTop = 20;
+    static constexpr int kWellBottom = 580; // exclusive
 
     ~RMosaicController() override;
     // Records the pointer; the next Tick moves the ghost.

@@ -34,7 +34,7 @@ bool RMosaicThinker::TryCell(int col, int row)
     figure->Layout();
     // Fits alone would accept cells in the hidden rows above the well, where the player could
     // never see or clear them.
-    return figure->min_row >= hidden_rows && figure->Fits();
+    return figure->min_row >= kHiddenRows && figure->Fits();
 }
 
 void RMosaicThinker::BeginScan(int first_col, int col_step)
@@ -46,7 +46,7 @@ void RMosaicThinker::BeginScan(int first_col, int col_step)
     }
     cur_x = figure->x;
     cur_y = figure->y;
-    for (int row = hidden_rows; row < glass->height; ++row) {
+    for (int row = kHiddenRows; row < glass->height; ++row) {
         for (int col = first_col; col < glass->width; col += col_step) {
             cell_col = col;
             cell_row = row;
@@ -64,8 +64,8 @@ bool RMosaicThinker::NextScan(int first_col, int col_step)
         return false;
     int col = figure->col + col_step;
     int row = figure->row;
-    if (row < hidden_rows) {
-        row = hidden_rows;
+    if (row < kHiddenRows) {
+        row = kHiddenRows;
         col = first_col;
     }
     for (; row < glass->height; ++row, col = first_col) {

@@ -10,9 +10,9 @@
 namespace {
 
 // Weights of the stack rating: empty depth rewarded, bumpiness and holes punished.
-constexpr double depth_weight = 3.166;
-constexpr double bump_weight = 17.186;
-constexpr double hole_weight = 70.898;
+constexpr double kDepthWeight = 3.166;
+constexpr double kBumpWeight = 17.186;
+constexpr double kHoleWeight = 70.898;
 
 // Sums over the columns of a grid whose cell (column c, row r) is filled when filled(c, r).
 struct StackSums {
@@ -146,7 +146,7 @@ int RTetrisThinker::RateStack() const
 {
     if (!glass)
         return 0;
-    const int visible_rows = glass->height - hidden_rows;
+    const int visible_rows = glass->height - kHiddenRows;
     if (visible_rows <= 0 || glass->width <= 0)
         return 0;
     StackSums sums;
@@ -157,8 +157,8 @@ int RTetrisThinker::RateStack() const
         height_grid.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
         for (int i = 0; i < 2 * columns; ++i) {
             const bool raised = i % 4 == 1 || i % 4 == 2;
-            for (int j = hidden_rows; j < glass->height; ++j) {
-                const int r = 2 * j - 2 * hidden_rows + (raised ? 0 : 1);
+            for (int j = kHiddenRows; j < glass->height; ++j) {
+                const int r = 2 * j - 2 * kHiddenRows + (raised ? 0 : 1);
                 height_grid[static_cast<size_t>(r * columns + i / 2)] = glass->Cell(j, i);
             }
         }
@@ -167,11 +167,11 @@ int RTetrisThinker::RateStack() const
         });
     } else {
         sums = SumColumns(glass->width, visible_rows,
-                          [&](int c, int r) { return glass->Cell(r + hidden_rows, c) != 0; });
+                          [&](int c, int r) { return glass->Cell(r + kHiddenRows, c) != 0; });
     }
-    const double score = depth_weight * static_cast<double>(sums.empty) -
-                         bump_weight * static_cast<double>(sums.bumps) -
-                         hole_weight * static_cast<double>(sums.holes);
+    const double score = kDepthWeight * static_cast<double>(sums.empty) -
+                         kBumpWeight * static_cast<double>(sums.bumps) -
+                         kHoleWeight * static_cast<double>(sums.holes);
     return static_cast<int>(score);
 }
 

@@ -18,7 +18,7 @@ void RThinker::Begin()
         snapshot_marks.clear();
         snapshot_lines.clear();
     }
-    best = no_score;
+    best = kNoScore;
     no_candidate = false;
 }
 

@@ -10,7 +10,7 @@ class RGlass;
 class RThinker {
 public:
     // Score before any candidate: every candidate beats it.
-    static constexpr int32_t no_score = -999999999;
+    static constexpr int32_t kNoScore = -999999999;
 
     RThinker() = default;
     RThinker(const RThinker&) = delete;
@@ -18,7 +18,7 @@ public:
 
     // Virtual operations, in slot order.
     virtual ~RThinker();
-    // Snapshots the board, best := no_score, no_candidate := false, sets up the first candidate.
+    // Snapshots the board, best := kNoScore, no_candidate := false, sets up the first candidate.
     // figure and glass must be set.
     virtual void Begin();
     // Advances to the next candidate; false when there is none.
@@ -43,7 +43,7 @@ public:
     RFigure* figure = nullptr; // not owned: the engine's current piece
     RGlass* glass = nullptr;   // not owned
     std::vector<uint8_t> snapshot; // the glass's area as Begin found it
-    int32_t best = no_score;
+    int32_t best = kNoScore;
     bool no_candidate = false;
 
 protected:

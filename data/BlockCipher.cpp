@@ -4,42 +4,42 @@
 namespace {
 
 // The FIPS 46 tables; entries are bit numbers counted from 1 at the most significant bit.
-constexpr uint8_t initial_permutation[64] = {
+constexpr uint8_t kInitialPermutation[64] = {
     58, 50, 42, 34, 26, 18, 10, 2, 60, 52, 44, 36, 28, 20, 12, 4,
     62, 54, 46, 38, 30, 22, 14, 6, 64, 56, 48, 40, 32, 24, 16, 8,
     57, 49, 41, 33, 25, 17, 9,  1, 59, 51, 43, 35, 27, 19, 11, 3,
     61, 53, 45, 37, 29, 21, 13, 5, 63, 55, 47, 39, 31, 23, 15, 7};
 
-constexpr uint8_t final_permutation[64] = {
+constexpr uint8_t kFinalPermutation[64] = {
     40, 8, 48, 16, 56, 24, 64, 32, 39, 7, 47, 15, 55, 23, 63, 31,
     38, 6, 46, 14, 54, 22, 62, 30, 37, 5, 45, 13, 53, 21, 61, 29,
     36, 4, 44, 12, 52, 20, 60, 28, 35, 3, 43, 11, 51, 19, 59, 27,
     34, 2, 42, 10, 50, 18, 58, 26, 33, 1, 41, 9,  49, 17, 57, 25};
 
-constexpr uint8_t expansion[48] = {
+constexpr uint8_t kExpansion[48] = {
     32, 1,  2,  3,  4,  5,  4,  5,  6,  7,  8,  9,  8,  9,  10, 11,
     12, 13, 12, 13, 14, 15, 16, 17, 16, 17, 18, 19, 20, 21, 20, 21,
     22, 23, 24, 25, 24, 25, 26, 27, 28, 29, 28, 29, 30, 31, 32, 1};
 
-constexpr uint8_t round_permutation[32] = {
+constexpr uint8_t kRoundPermutation[32] = {
     16, 7, 20, 21, 29, 12, 28, 17, 1,  15, 23, 26, 5,  18, 31, 10,
     2,  8, 24, 14, 32, 27, 3,  9,  19, 13, 30, 6,  22, 11, 4,  25};
 
-constexpr uint8_t permuted_choice_1[56] = {
+constexpr uint8_t kPermutedChoice1[56] = {
     57, 49, 41, 33, 25, 17, 9,  1,  58, 50, 42, 34, 26, 18,
     10, 2,  59, 51, 43, 35, 27, 19, 11, 3,  60, 52, 44, 36,
     63, 55, 47, 39, 31, 23, 15, 7,  62, 54, 46, 38, 30, 22,
     14, 6,  61, 53, 45, 37, 29, 21, 13, 5,  28, 20, 12, 4};
 
-constexpr uint8_t permuted_choice_2[48] = {
+constexpr uint8_t kPermutedChoice2[48] = {
     14, 17, 11, 24, 1,  5,  3,  28, 15, 6,  21, 10,
     23, 19, 12, 4,  26, 8,  16, 7,  27, 20, 13, 2,
     41, 52, 31, 37, 47, 55, 30, 40, 51, 45, 33, 48,
     44, 49, 39, 56, 34, 53, 46, 42, 50, 36, 29, 32};
 
-constexpr uint8_t left_shifts[16] = {1, 1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1};
+constexpr uint8_t kLeftShifts[16] = {1, 1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1};
 
-constexpr uint8_t s_boxes[8][64] = {
+constexpr uint8_t kSBoxes[8][64] = {
     {14, 4,  13, 1,  2,  15, 11, 8,  3,  10, 6,  12, 5,  9,  0,  7,
      0,  15, 7,  4,  14, 2,  13, 1,  10, 6,  12, 11, 9,  5,  3,  8,
      4,  1,  14, 8,  13, 6,  2,  11, 15, 12, 9,  7,  3,  10, 5,  0,
@@ -85,15 +85,15 @@ uint64_t Permute(uint64_t input, int in_width, const uint8_t (&table)[count])
 
 uint32_t RoundFunction(uint32_t half, uint64_t subkey)
 {
-    const uint64_t mixed = Permute(half, 32, expansion) ^ subkey;
+    const uint64_t mixed = Permute(half, 32, kExpansion) ^ subkey;
     uint32_t substituted = 0;
     for (int box = 0; box < 8; ++box) {
         const unsigned six = static_cast<unsigned>(mixed >> (42 - 6 * box)) & 0x3Fu;
         const unsigned row = ((six >> 4) & 2u) | (six & 1u);
         const unsigned column = (six >> 1) & 0xFu;
-        substituted = (substituted << 4) | s_boxes[box][row * 16 + column];
+        substituted = (substituted << 4) | kSBoxes[box][row * 16 + column];
     }
-    return static_cast<uint32_t>(Permute(substituted, 32, round_permutation));
+    return static_cast<uint32_t>(Permute(substituted, 32, kRoundPermutation));
 }
 
 uint32_t ReverseBytes(uint32_t word)
@@ -108,15 +108,15 @@ BlockCipher::BlockCipher(std::string_view key_text, HalfOrder order) : order(ord
     uint64_t key = 0;
     for (size_t i = 0; i < 8; ++i)
         key = (key << 8) | (i < key_text.size() ? static_cast<uint8_t>(key_text[i]) : 0u);
-    const uint64_t chosen = Permute(key, 64, permuted_choice_1);
+    const uint64_t chosen = Permute(key, 64, kPermutedChoice1);
     uint32_t c = static_cast<uint32_t>(chosen >> 28) & 0xFFFFFFFu;
     uint32_t d = static_cast<uint32_t>(chosen) & 0xFFFFFFFu;
     for (int round = 0; round < 16; ++round) {
-        for (int shift = 0; shift < left_shifts[round]; ++shift) {
+        for (int shift = 0; shift < kLeftShifts[round]; ++shift) {
             c = ((c << 1) | (c >> 27)) & 0xFFFFFFFu;
             d = ((d << 1) | (d >> 27)) & 0xFFFFFFFu;
         }
-        subkeys[round] = Permute((static_cast<uint64_t>(c) << 28) | d, 56, permuted_choice_2);
+        subkeys[round] = Permute((static_cast<uint64_t>(c) << 28) | d, 56, kPermutedChoice2);
     }
 }
 
@@ -135,7 +135,7 @@ void BlockCipher::Run(const uint8_t in[8], uint8_t out[8], bool decipher) const
     uint64_t block = 0;
     for (int i = 0; i < 8; ++i)
         block = (block << 8) | in[i];
-    block = Permute(block, 64, initial_permutation);
+    block = Permute(block, 64, kInitialPermutation);
     uint32_t left = static_cast<uint32_t>(block >> 32);
     uint32_t right = static_cast<uint32_t>(block);
     // The sealed-file variant holds each half with its bytes in the opposite order.
@@ -155,7 +155,7 @@ void BlockCipher::Run(const uint8_t in[8], uint8_t out[8], bool decipher) const
         right = ReverseBytes(right);
     }
     block = (static_cast<uint64_t>(right) << 32) | left;
-    block = Permute(block, 64, final_permutation);
+    block = Permute(block, 64, kFinalPermutation);
     for (int i = 7; i >= 0; --i) {
         out[i] = static_cast<uint8_t>(block);
         block >>= 8;

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // The polynomial the program always passes.
-inline constexpr uint32_t crc32_polynomial = 0x04C11DB7u;
+inline constexpr uint32_t kCrc32Polynomial = 0x04C11DB7u;
 
 // CRC of length bytes, most significant bit first. The per-byte table is built on first use and
 // rebuilt when another polynomial is passed. The CRC of no bytes is 0.
-uint32_t Crc32(const uint8_t* bytes, size_t length, uint32_t polynomial = crc32_polynomial);
+uint32_t Crc32(const uint8_t* bytes, size_t length, uint32_t polynomial = kCrc32Polynomial);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Seals the game-parameter file "main.dat".
-inline constexpr std::string_view parameter_file_key = "KWOLKWOL";
+inline constexpr std::string_view kParameterFileKey = "KWOLKWOL";
 
 // Seals the settings file "quorvane.dat"; only its first eight characters form the cipher key.
-inline constexpr std::string_view settings_file_key = "PeRsImMoN";
+inline constexpr std::string_view kSettingsFileKey = "PeRsImMoN";

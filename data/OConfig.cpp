@@ -61,7 +61,7 @@ public:
                 continue;
             }
             const size_t name_depth = depth + static_cast<size_t>(std::count(name.begin(), name.end(), '.'));
-            if (name_depth > static_cast<size_t>(max_config_depth))
+            if (name_depth > static_cast<size_t>(kMaxConfigDepth))
                 return false;
             Skip();
             if (work[pos] != '=')
@@ -84,7 +84,7 @@ public:
                 return false;
             }
             stored += prefix.size() + name.size() + value.size();
-            if (stored > max_config_size)
+            if (stored > kMaxConfigSize)
                 return false;
             config.values[prefix + name] = std::move(value);
         }
@@ -326,7 +326,7 @@ std::string OConfig::ToText() const
     std::vector<std::string_view> open;
     // Deeper blocks than the reader takes are never read back; capping their indent keeps the text
     // from growing with the square of the depth.
-    auto indent = [&](size_t depth) { text.append(std::min(depth, static_cast<size_t>(max_config_depth)), '\t'); };
+    auto indent = [&](size_t depth) { text.append(std::min(depth, static_cast<size_t>(kMaxConfigDepth)), '\t'); };
     auto close_to = [&](size_t depth) {
         while (open.size() > depth) {
             open.pop_back();
@@ -360,11 +360,11 @@ bool OConfig::WithinLimits() const
 {
     size_t stored = 0;
     for (const auto& [key, value] : values) {
-        if (std::count(key.begin(), key.end(), '.') > max_config_depth)
+        if (std::count(key.begin(), key.end(), '.') > kMaxConfigDepth)
             return false;
         stored += key.size() + value.size();
     }
-    return stored <= max_config_size;
+    return stored <= kMaxConfigSize;
 }
 
 void OConfig::Clear()

@@ -8,10 +8,10 @@
 
 // The reader refuses text whose blocks nest deeper than this (a key with more dots); ours nest four
 // deep at most. Nesting is what makes the text form grow faster than the tree.
-inline constexpr int max_config_depth = 32;
+inline constexpr int kMaxConfigDepth = 32;
 // The reader refuses text whose keys and values together would take more bytes than this (keys
 // repeat the names of their blocks, so a short text can make a large tree).
-inline constexpr size_t max_config_size = 64u << 20;
+inline constexpr size_t kMaxConfigSize = 64u << 20;
 
 // Every persistent datum passes through an OConfig. Values are kept as text; the typed operations
 // convert when a value is set or read. Keys are whole dotted paths ("Game.Options.Sound"); the blocks
@@ -47,15 +47,15 @@ public:
     void SetGrid(std::string_view key, const char* cells, int width, int rows, char separator);
 
     // Removes every key and reads the text form (up to its first NUL byte). failed = 1 on a syntax
-    // error or a text beyond max_config_depth or max_config_size, with the keys read before that
+    // error or a text beyond kMaxConfigDepth or kMaxConfigSize, with the keys read before that
     // kept; 0 otherwise.
     void Parse(std::string_view text);
 
-    // The text form of all keys: blocks " = {" ... "}" indented by tabs (at most max_config_depth,
+    // The text form of all keys: blocks " = {" ... "}" indented by tabs (at most kMaxConfigDepth,
     // so the text grows in step with the tree), leaves as name=value.
     std::string ToText() const;
 
-    // True when the keys stay within max_config_depth and max_config_size, so that Parse would not
+    // True when the keys stay within kMaxConfigDepth and kMaxConfigSize, so that Parse would not
     // refuse ToText's text for its size or nesting.
     bool WithinLimits() const;
 

@@ -84,7 +84,7 @@ bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::strin
 {
     if (size < 12)
         return Refuse(SealRefusal::TooShort, refusal);
-    if (size > max_sealed_file_size)
+    if (size > kMaxSealedFileSize)
         return Refuse(SealRefusal::TooLarge, refusal);
     const size_t cipher_size = size - 4;
     std::vector<uint8_t> plain(cipher_size);
@@ -104,7 +104,7 @@ bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::strin
 
 bool WriteSealedFile(const std::string& path, std::string_view text, std::string_view key_text)
 {
-    if (SealedSize(text.size()) > max_sealed_file_size)
+    if (SealedSize(text.size()) > kMaxSealedFileSize)
         return false;
     const std::string sealed = SealText(text, key_text);
     std::string temporary = path + ".XXXXXX";
@@ -172,7 +172,7 @@ bool ReadSealedFile(const std::string& path, std::string& text, std::string_view
     for (;;) {
         const size_t got = std::fread(chunk, 1, sizeof chunk, file);
         bytes.insert(bytes.end(), chunk, chunk + got);
-        if (bytes.size() > max_sealed_file_size)
+        if (bytes.size() > kMaxSealedFileSize)
             break;
         if (got < sizeof chunk) {
             failed = std::ferror(file) != 0;

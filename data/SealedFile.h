@@ -12,13 +12,13 @@ enum class SealRefusal {
     Missing,        // there is no such file
     Unreadable,     // the file exists but could not be opened or read (errno tells why)
     TooShort,       // fewer than 12 bytes
-    TooLarge,       // larger than max_sealed_file_size
+    TooLarge,       // larger than kMaxSealedFileSize
     BadCount,       // the last block's count byte is outside 0..7 (wrong key or damaged file)
     CheckMismatch,  // the check word does not match the plain text (wrong key or damaged file)
 };
 
 // Files beyond this size are refused unread; real ones are a few kilobytes.
-inline constexpr size_t max_sealed_file_size = 64u << 20;
+inline constexpr size_t kMaxSealedFileSize = 64u << 20;
 
 // A readable description of a refusal, such as "check word mismatch".
 const char* SealRefusalText(SealRefusal refusal);
@@ -38,7 +38,7 @@ bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::strin
 // renames it over the target, so a failure at any point leaves the previous file whole. The
 // temporary file is locked until its rename, so RemoveStaleTemporaries leaves it alone. Returns
 // false when the file could not be written completely, and writes nothing when the sealed text
-// would be larger than the reader takes (max_sealed_file_size).
+// would be larger than the reader takes (kMaxSealedFileSize).
 bool WriteSealedFile(const std::string& path, std::string_view text, std::string_view key_text);
 
 // Removes the temporary files that saves of path killed before their rename left beside it: regular

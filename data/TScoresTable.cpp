@@ -6,7 +6,7 @@
 namespace {
 
 // Records written per name and category; the table in memory keeps the rest until the next start.
-constexpr int saved_per_key = 10;
+constexpr int kSavedPerKey = 10;
 
 std::string* FieldOf(TScoresTableRec& record, int tab)
 {
@@ -73,7 +73,7 @@ void TScoresTable::Save(std::string& out) const
     std::map<std::string, int> counts;
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         const TScoresTableRec& record = it->second;
-        if (++counts[record.name + record.category] > saved_per_key)
+        if (++counts[record.name + record.category] > kSavedPerKey)
             continue;
         out += record.date;
         out += '\t';

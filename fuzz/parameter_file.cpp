@@ -18,7 +18,7 @@
 namespace {
 
 // Levels tried per grid: a file may claim two billion of them.
-constexpr int levels_tried = 24;
+constexpr int kLevelsTried = 24;
 
 const std::string& ScratchPath()
 {
@@ -34,30 +34,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!MakeCellSets())
         __builtin_trap();
-    const std::string sealed = SealText(std::string_view(reinterpret_cast<const char*>(data), size), parameter_file_key);
+    const std::string sealed = SealText(std::string_view(reinterpret_cast<const char*>(data), size), kParameterFileKey);
     {
         std::ofstream file(ScratchPath(), std::ios::binary | std::ios::trunc);
         file.write(sealed.data(), static_cast<std::streamsize>(sealed.size()));
     }
-    ResetGame(0, 0, default_game_speed);
+    ResetGame(0, 0, kDefaultGameSpeed);
     main_config.Clear();
     const bool loaded = LoadGameParameters(ScratchPath());
     std::remove(ScratchPath().c_str());
 
-    for (int i = 0; i < parameter_count; ++i)
+    for (int i = 0; i < kParameterCount; ++i)
         if (fft_start[i] < 1 || elems_by_level[i] < 1 || fft_delta[i] < 0 || fft_delta[i] > 100000)
             __builtin_trap(); // a table entry no engine can run with
     if (!loaded)
         return 0;
 
-    for (int g = 0; g < grid_kind_count; ++g) {
+    for (int g = 0; g < kGridKindCount; ++g) {
         const auto grid = static_cast<GridKind>(g);
         current_kind = GameKind::Pictris;
         current_grid = grid;
         FakeLink link;
         std::unique_ptr<RTetrisEngine> engine = CreateEngine(&link);
         engine->NewGame();
-        const int count = std::min(LevelCount(main_config, grid), levels_tried);
+        const int count = std::min(LevelCount(main_config, grid), kLevelsTried);
         for (int level = 0; level < count; ++level) {
             engine->glass->Reset(link.SpriteScreen());
             if (!LoadLevel(main_config, *engine->glass, level, grid))

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int play_steps = 300;
-constexpr int last_glass_state = static_cast<int>(GlassState::Gliding);
+constexpr int kPlaySteps = 300;
+constexpr int kLastGlassState = static_cast<int>(GlassState::Gliding);
 
 } // namespace
 
@@ -31,23 +31,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     settings.Parse(std::string_view(reinterpret_cast<const char*>(data), text_size));
     const int game = settings.GetInt("Game.Options.GameKind", 0);
     const int difficulty = std::clamp(settings.GetInt("Game.Options.Level", 0), 0, 2);
-    const int speed = settings.GetInt("Game.Options.GameSpeed", default_game_speed);
+    const int speed = settings.GetInt("Game.Options.GameSpeed", kDefaultGameSpeed);
     ResetGame(game, difficulty, speed);
     AddPictureLevels(main_config);
 
     FakeLink link;
     link.level = difficulty;
-    link.game_speed = std::clamp(speed, min_game_speed, max_game_speed);
+    link.game_speed = std::clamp(speed, kMinGameSpeed, kMaxGameSpeed);
     {
         std::unique_ptr<RTetrisEngine> engine = CreateEngine(&link);
         engine->NewGame();
         engine->Load(&settings);
         const int state = static_cast<int>(engine->glass_state);
-        if (state < 0 || state > last_glass_state) {
+        if (state < 0 || state > kLastGlassState) {
             engine->StopGame();
             engine->NewGame();
         }
-        PlayScript(*engine, link, script, script_size, Crc32(data, size), play_steps);
+        PlayScript(*engine, link, script, script_size, Crc32(data, size), kPlaySteps);
 
         OConfig saved;
         engine->Save(&saved);

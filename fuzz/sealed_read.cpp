@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    for (const std::string_view key : {parameter_file_key, settings_file_key}) {
+    for (const std::string_view key : {kParameterFileKey, kSettingsFileKey}) {
         std::string text;
         SealRefusal refusal = SealRefusal::None;
         if (!UnsealText(data, size, text, key, &refusal)) {
@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
     }
     const std::string_view plain(reinterpret_cast<const char*>(data), size);
-    const std::string sealed = SealText(plain, settings_file_key);
+    const std::string sealed = SealText(plain, kSettingsFileKey);
     std::string back;
     if (sealed.size() != size - size % 8 + 12
-        || !UnsealText(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size(), back, settings_file_key)
+        || !UnsealText(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size(), back, kSettingsFileKey)
         || back != plain)
         __builtin_trap();
     return 0;

@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     HeadlessPlatform platform;
     GiveWindowIcon(platform);
-    if (platform.icon_width < 1 || platform.icon_width > max_icon_size || platform.icon_height < 1
-        || platform.icon_height > max_icon_size)
+    if (platform.icon_width < 1 || platform.icon_width > kMaxIconSize || platform.icon_height < 1
+        || platform.icon_height > kMaxIconSize)
         __builtin_trap();
 
     if (SDL_Surface* icon = LoadIconFile(path)) {

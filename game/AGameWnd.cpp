@@ -42,7 +42,7 @@ AGameWnd::~AGameWnd()
 
 OClipButton* AGameWnd::GameButton(int game_number) const
 {
-    if (game_number < 0 || game_number >= game_count)
+    if (game_number < 0 || game_number >= kGameCount)
         return nullptr;
     return game_buttons[static_cast<size_t>(game_number)];
 }
@@ -129,14 +129,14 @@ void AGameWnd::CreateLayout()
     if ((help_button = AddButton(ButtonClipId::Help, 0, 5, -5)))
         help_button->x = minimise_x - 20 - help_button->width;
 
-    for (int i = 0; i < game_count; ++i) {
+    for (int i = 0; i < kGameCount; ++i) {
         const std::string path = DataPath("clp/sb" + std::to_string(i) + ".clp");
         auto button = std::make_unique<OClipButton>();
         if (!button->LoadFromFile(path)) {
             ReportMissingFile(path);
             return;
         }
-        button->x = rack_x;
+        button->x = kRackX;
         button->y = RackY(i);
         button->z = -(10 + i);
         button->SetFrame(0);
@@ -289,9 +289,9 @@ int AGameWnd::KeyDown(int key, int modifiers)
         StopDemo();
     if (paused)
         Resume();
-    if (key == key_code::f1)
+    if (key == key_code::kF1)
         ShowPanel(static_cast<int>(PanelKind::Help));
-    if (key == key_code::pause || key == key_code::escape)
+    if (key == key_code::kPause || key == key_code::kEscape)
         Pause();
     return OEngine::KeyDown(key, modifiers);
 }
@@ -367,14 +367,14 @@ void AGameWnd::ChildClosed(OEngine* child, int result)
     }
     if (child && child == options_panel && result == 0) {
         if (const auto* choice = dynamic_cast<const OptionsChoice*>(child)) {
-            const int chosen_level = std::clamp(choice->ChosenLevel(), 0, difficulty_count - 1);
+            const int chosen_level = std::clamp(choice->ChosenLevel(), 0, kDifficultyCount - 1);
             if (chosen_level != level) {
                 LowerSign();
                 level = chosen_level;
             }
             sound_on = choice->ChosenSound();
             autosave = choice->ChosenAutosave();
-            game_speed = std::clamp(choice->ChosenSpeed(), min_game_speed, max_game_speed);
+            game_speed = std::clamp(choice->ChosenSpeed(), kMinGameSpeed, kMaxGameSpeed);
             interface_sound.enabled = sound_on;
             OptionsChanged();
         }

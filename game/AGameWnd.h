@@ -117,7 +117,7 @@ public:
     bool autosave = true;
     bool paused = false;
     int level = 0;      // difficulty 0..2
-    int game_speed = default_game_speed; // min_game_speed..max_game_speed
+    int game_speed = kDefaultGameSpeed; // min_game_speed..max_game_speed
     int score = 0;      // shown score; the engine writes it
     int game_kind = 0;  // game number 0..17
     std::string player_name;
@@ -163,7 +163,7 @@ public:
     OClipButton* exit_button = nullptr;
     OClipButton* minimise_button = nullptr;
     OClipButton* help_button = nullptr;
-    std::array<OClipButton*, game_count> game_buttons{};
+    std::array<OClipButton*, kGameCount> game_buttons{};
     std::unique_ptr<AClipNum> score_display;
 
     // Labels shown while paused or in a demo (upper, lower); null while not shown.

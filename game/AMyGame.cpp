@@ -40,7 +40,7 @@ void AMyGame::LoadResources()
         ReportMissingFile(digits);
         return;
     }
-    for (int id = 0; id < game_sound_count; ++id)
+    for (int id = 0; id < kGameSoundCount; ++id)
         if (!game_sound.Load(id, DataPath("wav/g" + std::to_string(id) + ".wav").c_str()))
             break;
     SetDefaultGameParameters();
@@ -231,12 +231,12 @@ bool AMyGame::Demo() const
 
 int AMyGame::Level() const
 {
-    return std::clamp(level, 0, difficulty_count - 1);
+    return std::clamp(level, 0, kDifficultyCount - 1);
 }
 
 int AMyGame::GameSpeed() const
 {
-    return std::clamp(game_speed, min_game_speed, max_game_speed);
+    return std::clamp(game_speed, kMinGameSpeed, kMaxGameSpeed);
 }
 
 void AMyGame::SetScore(int value)

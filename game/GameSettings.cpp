@@ -24,7 +24,7 @@ GameSettings ReadGameSettings(OConfig& tree)
     read.sound_on = tree.GetInt(kSoundKey, 0) != 0;
     read.paused = tree.GetInt(kPausedKey, 0) != 0;
     read.level = tree.GetInt(kLevelKey, 0);
-    read.game_speed = tree.GetInt(kSpeedKey, default_game_speed);
+    read.game_speed = tree.GetInt(kSpeedKey, kDefaultGameSpeed);
     read.score = tree.GetInt(kScoreKey, 0);
     read.game_kind = tree.GetInt(kGameKindKey, 0);
     read.player_name = tree.GetString(kPlayerNameKey, "");

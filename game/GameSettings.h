@@ -14,7 +14,7 @@ struct GameSettings {
     bool sound_on = true;
     bool paused = false;
     int level = 0;                       // difficulty 0..2
-    int game_speed = default_game_speed; // 0..5
+    int game_speed = kDefaultGameSpeed; // 0..5
     int score = 0;                       // of the game in progress
     int game_kind = 0;                   // game number 0..17
     std::string player_name;             // offered for the next high score

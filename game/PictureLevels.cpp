@@ -42,7 +42,7 @@ uint8_t PictureColor(char c)
     }
 }
 
-constexpr char picture_fill = '*';
+constexpr char kPictureFill = '*';
 
 } // namespace
 
@@ -58,15 +58,15 @@ bool LoadLevel(OConfig& tree, RGlass& board, int index, GridKind grid)
     const std::string key = LevelKeyStem(grid) + std::to_string(index);
     int columns = 0;
     int rows = 0;
-    const std::string cells = tree.GetGrid(key, columns, rows, picture_fill, "");
+    const std::string cells = tree.GetGrid(key, columns, rows, kPictureFill, "");
     if (cells.empty())
         return false;
-    if (columns != board.width || rows != board.height - hidden_rows)
+    if (columns != board.width || rows != board.height - kHiddenRows)
         return false;
     if (cells.size() != static_cast<size_t>(columns) * static_cast<size_t>(rows))
         return false;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            board.Cell(hidden_rows + r, c) = PictureColor(cells[static_cast<size_t>(r * columns + c)]);
+            board.Cell(kHiddenRows + r, c) = PictureColor(cells[static_cast<size_t>(r * columns + c)]);
     return true;
 }

@@ -12,7 +12,7 @@ void RMosaicEngine::EnterState()
     figure.MoveDown();
     figure.Layout();
     glass_timer = step_time;
-    if (figure.min_row >= hidden_rows) {
+    if (figure.min_row >= kHiddenRows) {
         glass_state = GlassState::Falling;
         glass_timer = figure_fall_time;
         PlaySound(SoundNumber(GameSound::PieceAppears));
@@ -26,7 +26,7 @@ void RMosaicEngine::FallState()
 void RMosaicEngine::GlideState()
 {
     if (thinker->Step()) {
-        glass_timer = place_glide_time;
+        glass_timer = kPlaceGlideTime;
         return;
     }
     current_figure->Imprint();

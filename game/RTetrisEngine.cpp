@@ -20,21 +20,21 @@ namespace {
 
 
 // The preview box of the next figure, in window pixels.
-constexpr int preview_x = 661;
-constexpr int preview_y = 51;
-constexpr int preview_width = 70;
-constexpr int preview_height = 90;
+constexpr int kPreviewX = 661;
+constexpr int kPreviewY = 51;
+constexpr int kPreviewWidth = 70;
+constexpr int kPreviewHeight = 90;
 
 // A figure is inside the visible well from this row on; the demo lets it enter one row deeper so
 // the thinker sees it clear of the top.
-constexpr int demo_enter_row = hidden_rows + 1;
+constexpr int kDemoEnterRow = kHiddenRows + 1;
 
 // Bounds on values read from a saved game, so that a damaged file cannot overflow a counter or stall
 // the level loop. A real game stays far below them.
-constexpr int max_saved_level = 1000000;
-constexpr int max_saved_chain = 1000000;
-constexpr int max_saved_timer = 1000000; // ms
-constexpr int max_fall_time = 100000;    // ms, the slowest fall the level-up formula handles
+constexpr int kMaxSavedLevel = 1000000;
+constexpr int kMaxSavedChain = 1000000;
+constexpr int kMaxSavedTimer = 1000000; // ms
+constexpr int kMaxFallTime = 100000;    // ms, the slowest fall the level-up formula handles
 
 int SaturatedInt(int64_t value)
 {
@@ -76,7 +76,7 @@ void RTetrisEngine::SyncOptions()
 {
     paused = screen->Paused();
     demo = screen->Demo();
-    current_difficulty = static_cast<Difficulty>(std::clamp(screen->Level(), 0, difficulty_count - 1));
+    current_difficulty = static_cast<Difficulty>(std::clamp(screen->Level(), 0, kDifficultyCount - 1));
     ApplyGameSpeed(screen->GameSpeed());
 }
 
@@ -295,11 +295,11 @@ void RTetrisEngine::ShowNext()
         return;
     RFigure& figure = *next_figure;
     rules->PreparePreview(&figure);
-    figure.x = preview_x;
-    figure.y = preview_y;
+    figure.x = kPreviewX;
+    figure.y = kPreviewY;
     figure.Layout();
-    figure.x = preview_x + (preview_x - figure.left) + (preview_width - (figure.right - figure.left)) / 2;
-    figure.y = preview_y + (preview_y - figure.top) + (preview_height - (figure.bottom - figure.top)) / 2;
+    figure.x = kPreviewX + (kPreviewX - figure.left) + (kPreviewWidth - (figure.right - figure.left)) / 2;
+    figure.y = kPreviewY + (kPreviewY - figure.top) + (kPreviewHeight - (figure.bottom - figure.top)) / 2;
     figure.Layout();
 }
 
@@ -367,11 +367,11 @@ void RTetrisEngine::EnterState()
         figure.MoveDown();
         figure.Layout();
         glass_timer = step_time;
-        if (figure.min_row >= (demo ? demo_enter_row : hidden_rows))
+        if (figure.min_row >= (demo ? kDemoEnterRow : kHiddenRows))
             glass_state = GlassState::Falling;
     } else {
         glass_state = GlassState::Falling;
-        if (figure.max_row < hidden_rows) {
+        if (figure.max_row < kHiddenRows) {
             EndGame();
             return;
         }
@@ -442,7 +442,7 @@ void RTetrisEngine::AddElements(int count)
         score = std::min<int64_t>(score + bonus, INT_MAX);
         SetScore(SaturatedInt(score));
     }
-    prev_elem_count = std::min(prev_elem_count + count, max_saved_chain);
+    prev_elem_count = std::min(prev_elem_count + count, kMaxSavedChain);
     if (current_kind == GameKind::Pictris)
         return;
     const int per_level = std::max(1, elems_by_level[index]);
@@ -455,7 +455,7 @@ void RTetrisEngine::AddElements(int count)
 
 void RTetrisEngine::LevelUp()
 {
-    SetLevel(std::min(current_level + 1, max_saved_level));
+    SetLevel(std::min(current_level + 1, kMaxSavedLevel));
     if (figure_fall_time > step_time) {
         const int rate = 100000 / figure_fall_time + fft_delta[static_cast<size_t>(CurrentParameterIndex())];
         // A rate of 0 (or less) would mean no fall at all; the fall time then stays as it is.
@@ -469,7 +469,7 @@ void RTetrisEngine::ChoosePictrisColor()
 {
     bool used[7] = {};
     for (uint8_t cell : glass->area) {
-        const int color = cell & cell_color_mask;
+        const int color = cell & kCellColorMask;
         if (color >= 1 && color <= 6)
             used[color] = true;
     }
@@ -548,16 +548,16 @@ bool RTetrisEngine::Load(OConfig* tree)
 {
     const size_t index = static_cast<size_t>(CurrentParameterIndex());
     SetScore(std::max(0, tree->GetInt("game.current_score", current_score)));
-    SetLevel(std::clamp(tree->GetInt("game.current_level", current_level), 1, max_saved_level));
+    SetLevel(std::clamp(tree->GetInt("game.current_level", current_level), 1, kMaxSavedLevel));
     SetElemCount(std::max(0, tree->GetInt("game.elem_count", elem_count)));
     const int state = tree->GetInt("game.glass_state", static_cast<int>(glass_state));
-    glass_timer = std::clamp(tree->GetInt("game.glass_timer", glass_timer), 0, max_saved_timer);
+    glass_timer = std::clamp(tree->GetInt("game.glass_timer", glass_timer), 0, kMaxSavedTimer);
     // The level loop only ever leaves fewer than elems_by_level behind.
     const int per_level = std::max(1, elems_by_level[index]);
     current_elem_count = std::clamp(tree->GetInt("game.current_elem_count", current_elem_count), 0, per_level - 1);
-    prev_elem_count = std::clamp(tree->GetInt("game.prev_elem_count", prev_elem_count), 0, max_saved_chain);
+    prev_elem_count = std::clamp(tree->GetInt("game.prev_elem_count", prev_elem_count), 0, kMaxSavedChain);
     pictris_level_count = std::max(0, tree->GetInt("game.pictris_level_count", pictris_level_count));
-    figure_fall_time = std::clamp(tree->GetInt("game.figure_fall_time", figure_fall_time), 1, max_fall_time);
+    figure_fall_time = std::clamp(tree->GetInt("game.figure_fall_time", figure_fall_time), 1, kMaxFallTime);
     // Pictris pieces take this colour. 0 is only the value before the first picture: its pieces
     // would be empty cells, which vanish as they land and which no save can hold.
     const int color = tree->GetInt("game.pictris_color", pictris_color);

@@ -6,11 +6,11 @@
 #include "sound/SoundIds.h"
 #include "ui/GameRack.h"
 
-static_assert(rack_place_count == game_count, "the rack has one place per game");
+static_assert(kRackPlaceCount == kGameCount, "the rack has one place per game");
 
 int AGameWnd::RackY(int game_number)
 {
-    return rack_y[static_cast<size_t>(WrapGameNumber(game_number))];
+    return kRackY[static_cast<size_t>(WrapGameNumber(game_number))];
 }
 
 void AGameWnd::PlaySlideSound()

@@ -30,8 +30,8 @@ void AGameWnd::ApplySettings(const GameSettings& loaded)
 void AGameWnd::KeepOptionsInRange()
 {
     game_kind = WrapGameNumber(game_kind);
-    level = std::clamp(level, 0, difficulty_count - 1);
-    game_speed = std::clamp(game_speed, min_game_speed, max_game_speed);
+    level = std::clamp(level, 0, kDifficultyCount - 1);
+    game_speed = std::clamp(game_speed, kMinGameSpeed, kMaxGameSpeed);
 }
 
 void AGameWnd::LoadSettings()

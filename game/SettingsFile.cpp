@@ -26,7 +26,7 @@ std::string DefaultSettingsFolder()
 
 std::string DefaultSettingsFile()
 {
-    return (fs::path(DefaultSettingsFolder()) / settings_file_name).string();
+    return (fs::path(DefaultSettingsFolder()) / kSettingsFileName).string();
 }
 
 bool MakeSettingsFolder(const std::string& file)
@@ -55,7 +55,7 @@ SettingsRead ReadSettingsFile(const std::string& file, OConfig& tree)
     tree.Clear();
     std::string text;
     SealRefusal refusal = SealRefusal::None;
-    const bool read = ReadSealedFile(file, text, settings_file_key, &refusal);
+    const bool read = ReadSealedFile(file, text, kSettingsFileKey, &refusal);
     const int read_error = errno;
     if (refusal == SealRefusal::Unreadable) {
         ReportError("The settings file %s cannot be read (%s). It is left as it is, and the options and "
@@ -87,7 +87,7 @@ bool WriteSettingsFile(const std::string& file, const OConfig& tree, bool& failu
 {
     const std::string text = tree.ToText();
     // A file the next start would refuse loses everything in it: keep the one on disk instead.
-    if (!tree.WithinLimits() || SealedSize(text.size()) > max_sealed_file_size) {
+    if (!tree.WithinLimits() || SealedSize(text.size()) > kMaxSealedFileSize) {
         if (!failure_reported)
             std::fprintf(stderr, "Quorvane: the settings have grown too large or too deeply nested to be read "
                                  "back; %s is kept as it was and this game's options and scores are not saved\n",
@@ -95,7 +95,7 @@ bool WriteSettingsFile(const std::string& file, const OConfig& tree, bool& failu
         failure_reported = true;
         return false;
     }
-    const bool written = MakeSettingsFolder(file) && WriteSealedFile(file, text, settings_file_key);
+    const bool written = MakeSettingsFolder(file) && WriteSealedFile(file, text, kSettingsFileKey);
     if (!written && !failure_reported) {
         std::fprintf(stderr, "Quorvane: cannot write the settings file %s; options and scores are not saved\n",
                      file.c_str());

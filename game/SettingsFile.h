@@ -4,7 +4,7 @@
 
 #include <string>
 
-inline constexpr const char* settings_file_name = "quorvane.dat";
+inline constexpr const char* kSettingsFileName = "quorvane.dat";
 
 // $XDG_DATA_HOME/quorvane when that variable holds an absolute path, otherwise
 // $HOME/.local/share/quorvane; the working directory when neither is known.

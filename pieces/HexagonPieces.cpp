@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<std::array<const char*, 3>, 10> four_cell_shapes = {{
+constexpr std::array<std::array<const char*, 3>, 10> kFourCellShapes = {{
     {"0", "3", "33"}, // straight column of four
     {"1", "3", "34"},
     {"3", "5", "32"},
@@ -43,8 +43,8 @@ RFigure* GrowCell(RFigure& cell)
 
 void BuildHexagonVariant(RFigure& root, int variant)
 {
-    if (variant < 0 || static_cast<size_t>(variant) >= four_cell_shapes.size()) return;
-    for (const char* path : four_cell_shapes[static_cast<size_t>(variant)]) AddCellAt(root, path);
+    if (variant < 0 || static_cast<size_t>(variant) >= kFourCellShapes.size()) return;
+    for (const char* path : kFourCellShapes[static_cast<size_t>(variant)]) AddCellAt(root, path);
 }
 
 void BuildHexagonShape(RFigure& root, int lo, int hi)
@@ -58,7 +58,7 @@ void BuildHexagonShape(RFigure& root, int lo, int hi)
         GrowCell(root);
         break;
     case 4:
-        BuildHexagonVariant(root, Rand() % static_cast<int>(four_cell_shapes.size()));
+        BuildHexagonVariant(root, Rand() % static_cast<int>(kFourCellShapes.size()));
         break;
     case 5:
         // Two chains of two; a chain may turn back onto the root or meet the other, and then

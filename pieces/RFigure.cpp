@@ -25,7 +25,7 @@ std::string Key(const char* prefix, const char* name)
 }
 
 // Six slots is the most any grid has; a key for a slot beyond the receiver's means another grid.
-constexpr size_t most_link_slots = 6;
+constexpr size_t kMostLinkSlots = 6;
 
 } // namespace
 
@@ -213,7 +213,7 @@ bool RFigure::Turn(bool counter_clockwise)
 
 void RFigure::CycleColors(bool forward)
 {
-    std::array<RFigure*, max_cells> ring{};
+    std::array<RFigure*, kMaxCells> ring{};
     size_t n = 0;
     for (RFigure* cell = this; cell && n < ring.size(); cell = cell->next_in_ring) {
         if (n > 0 && cell == this) break;
@@ -287,7 +287,7 @@ void RFigure::UpdateBounds(bool set_visibility)
 {
     if (set_visibility) {
         // Rows 0..4 lie above the visible well.
-        const bool show = row >= hidden_rows;
+        const bool show = row >= kHiddenRows;
         if (sprite) sprite->visible = show;
         if (shadow) shadow->visible = show;
     }
@@ -383,14 +383,14 @@ bool RFigure::LoadTree(OConfig& config, const char* prefix, int depth, int& cell
 {
     ClearLinks();
     next_in_ring = nullptr;
-    if (++cells > max_cells) return false;
+    if (++cells > kMaxCells) return false;
     auto links = Links();
-    for (size_t i = links.size(); i < most_link_slots; ++i)
+    for (size_t i = links.size(); i < kMostLinkSlots; ++i)
         if (config.values.count(LinkPrefix(prefix, i) + "_present") != 0) return false;
     for (size_t i = 0; i < links.size(); ++i) {
         const std::string child = LinkPrefix(prefix, i);
         if (config.GetInt(child + "_present", 0) == 0) continue;
-        if (depth >= max_link_depth) return false;
+        if (depth >= kMaxLinkDepth) return false;
         links[i] = NewCell();
         if (!links[i]) return false;
         links[i]->screen = screen;
@@ -403,9 +403,9 @@ bool RFigure::LoadTree(OConfig& config, const char* prefix, int depth, int& cell
     const int new_y = config.GetInt(Key(prefix, "y"), y);
     const auto new_flags = static_cast<uint32_t>(config.GetInt(Key(prefix, "flags"), static_cast<int>(flags)));
     const int new_color = config.GetInt(Key(prefix, "color"), color);
-    if ((new_flags & ~all_flags) != 0) return false;
+    if ((new_flags & ~kAllFlags) != 0) return false;
     if (new_color < 1 || new_color > 6) return false;
-    if (new_x < -max_coordinate || new_x > max_coordinate || new_y < -max_coordinate || new_y > max_coordinate)
+    if (new_x < -kMaxCoordinate || new_x > kMaxCoordinate || new_y < -kMaxCoordinate || new_y > kMaxCoordinate)
         return false;
     x = new_x;
     y = new_y;

@@ -19,14 +19,14 @@ public:
         ColorCycle = 4,       // turning cycles the three colours of a `columns` piece
         Small = 8,            // drawn at half scale as the next-piece preview
     };
-    static constexpr uint32_t all_flags = FixedOrientation | Phantom | ColorCycle | Small;
+    static constexpr uint32_t kAllFlags = FixedOrientation | Phantom | ColorCycle | Small;
 
     // A loaded tree never nests deeper than this below its root, nor holds more cells; the builders
     // make at most two levels and six cells (five and a phantom).
-    static constexpr int max_link_depth = 2;
-    static constexpr int max_cells = 6;
+    static constexpr int kMaxLinkDepth = 2;
+    static constexpr int kMaxCells = 6;
     // Loaded anchors must lie within this many pixels of 0 on both axes.
-    static constexpr int max_coordinate = 1 << 20;
+    static constexpr int kMaxCoordinate = 1 << 20;
 
     RFigure(const RFigure&) = delete;
     RFigure& operator=(const RFigure&) = delete;
@@ -89,8 +89,8 @@ public:
     virtual bool Save(OConfig& config, const char* prefix) const;
     // Rebuilds the tree from the keys under the prefix. False (tree left empty of links) when the
     // keys describe no piece this grid can make: another grid's keys, nesting deeper than
-    // max_link_depth, more than max_cells cells, a colour outside 1..6, unknown flag bits,
-    // anchors beyond max_coordinate, a ring without its cells, or (triangle) a rotation outside 0..5.
+    // kMaxLinkDepth, more than kMaxCells cells, a colour outside 1..6, unknown flag bits,
+    // anchors beyond kMaxCoordinate, a ring without its cells, or (triangle) a rotation outside 0..5.
     virtual bool Load(OConfig& config, const char* prefix);
 
     // The linked cells, one entry per link slot of the grid.

@@ -29,7 +29,7 @@ void RHexagonFigure::RandomizeColors()
         int tries = 0;
         do {
             link->RandomizeColors();
-        } while (link->color == color && ++tries < max_color_redraws);
+        } while (link->color == color && ++tries < kMaxColorRedraws);
     }
 }
 
@@ -68,8 +68,8 @@ int RHexagonFigure::OriginY() const
 
 void RHexagonFigure::PlaceAt(int col, int row)
 {
-    x = OriginX() + column_step * col;
-    y = OriginY() + cell_height * row - (IsOdd(col) ? cell_height / 2 : 0);
+    x = OriginX() + kColumnStep * col;
+    y = OriginY() + kCellHeight * row - (IsOdd(col) ? kCellHeight / 2 : 0);
 }
 
 void RHexagonFigure::PlaceAtCell(int col, int row)
@@ -79,9 +79,9 @@ void RHexagonFigure::PlaceAtCell(int col, int row)
 
 void RHexagonFigure::Layout()
 {
-    const int h = Scaled(cell_height);
-    const int half = Scaled(cell_height / 2);
-    const int step = Scaled(column_step);
+    const int h = Scaled(kCellHeight);
+    const int half = Scaled(kCellHeight / 2);
+    const int step = Scaled(kColumnStep);
     const int dx[6] = {0, step, step, 0, -step, -step};
     const int dy[6] = {-h, -half, half, h, half, -half};
     for (int i = 0; i < 6; ++i) {
@@ -92,13 +92,13 @@ void RHexagonFigure::Layout()
     }
     PlaceSprites(x, y, color, 7);
     UpdateGridPosition();
-    MergeBox(x, y, x + Scaled(cell_width), y + h);
+    MergeBox(x, y, x + Scaled(kCellWidth), y + h);
 }
 
 void RHexagonFigure::UpdateGridPosition()
 {
-    col = (x - OriginX()) / column_step;
-    row = (y - OriginY() + (IsOdd(col) ? cell_height / 2 : 0)) / cell_height;
+    col = (x - OriginX()) / kColumnStep;
+    row = (y - OriginY() + (IsOdd(col) ? kCellHeight / 2 : 0)) / kCellHeight;
     UpdateBounds(true);
 }
 
@@ -127,19 +127,19 @@ bool RHexagonFigure::CanMoveRight() const
     });
 }
 
-void RHexagonFigure::MoveDown() { y += cell_height; }
-void RHexagonFigure::MoveUp() { y -= cell_height; }
+void RHexagonFigure::MoveDown() { y += kCellHeight; }
+void RHexagonFigure::MoveUp() { y -= kCellHeight; }
 
 void RHexagonFigure::MoveLeft()
 {
-    x -= column_step;
-    y += cell_height / 2;
+    x -= kColumnStep;
+    y += kCellHeight / 2;
 }
 
 void RHexagonFigure::MoveRight()
 {
-    x += column_step;
-    y += cell_height / 2;
+    x += kColumnStep;
+    y += kCellHeight / 2;
 }
 
 void RHexagonFigure::RingCells(RFigure*& upper, RFigure*& lower) const

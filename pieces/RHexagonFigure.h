@@ -10,9 +10,9 @@ class RHexagonFigure : public RFigure {
 public:
     // Link slots, one per side, clockwise from the top.
     enum Slot { Up = 0, UpRight = 1, DownRight = 2, Down = 3, DownLeft = 4, UpLeft = 5 };
-    static constexpr int cell_height = 36; // pixels; halved when Small
-    static constexpr int cell_width = 40;  // drawn width
-    static constexpr int column_step = 30; // neighbouring columns overlap by 10 pixels
+    static constexpr int kCellHeight = 36; // pixels; halved when Small
+    static constexpr int kCellWidth = 40;  // drawn width
+    static constexpr int kColumnStep = 30; // neighbouring columns overlap by 10 pixels
 
     RHexagonFigure();
 
@@ -42,7 +42,7 @@ public:
 
     // Redraws of a linked cell's colour stop after this many tries, so a generator stuck on one
     // residue cannot hang the game.
-    static constexpr int max_color_redraws = 10000;
+    static constexpr int kMaxColorRedraws = 10000;
 
 protected:
     // The ring of a column: root -> up -> down.

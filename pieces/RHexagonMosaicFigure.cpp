@@ -25,27 +25,27 @@ bool RHexagonMosaicFigure::CanMoveRight() const
 
 bool RHexagonMosaicFigure::CanMoveUp() const
 {
-    return glass && min_row > hidden_rows;
+    return glass && min_row > kHiddenRows;
 }
 
 void RHexagonMosaicFigure::SidewaysRise()
 {
-    const int half = cell_height / 2;
+    const int half = kCellHeight / 2;
     const int height = glass ? glass->height : 0;
     if (col % 2 != 0)
         y += max_row < height - 1 ? half : -half;
     else
-        y += min_row > hidden_rows ? -half : half;
+        y += min_row > kHiddenRows ? -half : half;
 }
 
 void RHexagonMosaicFigure::MoveLeft()
 {
     SidewaysRise();
-    x -= column_step;
+    x -= kColumnStep;
 }
 
 void RHexagonMosaicFigure::MoveRight()
 {
     SidewaysRise();
-    x += column_step;
+    x += kColumnStep;
 }

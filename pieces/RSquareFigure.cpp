@@ -44,8 +44,8 @@ int RSquareFigure::OriginY() const
 
 void RSquareFigure::PlaceAt(int col, int row)
 {
-    x = OriginX() + cell_size * col;
-    y = OriginY() + cell_size * row;
+    x = OriginX() + kCellSize * col;
+    y = OriginY() + kCellSize * row;
 }
 
 void RSquareFigure::PlaceAtCell(int col, int row)
@@ -55,7 +55,7 @@ void RSquareFigure::PlaceAtCell(int col, int row)
 
 void RSquareFigure::Layout()
 {
-    const int d = Scaled(cell_size);
+    const int d = Scaled(kCellSize);
     const int dx[4] = {0, d, 0, -d};
     const int dy[4] = {-d, 0, d, 0};
     for (int i = 0; i < 4; ++i) {
@@ -71,8 +71,8 @@ void RSquareFigure::Layout()
 
 void RSquareFigure::UpdateGridPosition()
 {
-    col = (x - OriginX()) / cell_size;
-    row = (y - OriginY()) / cell_size;
+    col = (x - OriginX()) / kCellSize;
+    row = (y - OriginY()) / kCellSize;
     UpdateBounds(true);
 }
 
@@ -97,10 +97,10 @@ bool RSquareFigure::CanMoveRight() const
     });
 }
 
-void RSquareFigure::MoveDown() { y += cell_size; }
-void RSquareFigure::MoveUp() { y -= cell_size; }
-void RSquareFigure::MoveLeft() { x -= cell_size; }
-void RSquareFigure::MoveRight() { x += cell_size; }
+void RSquareFigure::MoveDown() { y += kCellSize; }
+void RSquareFigure::MoveUp() { y -= kCellSize; }
+void RSquareFigure::MoveLeft() { x -= kCellSize; }
+void RSquareFigure::MoveRight() { x += kCellSize; }
 
 void RSquareFigure::RingCells(RFigure*& upper, RFigure*& lower) const
 {

@@ -9,7 +9,7 @@ class RSquareFigure : public RFigure {
 public:
     // Link slots: directions on the screen.
     enum Slot { Up = 0, Right = 1, Down = 2, Left = 3 };
-    static constexpr int cell_size = 28; // pixels; 14 when Small
+    static constexpr int kCellSize = 28; // pixels; 14 when Small
 
     RSquareFigure();
 

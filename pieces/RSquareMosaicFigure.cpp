@@ -25,5 +25,5 @@ bool RSquareMosaicFigure::CanMoveRight() const
 
 bool RSquareMosaicFigure::CanMoveUp() const
 {
-    return glass && min_row > hidden_rows;
+    return glass && min_row > kHiddenRows;
 }

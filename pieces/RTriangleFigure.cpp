@@ -75,24 +75,24 @@ int RTriangleFigure::OriginY() const
 
 void RTriangleFigure::CornerOffset(int k, int& dx, int& dy)
 {
-    static constexpr int offsets[6][2] = {{0, -40}, {32, -20}, {32, 20}, {0, 40}, {-32, 20}, {-32, -20}};
+    static constexpr int kOffsets[6][2] = {{0, -40}, {32, -20}, {32, 20}, {0, 40}, {-32, 20}, {-32, -20}};
     const int i = Mod(k, 6);
-    dx = offsets[i][0];
-    dy = offsets[i][1];
+    dx = kOffsets[i][0];
+    dy = kOffsets[i][1];
 }
 
 void RTriangleFigure::BoxOrigin(int r, int& dx, int& dy)
 {
-    static constexpr int origins[6][2] = {{0, -40}, {0, -20}, {0, 0}, {-32, 0}, {-32, -20}, {-32, -40}};
+    static constexpr int kOrigins[6][2] = {{0, -40}, {0, -20}, {0, 0}, {-32, 0}, {-32, -20}, {-32, -40}};
     const int i = Mod(r, 6);
-    dx = origins[i][0];
-    dy = origins[i][1];
+    dx = kOrigins[i][0];
+    dy = kOrigins[i][1];
 }
 
 void RTriangleFigure::PlaceAt(int i, int j)
 {
-    x = OriginX() + lattice_dx * i;
-    y = OriginY() + lattice_dy * j;
+    x = OriginX() + kLatticeDx * i;
+    y = OriginY() + kLatticeDy * j;
 }
 
 void RTriangleFigure::PlaceAtCell(int c, int r)
@@ -136,13 +136,13 @@ void RTriangleFigure::Layout()
     const int sprite_half = left_pointing && sprite ? sprite->animation_count / 2 : 0;
     const int shadow_half = left_pointing && shadow ? shadow->animation_count / 2 : 0;
     PlaceSprites(ox, oy, color + sprite_half, 7 + shadow_half);
-    MergeBox(ox, oy, ox + Scaled(lattice_dx), oy + Scaled(2 * lattice_dy));
+    MergeBox(ox, oy, ox + Scaled(kLatticeDx), oy + Scaled(2 * kLatticeDy));
 }
 
 void RTriangleFigure::UpdateGridPosition()
 {
-    int f = (y - OriginY()) / lattice_dy;
-    int g = (x - OriginX()) / lattice_dx;
+    int f = (y - OriginY()) / kLatticeDy;
+    int g = (x - OriginX()) / kLatticeDx;
     const int r = Mod(rotation, 6);
     switch (r) {
     case 2: f += 2; break;
@@ -199,19 +199,19 @@ bool RTriangleFigure::CanMoveRight() const
     });
 }
 
-void RTriangleFigure::MoveDown() { y += 2 * lattice_dy; }
-void RTriangleFigure::MoveUp() { y -= 2 * lattice_dy; }
+void RTriangleFigure::MoveDown() { y += 2 * kLatticeDy; }
+void RTriangleFigure::MoveUp() { y -= 2 * kLatticeDy; }
 
 void RTriangleFigure::MoveLeft()
 {
-    x -= lattice_dx;
-    y += lattice_dy;
+    x -= kLatticeDx;
+    y += kLatticeDy;
 }
 
 void RTriangleFigure::MoveRight()
 {
-    x += lattice_dx;
-    y += lattice_dy;
+    x += kLatticeDx;
+    y += kLatticeDy;
 }
 
 void RTriangleFigure::RingCells(RFigure*& upper, RFigure*& lower) const

@@ -9,8 +9,8 @@
 
 class RTriangleFigure : public RFigure {
 public:
-    static constexpr int lattice_dx = 32; // pixels between lattice columns; halved when Small
-    static constexpr int lattice_dy = 20; // pixels between lattice rows (half a triangle side)
+    static constexpr int kLatticeDx = 32; // pixels between lattice columns; halved when Small
+    static constexpr int kLatticeDy = 20; // pixels between lattice rows (half a triangle side)
 
     RTriangleFigure();
 

@@ -25,7 +25,7 @@ bool RTriangleMosaicFigure::CanMoveRight() const
 
 bool RTriangleMosaicFigure::CanMoveUp() const
 {
-    return glass && min_row > hidden_rows;
+    return glass && min_row > kHiddenRows;
 }
 
 void RTriangleMosaicFigure::SidewaysRise()
@@ -33,19 +33,19 @@ void RTriangleMosaicFigure::SidewaysRise()
     const int m = ((col % 4) + 4) % 4;
     const int height = glass ? glass->height : 0;
     if (m == 1 || m == 2)
-        y += min_row > hidden_rows ? -lattice_dy : lattice_dy;
+        y += min_row > kHiddenRows ? -kLatticeDy : kLatticeDy;
     else
-        y += max_row < height - 1 ? lattice_dy : -lattice_dy;
+        y += max_row < height - 1 ? kLatticeDy : -kLatticeDy;
 }
 
 void RTriangleMosaicFigure::MoveLeft()
 {
     SidewaysRise();
-    x -= lattice_dx;
+    x -= kLatticeDx;
 }
 
 void RTriangleMosaicFigure::MoveRight()
 {
     SidewaysRise();
-    x += lattice_dx;
+    x += kLatticeDx;
 }

@@ -16,13 +16,13 @@ struct SquareShape {
     std::array<const char*, 5> paths; // null ends the list
 };
 
-constexpr SquareShape size1[] = {{0, {}}};
-constexpr SquareShape size2[] = {{0, {"0"}}};
-constexpr SquareShape size3[] = {
+constexpr SquareShape kSize1[] = {{0, {}}};
+constexpr SquareShape kSize2[] = {{0, {"0"}}};
+constexpr SquareShape kSize3[] = {
     {0, {"0", "2"}}, // straight three
     {0, {"3", "0"}}, // corner
 };
-constexpr SquareShape size4[] = {
+constexpr SquareShape kSize4[] = {
     {0, {"0", "2", "22"}},                              // I
     {RFigure::FixedOrientation, {"0", "1", "01"}},      // O
     {0, {"0", "1", "03"}},                              // Z
@@ -31,7 +31,7 @@ constexpr SquareShape size4[] = {
     {0, {"0", "2", "03"}},                              // L
     {0, {"0", "1", "3"}},                               // T
 };
-constexpr SquareShape size5[] = {
+constexpr SquareShape kSize5[] = {
     {0, {"1", "2", "3", "32"}},                         // P
     {0, {"1", "2", "3", "12"}},                         // P mirrored
     {0, {"0", "2", "00", "22"}},                        // I
@@ -53,11 +53,11 @@ constexpr SquareShape size5[] = {
 std::span<const SquareShape> ShapesOfSize(int size)
 {
     switch (size) {
-    case 1: return size1;
-    case 2: return size2;
-    case 3: return size3;
-    case 4: return size4;
-    case 5: return size5;
+    case 1: return kSize1;
+    case 2: return kSize2;
+    case 3: return kSize3;
+    case 4: return kSize4;
+    case 5: return kSize5;
     default: return {};
     }
 }

@@ -17,16 +17,16 @@ struct TriangleShape {
     std::array<const char*, 4> paths; // null ends the list
 };
 
-constexpr TriangleShape size1[] = {{0, {}}};
-constexpr TriangleShape size2[] = {{0, {"1"}}};
-constexpr TriangleShape size3[] = {{1, {"0", "2"}}};
-constexpr TriangleShape size4[] = {
+constexpr TriangleShape kSize1[] = {{0, {}}};
+constexpr TriangleShape kSize2[] = {{0, {"1"}}};
+constexpr TriangleShape kSize3[] = {{1, {"0", "2"}}};
+constexpr TriangleShape kSize4[] = {
     {0, {"1", "12", "2"}},
     {0, {"0", "1", "12"}},
     {1, {"0", "2", "21"}},
     {0, {"1", "11", "12"}},
 };
-constexpr TriangleShape size5[] = {
+constexpr TriangleShape kSize5[] = {
     {0, {"1", "12", "2", "22"}},
     {1, {"0", "00", "2", "21"}},
     {1, {"0", "1", "2", "22"}},
@@ -38,11 +38,11 @@ constexpr TriangleShape size5[] = {
 std::span<const TriangleShape> ShapesOfSize(int size)
 {
     switch (size) {
-    case 1: return size1;
-    case 2: return size2;
-    case 3: return size3;
-    case 4: return size4;
-    case 5: return size5;
+    case 1: return kSize1;
+    case 2: return kSize2;
+    case 3: return kSize3;
+    case 4: return kSize4;
+    case 5: return kSize5;
     default: return {};
     }
 }

@@ -11,15 +11,15 @@
 namespace {
 
 // Channel 0 belongs to the simple player; buffers take the others, one each.
-constexpr int simple_channel = 0;
-constexpr int first_channels = 16;
+constexpr int kSimpleChannel = 0;
+constexpr int kFirstChannels = 16;
 
 struct DeviceState {
     int open_count = 0;
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    std::vector<bool> channel_used = std::vector<bool>(first_channels, false);
+    std::vector<bool> channel_used = std::vector<bool>(kFirstChannels, false);
     Mix_Chunk* simple_chunk = nullptr;
 };
 
@@ -34,7 +34,7 @@ DeviceState& State()
 int TakeChannel()
 {
     DeviceState& state = State();
-    for (size_t i = simple_channel + 1; i < state.channel_used.size(); ++i) {
+    for (size_t i = kSimpleChannel + 1; i < state.channel_used.size(); ++i) {
         if (!state.channel_used[i]) {
             state.channel_used[i] = true;
             return static_cast<int>(i);
@@ -91,7 +91,7 @@ void FreeSimpleChunk()
 {
     DeviceState& state = State();
     if (state.simple_chunk) {
-        Mix_HaltChannel(simple_channel);
+        Mix_HaltChannel(kSimpleChannel);
         Mix_FreeChunk(state.simple_chunk);
         state.simple_chunk = nullptr;
     }
@@ -201,16 +201,16 @@ bool PlayWaveImage(const uint8_t* image, size_t size, bool restart)
     DeviceState& state = State();
     if (state.open_count == 0 || !image || size > INT_MAX || !HoldsItsChunks(image, size))
         return false;
-    if (!restart && state.simple_chunk && Mix_Playing(simple_channel))
+    if (!restart && state.simple_chunk && Mix_Playing(kSimpleChannel))
         return false;
     FreeSimpleChunk();
     state.simple_chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1);
     if (!state.simple_chunk)
         return false;
-    return Mix_PlayChannel(simple_channel, state.simple_chunk, 0) == simple_channel;
+    return Mix_PlayChannel(kSimpleChannel, state.simple_chunk, 0) == kSimpleChannel;
 }
 
 bool IsWaveImagePlaying()
 {
-    return State().open_count > 0 && State().simple_chunk && Mix_Playing(simple_channel) != 0;
+    return State().open_count > 0 && State().simple_chunk && Mix_Playing(kSimpleChannel) != 0;
 }

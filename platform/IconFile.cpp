@@ -36,7 +36,7 @@ bool HeaderFits(const std::string& path)
     } else {
         return false;
     }
-    return width > 0 && height > 0 && width <= max_icon_size && height <= max_icon_size;
+    return width > 0 && height > 0 && width <= kMaxIconSize && height <= kMaxIconSize;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ SDL_Surface* LoadIconFile(const std::string& path)
     SDL_Surface* icon = SDL_LoadBMP(path.c_str());
     if (!icon)
         return nullptr;
-    if (icon->w <= 0 || icon->h <= 0 || icon->w > max_icon_size || icon->h > max_icon_size) {
+    if (icon->w <= 0 || icon->h <= 0 || icon->w > kMaxIconSize || icon->h > kMaxIconSize) {
         SDL_FreeSurface(icon);
         return nullptr;
     }

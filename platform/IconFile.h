@@ -5,9 +5,9 @@
 
 struct SDL_Surface;
 
-inline constexpr int max_icon_size = 256; // pixels a side; anything larger is no icon
+inline constexpr int kMaxIconSize = 256; // pixels a side; anything larger is no icon
 
-// The picture, or null when the file cannot be read or is empty or larger than max_icon_size a
+// The picture, or null when the file cannot be read or is empty or larger than kMaxIconSize a
 // side. The size is checked in the header first, so a file claiming a huge picture costs no time.
 // The caller frees it with SDL_FreeSurface.
 SDL_Surface* LoadIconFile(const std::string& path);

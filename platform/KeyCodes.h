@@ -5,26 +5,26 @@
 // these are the other keys the program knows.
 namespace key_code {
 
-inline constexpr int backspace = 8;
-inline constexpr int tab = 9;
-inline constexpr int enter = 13;     // both Enter keys
-inline constexpr int shift = 16;     // either Shift
-inline constexpr int control = 17;   // either Ctrl
-inline constexpr int pause = 19;
-inline constexpr int escape = 27;
-inline constexpr int space = 32;
-inline constexpr int page_up = 33;
-inline constexpr int page_down = 34;
-inline constexpr int end = 35;
-inline constexpr int home = 36;
-inline constexpr int left = 37;
-inline constexpr int up = 38;
-inline constexpr int right = 39;
-inline constexpr int down = 40;
-inline constexpr int insert = 45;
-inline constexpr int del = 46;       // Delete ("delete" is a keyword)
-inline constexpr int numpad_0 = 96;  // the keypad digits follow: numpad_0 + n
-inline constexpr int f1 = 112;       // the function keys follow: f1 + n - 1 up to F12
-inline constexpr int f3 = f1 + 2;
+inline constexpr int kBackspace = 8;
+inline constexpr int kTab = 9;
+inline constexpr int kEnter = 13;     // both Enter keys
+inline constexpr int kShift = 16;     // either Shift
+inline constexpr int kControl = 17;   // either Ctrl
+inline constexpr int kPause = 19;
+inline constexpr int kEscape = 27;
+inline constexpr int kSpace = 32;
+inline constexpr int kPageUp = 33;
+inline constexpr int kPageDown = 34;
+inline constexpr int kEnd = 35;
+inline constexpr int kHome = 36;
+inline constexpr int kLeft = 37;
+inline constexpr int kUp = 38;
+inline constexpr int kRight = 39;
+inline constexpr int kDown = 40;
+inline constexpr int kInsert = 45;
+inline constexpr int kDel = 46;       // Delete ("delete" is a keyword)
+inline constexpr int kNumpad0 = 96;  // the keypad digits follow: kNumpad0 + n
+inline constexpr int kF1 = 112;       // the function keys follow: f1 + n - 1 up to F12
+inline constexpr int kF3 = kF1 + 2;
 
 } // namespace key_code

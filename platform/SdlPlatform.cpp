@@ -28,29 +28,29 @@ int VirtualKey(SDL_Keycode key)
     if (key >= SDLK_0 && key <= SDLK_9)
         return '0' + (key - SDLK_0);
     if (key >= SDLK_F1 && key <= SDLK_F12)
-        return key_code::f1 + (key - SDLK_F1);
+        return key_code::kF1 + (key - SDLK_F1);
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
-        return key_code::numpad_0 + 1 + (key - SDLK_KP_1);
+        return key_code::kNumpad0 + 1 + (key - SDLK_KP_1);
     switch (key) {
-    case SDLK_BACKSPACE: return key_code::backspace;
-    case SDLK_TAB: return key_code::tab;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return key_code::enter;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return key_code::shift;
-    case SDLK_LCTRL: case SDLK_RCTRL: return key_code::control;
-    case SDLK_PAUSE: return key_code::pause;
-    case SDLK_ESCAPE: return key_code::escape;
-    case SDLK_SPACE: return key_code::space;
-    case SDLK_PAGEUP: return key_code::page_up;
-    case SDLK_PAGEDOWN: return key_code::page_down;
-    case SDLK_END: return key_code::end;
-    case SDLK_HOME: return key_code::home;
-    case SDLK_LEFT: return key_code::left;
-    case SDLK_UP: return key_code::up;
-    case SDLK_RIGHT: return key_code::right;
-    case SDLK_DOWN: return key_code::down;
-    case SDLK_INSERT: return key_code::insert;
-    case SDLK_DELETE: return key_code::del;
-    case SDLK_KP_0: return key_code::numpad_0;
+    case SDLK_BACKSPACE: return key_code::kBackspace;
+    case SDLK_TAB: return key_code::kTab;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return key_code::kEnter;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return key_code::kShift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return key_code::kControl;
+    case SDLK_PAUSE: return key_code::kPause;
+    case SDLK_ESCAPE: return key_code::kEscape;
+    case SDLK_SPACE: return key_code::kSpace;
+    case SDLK_PAGEUP: return key_code::kPageUp;
+    case SDLK_PAGEDOWN: return key_code::kPageDown;
+    case SDLK_END: return key_code::kEnd;
+    case SDLK_HOME: return key_code::kHome;
+    case SDLK_LEFT: return key_code::kLeft;
+    case SDLK_UP: return key_code::kUp;
+    case SDLK_RIGHT: return key_code::kRight;
+    case SDLK_DOWN: return key_code::kDown;
+    case SDLK_INSERT: return key_code::kInsert;
+    case SDLK_DELETE: return key_code::kDel;
+    case SDLK_KP_0: return key_code::kNumpad0;
     default: return 0;
     }
 }
@@ -61,7 +61,7 @@ namespace {
 int ControlCharacter(int virtual_key)
 {
     switch (virtual_key) {
-    case key_code::backspace: case key_code::tab: case key_code::enter: case key_code::escape: return virtual_key;
+    case key_code::kBackspace: case key_code::kTab: case key_code::kEnter: case key_code::kEscape: return virtual_key;
     default: return 0;
     }
 }

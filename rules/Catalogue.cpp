@@ -39,7 +39,7 @@ struct Tables {
 
 // Largest fall-rate increase taken; the rate stays far from int overflow and a fall time of
 // 1 ms already means 100 000 rows per 100 s.
-constexpr int max_fft_delta = 100000;
+constexpr int kMaxFftDelta = 100000;
 
 // The engines divide by the fall time and by the fall rate, and count level-ups in steps of
 // elems_by_level: refuse entries that would make them divide by zero or loop for ever.
@@ -47,7 +47,7 @@ bool RunnableEntry(const Tables& t, int i)
 {
     if (t.start[i] < 1 || t.elems[i] < 1)
         return false;
-    if (t.delta[i] < 0 || t.delta[i] > max_fft_delta)
+    if (t.delta[i] < 0 || t.delta[i] > kMaxFftDelta)
         return false;
     return 100000 / t.start[i] + t.delta[i] >= 1;
 }
@@ -94,9 +94,9 @@ int CurrentParameterIndex()
 
 void SetDefaultGameParameters()
 {
-    for (int d = 0; d < difficulty_count; ++d) {
-        for (int k = 0; k < game_kind_count; ++k) {
-            for (int g = 0; g < grid_kind_count; ++g) {
+    for (int d = 0; d < kDifficultyCount; ++d) {
+        for (int k = 0; k < kGameKindCount; ++k) {
+            for (int g = 0; g < kGridKindCount; ++g) {
                 const auto kind = static_cast<GameKind>(k);
                 const int i = ParameterIndex(static_cast<Difficulty>(d), kind, static_cast<GridKind>(g));
                 fft_start[i] = 1000;
@@ -111,7 +111,7 @@ void SetDefaultGameParameters()
 bool LoadGameParameters(const std::string& path)
 {
     std::string text;
-    if (!ReadSealedFile(path, text, parameter_file_key))
+    if (!ReadSealedFile(path, text, kParameterFileKey))
         return false;
     main_config.Parse(text);
     if (main_config.failed)
@@ -126,9 +126,9 @@ bool LoadGameParameters(const std::string& path)
             table[i] = value;
     };
     char key[96];
-    for (int g = 0; g < grid_kind_count; ++g) {
-        for (int k = 0; k < game_kind_count; ++k) {
-            for (int d = 0; d < difficulty_count; ++d) {
+    for (int g = 0; g < kGridKindCount; ++g) {
+        for (int k = 0; k < kGameKindCount; ++k) {
+            for (int d = 0; d < kDifficultyCount; ++d) {
                 const auto grid = static_cast<GridKind>(g);
                 const auto kind = static_cast<GameKind>(k);
                 const auto difficulty = static_cast<Difficulty>(d);
@@ -147,7 +147,7 @@ bool LoadGameParameters(const std::string& path)
             }
         }
     }
-    for (int i = 0; i < parameter_count; ++i) {
+    for (int i = 0; i < kParameterCount; ++i) {
         if (!RunnableEntry(t, i))
             return false;
     }
@@ -160,8 +160,8 @@ bool LoadGameParameters(const std::string& path)
 
 void ApplyGameSpeed(int speed)
 {
-    const int s = std::clamp(speed, min_game_speed, max_game_speed);
-    const int slowness = max_game_speed + 1 - s; // 1 at the fastest
+    const int s = std::clamp(speed, kMinGameSpeed, kMaxGameSpeed);
+    const int slowness = kMaxGameSpeed + 1 - s; // 1 at the fastest
     step_time = 10 * slowness;
     demo_step_time = 30 * slowness;
     vanish_time = 100 * slowness + 200;

@@ -15,13 +15,13 @@ enum class GridKind : int32_t { Square = 0, Hexagon = 1, Triangle = 2 };
 // The three difficulties, in index order.
 enum class Difficulty : int32_t { Novice = 0, Expert = 1, Master = 2 };
 
-inline constexpr int game_kind_count = 6;
-inline constexpr int grid_kind_count = 3;
-inline constexpr int difficulty_count = 3;
+inline constexpr int kGameKindCount = 6;
+inline constexpr int kGridKindCount = 3;
+inline constexpr int kDifficultyCount = 3;
 // Games are numbered 0..17 (kind x 3 + grid).
-inline constexpr int game_count = game_kind_count * grid_kind_count;
+inline constexpr int kGameCount = kGameKindCount * kGridKindCount;
 // Parameter tables have one entry per (difficulty, kind, grid): 0..53.
-inline constexpr int parameter_count = difficulty_count * game_count;
+inline constexpr int kParameterCount = kDifficultyCount * kGameCount;
 
 // The words used in parameter-file keys: "tetris", "square", "novice" and so on.
 const char* GameKindKey(GameKind kind);
@@ -31,27 +31,27 @@ const char* DifficultyKey(Difficulty difficulty);
 // Game number 0..17 of a kind on a grid; the game-selection buttons and "Game.Options.GameKind" use it.
 constexpr int GameNumber(GameKind kind, GridKind grid)
 {
-    return static_cast<int>(kind) * grid_kind_count + static_cast<int>(grid);
+    return static_cast<int>(kind) * kGridKindCount + static_cast<int>(grid);
 }
 // The kind and grid of a game number. Numbers outside 0..17 (a damaged settings file) are first
 // brought into that range, so the result is always a valid kind and grid.
 constexpr int WrapGameNumber(int game_number)
 {
-    return (game_number % game_count + game_count) % game_count;
+    return (game_number % kGameCount + kGameCount) % kGameCount;
 }
 constexpr GameKind KindOfGame(int game_number)
 {
-    return static_cast<GameKind>(WrapGameNumber(game_number) / grid_kind_count);
+    return static_cast<GameKind>(WrapGameNumber(game_number) / kGridKindCount);
 }
 constexpr GridKind GridOfGame(int game_number)
 {
-    return static_cast<GridKind>(WrapGameNumber(game_number) % grid_kind_count);
+    return static_cast<GridKind>(WrapGameNumber(game_number) % kGridKindCount);
 }
 
 // Index 0..53 into every parameter table: difficulty x 18 + kind x 3 + grid.
 constexpr int ParameterIndex(Difficulty difficulty, GameKind kind, GridKind grid)
 {
-    return static_cast<int>(difficulty) * game_count + GameNumber(kind, grid);
+    return static_cast<int>(difficulty) * kGameCount + GameNumber(kind, grid);
 }
 
 // Placement kinds (mosaic, color_mosaic): nothing falls, boards never collapse.
@@ -74,7 +74,7 @@ extern Difficulty current_difficulty;
 // ParameterIndex of the current selection.
 int CurrentParameterIndex();
 
-using ParameterTable = std::array<int32_t, parameter_count>;
+using ParameterTable = std::array<int32_t, kParameterCount>;
 // Milliseconds per row of normal fall at level 1.
 extern ParameterTable fft_start;
 // Increase of the fall rate (rows per 100 000 ms) at every level-up.
@@ -96,12 +96,12 @@ extern int vanish_time;    // ms: vanishing animation of marked cells
 extern int collapse_time;  // ms: after a removal and between collapse or gravity steps
 extern int glide_step_x;   // pixels per glide step of a placement figure
 extern int glide_step_y;
-inline constexpr int cell_frame_time = 50;  // ms per frame of every board cell sprite
-inline constexpr int place_glide_time = 10; // ms between the placement engine's glide steps
+inline constexpr int kCellFrameTime = 50;  // ms per frame of every board cell sprite
+inline constexpr int kPlaceGlideTime = 10; // ms between the placement engine's glide steps
 // The speed setting runs from slowest to fastest; the options panel shows one segment per step.
-inline constexpr int min_game_speed = 0;
-inline constexpr int max_game_speed = 5;
-inline constexpr int default_game_speed = 3;
+inline constexpr int kMinGameSpeed = 0;
+inline constexpr int kMaxGameSpeed = 5;
+inline constexpr int kDefaultGameSpeed = 3;
 
 // The parameter tree read from the parameter file; kept for the whole run (it also holds the
 // picture levels).
@@ -117,6 +117,6 @@ void SetDefaultGameParameters();
 // whose fall rate 100000 / fft_start + fft_delta is 0); the tables are then left as they were.
 bool LoadGameParameters(const std::string& path = "main.dat");
 
-// Derives the speed-dependent timing from the speed setting min_game_speed..max_game_speed (the
+// Derives the speed-dependent timing from the speed setting kMinGameSpeed..max_game_speed (the
 // largest fastest); values outside are clamped to that range.
 void ApplyGameSpeed(int speed);

@@ -6,15 +6,15 @@
 
 namespace {
 
-std::array<OClip, grid_kind_count>& CellSets()
+std::array<OClip, kGridKindCount>& CellSets()
 {
-    static std::array<OClip, grid_kind_count> sets;
+    static std::array<OClip, kGridKindCount> sets;
     return sets;
 }
 
-std::array<OClip, grid_kind_count>& SmallSets()
+std::array<OClip, kGridKindCount>& SmallSets()
 {
-    static std::array<OClip, grid_kind_count> sets;
+    static std::array<OClip, kGridKindCount> sets;
     return sets;
 }
 
@@ -36,7 +36,7 @@ namespace {
 size_t SetIndex(GridKind grid)
 {
     const int g = static_cast<int>(grid);
-    return g >= 0 && g < grid_kind_count ? static_cast<size_t>(g) : 0;
+    return g >= 0 && g < kGridKindCount ? static_cast<size_t>(g) : 0;
 }
 
 } // namespace

@@ -5,7 +5,7 @@ namespace {
 
 int Color(const RGlass& glass, int row, int col)
 {
-    return glass.Cell(row, col) & cell_color_mask;
+    return glass.Cell(row, col) & kCellColorMask;
 }
 
 size_t Index(const RGlass& glass, int row, int col)
@@ -88,23 +88,23 @@ int FindColorGroups(RGlass& glass, GroupNeighboursFn neighbours, std::vector<int
     // Every cell is pushed at most once per walk: reserving the whole board keeps the search
     // free of allocations after the first one.
     stack.reserve(glass.area.size());
-    for (int r = hidden_rows; r < glass.height; ++r) {
+    for (int r = kHiddenRows; r < glass.height; ++r) {
         for (int c = 0; c < glass.width; ++c)
             glass.marks[Index(glass, r, c)] = 0;
     }
     int sum = 0;
     for (int c = 0; c < glass.width; ++c) {
-        for (int r = hidden_rows; r < glass.height; ++r) {
+        for (int r = kHiddenRows; r < glass.height; ++r) {
             group_count = 0;
             const int k = Color(glass, r, c);
             if (glass.marks[Index(glass, r, c)] != 0 || k == 0)
                 continue;
-            group_count = WalkGroup(glass, neighbours, stack, r, c, mark_counted, [&](int row, int col) {
+            group_count = WalkGroup(glass, neighbours, stack, r, c, kMarkCounted, [&](int row, int col) {
                 return glass.marks[Index(glass, row, col)] == 0 && Color(glass, row, col) == k;
             });
             if (group_count > 2) {
-                WalkGroup(glass, neighbours, stack, r, c, mark_remove, [&](int row, int col) {
-                    return (glass.marks[Index(glass, row, col)] & mark_remove) == 0 && Color(glass, row, col) == k;
+                WalkGroup(glass, neighbours, stack, r, c, kMarkRemove, [&](int row, int col) {
+                    return (glass.marks[Index(glass, row, col)] & kMarkRemove) == 0 && Color(glass, row, col) == k;
                 });
                 sum += group_count;
             }
@@ -115,20 +115,20 @@ int FindColorGroups(RGlass& glass, GroupNeighboursFn neighbours, std::vector<int
 
 void MarkColorGroups(RGlass& glass)
 {
-    for (int r = hidden_rows; r < glass.height; ++r) {
+    for (int r = kHiddenRows; r < glass.height; ++r) {
         for (int c = 0; c < glass.width; ++c) {
-            if (glass.marks[Index(glass, r, c)] & mark_remove)
-                glass.Cell(r, c) |= cell_marked;
+            if (glass.marks[Index(glass, r, c)] & kMarkRemove)
+                glass.Cell(r, c) |= kCellMarked;
         }
     }
 }
 
 void RemoveColorGroups(RGlass& glass)
 {
-    for (int r = hidden_rows; r < glass.height; ++r) {
+    for (int r = kHiddenRows; r < glass.height; ++r) {
         for (int c = 0; c < glass.width; ++c) {
             // Bit 7 alone also counts: a restored game has its marked cells but not the marks.
-            if ((glass.marks[Index(glass, r, c)] & mark_remove) || (glass.Cell(r, c) & cell_marked))
+            if ((glass.marks[Index(glass, r, c)] & kMarkRemove) || (glass.Cell(r, c) & kCellMarked))
                 glass.Cell(r, c) = 0;
         }
     }

@@ -7,8 +7,8 @@
 #include "rules/RGlass.h"
 
 // Colour-mark bits of RGlass::marks.
-inline constexpr uint8_t mark_counted = 1;
-inline constexpr uint8_t mark_remove = 2;
+inline constexpr uint8_t kMarkCounted = 1;
+inline constexpr uint8_t kMarkRemove = 2;
 
 // A cell position on the board.
 struct CellPos {

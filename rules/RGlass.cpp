@@ -10,16 +10,16 @@
 
 namespace {
 
-constexpr char grid_separator = ' ';
-constexpr char hex_digits[] = "0123456789ABCDEF";
+constexpr char kGridSeparator = ' ';
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 std::string EncodeHex(const std::vector<uint8_t>& bytes)
 {
     std::string text;
     text.reserve(bytes.size() * 2);
     for (uint8_t b : bytes) {
-        text += hex_digits[b >> 4];
-        text += hex_digits[b & 15];
+        text += kHexDigits[b >> 4];
+        text += kHexDigits[b & 15];
     }
     return text;
 }
@@ -126,9 +126,9 @@ bool RGlass::Save(OConfig* tree, const char* prefix)
 {
     const std::string base = prefix;
     const std::string cells = EncodeHex(area);
-    tree->SetGrid(base + ".area", cells.c_str(), 2 * width, height, grid_separator);
+    tree->SetGrid(base + ".area", cells.c_str(), 2 * width, height, kGridSeparator);
     const std::string flags = EncodeHex(lines);
-    tree->SetGrid(base + ".lines", flags.c_str(), 2 * height, 1, grid_separator);
+    tree->SetGrid(base + ".lines", flags.c_str(), 2 * height, 1, kGridSeparator);
     return true;
 }
 
@@ -137,10 +137,10 @@ bool RGlass::Load(OConfig* tree, const char* prefix)
     const std::string base = prefix;
     int grid_width = 0;
     int grid_rows = 0;
-    const std::string cells = tree->GetGrid(base + ".area", grid_width, grid_rows, grid_separator, "");
+    const std::string cells = tree->GetGrid(base + ".area", grid_width, grid_rows, kGridSeparator, "");
     if (height <= 0 || grid_width != 2 * width || grid_rows != height)
         return false;
-    const std::string flags = tree->GetGrid(base + ".lines", grid_width, grid_rows, grid_separator, "");
+    const std::string flags = tree->GetGrid(base + ".lines", grid_width, grid_rows, kGridSeparator, "");
     if (grid_width != 2 * height || grid_rows != 1)
         return false;
 
@@ -150,7 +150,7 @@ bool RGlass::Load(OConfig* tree, const char* prefix)
     if (!DecodeHex(cells, new_area) || !DecodeHex(flags, new_lines))
         return false;
     for (uint8_t b : new_area) {
-        if (b & ~(cell_color_mask | cell_marked))
+        if (b & ~(kCellColorMask | kCellMarked))
             return false;
     }
     for (uint8_t flag : new_lines) {
@@ -167,14 +167,14 @@ bool RGlass::Load(OConfig* tree, const char* prefix)
 
 void RGlass::DrawCells(CellPositionFn position, bool split_odd_columns)
 {
-    if (!drawing_enabled || !screen || height <= hidden_rows || cell_clip.IsEmpty())
+    if (!drawing_enabled || !screen || height <= kHiddenRows || cell_clip.IsEmpty())
         return;
-    const size_t first_visible = static_cast<size_t>(hidden_rows * width);
+    const size_t first_visible = static_cast<size_t>(kHiddenRows * width);
     if (!cell_sprites[first_visible]) {
         for (int c = 0; c < width; ++c) {
-            for (int r = hidden_rows; r < height; ++r) {
+            for (int r = kHiddenRows; r < height; ++r) {
                 auto* sprite = new OClip(&cell_clip);
-                sprite->SetFrameDuration(cell_frame_time);
+                sprite->SetFrameDuration(kCellFrameTime);
                 int x = 0;
                 int y = 0;
                 position(*this, r, c, x, y);
@@ -188,17 +188,17 @@ void RGlass::DrawCells(CellPositionFn position, bool split_odd_columns)
         screen->SortClipsByDepth();
     }
     const int odd_shift = split_odd_columns ? cell_clip.animation_count / 2 : 0;
-    for (int r = hidden_rows; r < height; ++r) {
+    for (int r = kHiddenRows; r < height; ++r) {
         for (int c = 0; c < width; ++c) {
             OClip* sprite = cell_sprites[static_cast<size_t>(r * width + c)];
             if (!sprite)
                 continue;
             const uint8_t b = Cell(r, c);
-            const bool marked = (b & cell_marked) != 0;
+            const bool marked = (b & kCellMarked) != 0;
             sprite->halted = !marked;
             // Only a marked cell plays its vanishing; a still one costs the screen nothing each tick.
-            sprite->frame_duration = marked ? cell_frame_time : 0;
-            sprite->SetFrame(0, (b & cell_color_mask) + (c % 2 == 1 ? odd_shift : 0));
+            sprite->frame_duration = marked ? kCellFrameTime : 0;
+            sprite->SetFrame(0, (b & kCellColorMask) + (c % 2 == 1 ? odd_shift : 0));
         }
     }
 }
@@ -231,7 +231,7 @@ void RGlass::MarkLineCells(LineOffsetFn offset)
         for (int c = 0; c < width; ++c) {
             const int row = lines[r] == 2 ? r + offset(c) : r;
             if (row < height)
-                Cell(row, c) |= cell_marked;
+                Cell(row, c) |= kCellMarked;
         }
     }
     Draw();
@@ -240,7 +240,7 @@ void RGlass::MarkLineCells(LineOffsetFn offset)
 void RGlass::RemoveMarkedCells()
 {
     for (uint8_t& b : area) {
-        if (b & cell_marked)
+        if (b & kCellMarked)
             b = 0;
     }
     Draw();

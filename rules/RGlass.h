@@ -11,10 +11,10 @@ class OConfig;
 class OEngine;
 
 // Cell byte: bits 0..3 the colour (0 empty, 1..15), bit 7 marked for removal, bits 4..6 always 0.
-inline constexpr uint8_t cell_color_mask = 0x0F;
-inline constexpr uint8_t cell_marked = 0x80;
+inline constexpr uint8_t kCellColorMask = 0x0F;
+inline constexpr uint8_t kCellMarked = 0x80;
 // Rows 0..4 of every board lie hidden above the visible well.
-inline constexpr int hidden_rows = 5;
+inline constexpr int kHiddenRows = 5;
 
 class RGlass {
 public:

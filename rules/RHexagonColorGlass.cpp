@@ -10,7 +10,7 @@ namespace {
 int HexagonNeighbours(const RGlass& glass, int r, int c, CellPos* out)
 {
     int n = 0;
-    const bool up = r > hidden_rows;
+    const bool up = r > kHiddenRows;
     const bool down = r < glass.height - 1;
     const bool left = c > 0;
     const bool right = c < glass.width - 1;

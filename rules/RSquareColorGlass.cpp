@@ -9,7 +9,7 @@ namespace {
 int SquareNeighbours(const RGlass& glass, int r, int c, CellPos* out)
 {
     int n = 0;
-    if (r > hidden_rows)
+    if (r > kHiddenRows)
         out[n++] = {r - 1, c};
     if (r < glass.height - 1)
         out[n++] = {r + 1, c};

@@ -15,7 +15,7 @@ int TriangleNeighbours(const RGlass& glass, int r, int c, CellPos* out)
     if (c < glass.width - 1)
         out[n++] = {r, c + 1};
     const bool down = r < glass.height - 1;
-    const bool up = r > hidden_rows;
+    const bool up = r > kHiddenRows;
     switch (c % 4) {
     case 0:
         if (down && c < glass.width - 1)

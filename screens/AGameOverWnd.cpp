@@ -51,7 +51,7 @@ std::string WithoutControlCharacters(std::string name) {
 
 AGameOverWnd::AGameOverWnd(OWindowHost* owner, int x, int y, int width, int height)
     : AFramedWnd(owner, x, y, width, height) {
-    background_colour = panel_background_colour;
+    background_colour = kPanelBackgroundColour;
 }
 
 AGameOverWnd::~AGameOverWnd() {
@@ -153,7 +153,7 @@ void AGameOverWnd::ShowNameField() {
     name_field->RenderText();
     name_field->SetFocus(true);
     // The caret waits after the offered name, where Backspace takes it away.
-    name_field->KeyDown(key_code::end, 0);
+    name_field->KeyDown(key_code::kEnd, 0);
 }
 
 void AGameOverWnd::RemoveNameField() {

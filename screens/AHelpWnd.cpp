@@ -27,7 +27,7 @@ constexpr int kTextIndent = 15; // the text starts this far inside the left bord
     style.colour = 0x8000B4;
     // Keyed out around the glyphs. One step off the panel's grey, which the text never uses, so that
     // the smoothed glyph edges blend into the panel instead of showing a dark rim.
-    style.back_colour = panel_background_colour + 1;
+    style.back_colour = kPanelBackgroundColour + 1;
     style.style = TextStyle::Bold | TextStyle::Italic;
     return style;
 }
@@ -37,7 +37,7 @@ constexpr int kTextIndent = 15; // the text starts this far inside the left bord
 AHelpWnd::AHelpWnd(OWindowHost* owner, int x, int y, int width, int height, OClip* title)
     : AFramedWnd(owner, x, y, width, height, title), prev_page_button(new OClipButton),
       next_page_button(new OClipButton), upper_rule(new OClip), lower_rule(new OClip) {
-    background_colour = panel_background_colour;
+    background_colour = kPanelBackgroundColour;
     ok_button = new OClipButton;
 }
 
@@ -129,8 +129,8 @@ void AHelpWnd::ButtonClicked(OClipControl* button) {
 }
 
 int AHelpWnd::KeyDown(int key, int modifiers) {
-    if ((key == key_code::up || key == key_code::page_up) && prev_page_button->visible) TurnTo(current_page - 1);
-    if ((key == key_code::down || key == key_code::page_down) && next_page_button->visible) TurnTo(current_page + 1);
+    if ((key == key_code::kUp || key == key_code::kPageUp) && prev_page_button->visible) TurnTo(current_page - 1);
+    if ((key == key_code::kDown || key == key_code::kPageDown) && next_page_button->visible) TurnTo(current_page + 1);
     UpdatePageButtons();
     AFramedWnd::KeyDown(key, modifiers);
     return 0;

@@ -24,7 +24,7 @@ constexpr int kSignGap = 8;
 constexpr int kBoxGap = 5;
 constexpr int kSpeedCaptionY = 238;
 constexpr int kSpeedBarY = 272;
-constexpr int kSpeedSegments = max_game_speed - min_game_speed + 1;
+constexpr int kSpeedSegments = kMaxGameSpeed - kMinGameSpeed + 1;
 constexpr int kSoundCaptionY = 360;
 constexpr int kAutosaveCaptionGap = 370;
 constexpr int kSoundBoxY = 357;
@@ -33,7 +33,7 @@ constexpr int kSoundBoxY = 357;
 
 AOptionsWnd::AOptionsWnd(OWindowHost* owner, int x, int y, int width, int height)
     : AFramedWnd(owner, x, y, width, height) {
-    background_colour = panel_background_colour;
+    background_colour = kPanelBackgroundColour;
 }
 
 AOptionsWnd::~AOptionsWnd() {
@@ -97,7 +97,7 @@ bool AOptionsWnd::Build() {
     const int bar_x =
         static_cast<int>(speed_caption->x) + (speed_caption->width - kSpeedSegments * segment_width) / 2;
     speed_bar = std::make_unique<AProgressBar>(this, segment, kSpeedSegments, bar_x, kSpeedBarY, nullptr, 0);
-    speed_bar->SetValue(default_game_speed);
+    speed_bar->SetValue(kDefaultGameSpeed);
 
     sound_caption = NewBackground(BackgroundClipId::SoundCaption, 0, kSoundCaptionY, kContentDepth);
     sound_caption->x = Centred(width, sound_caption->width);

@@ -45,7 +45,7 @@ constexpr int kShown = 10;
 
 ATop10Wnd::ATop10Wnd(OWindowHost* owner, int x, int y, int width, int height)
     : AFramedWnd(owner, x, y, width, height) {
-    background_colour = panel_background_colour;
+    background_colour = kPanelBackgroundColour;
 }
 
 ATop10Wnd::~ATop10Wnd() { DeleteUntaken(*this, {rule, difficulty_sign, names, score_column, clear_button}); }

@@ -11,7 +11,7 @@ class OClipControl;
 class OEngine;
 
 // The light grey behind every panel and dialog.
-inline constexpr int panel_background_colour = 0xCECCCE;
+inline constexpr int kPanelBackgroundColour = 0xCECCCE;
 
 // The x that centres an element of the given width on a panel, truncated toward zero.
 constexpr int Centred(int panel_width, int element_width) { return (panel_width - element_width) / 2; }

@@ -67,7 +67,7 @@ bool OMainWindow::OnCreate()
     started_ = false;
     // Missing sounds are silent, not fatal.
     interface_sound.SetDeviceOpen(true);
-    for (int id = 0; id < interface_sound_count; ++id)
+    for (int id = 0; id < kInterfaceSoundCount; ++id)
         interface_sound.Load(id, DataPath("wav/i" + std::to_string(id) + ".wav").c_str());
 
     game_screen = new AMyGame(this);
@@ -185,7 +185,7 @@ void OMainWindow::OnLButtonUp(int x, int y)
 
 void OMainWindow::OnKeyDown(int key, int modifiers)
 {
-    if (key == key_code::f3)
+    if (key == key_code::kF3)
         MinimizeOrRestore(false);
     if (active_screen)
         active_screen->KeyDown(key, modifiers);

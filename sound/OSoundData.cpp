@@ -10,13 +10,13 @@ using byte_order::Read32;
 std::unique_ptr<OSoundData> OSoundData::FromFile(AudioDevice& device, const std::string& path)
 {
     std::unique_ptr<OSoundData> data(new OSoundData());
-    if (!ReadWholeFile(path, data->view) || data->view.size() < wave_header_size)
+    if (!ReadWholeFile(path, data->view) || data->view.size() < kWaveHeaderSize)
         return nullptr;
     data->format = data->view.data() + 20;
-    data->read_pos = wave_header_size;
+    data->read_pos = kWaveHeaderSize;
     data->data_length = Read32(data->view.data() + 40);
     // Only a file that holds its whole data block is accepted.
-    if (data->view.size() - wave_header_size < data->data_length)
+    if (data->view.size() - kWaveHeaderSize < data->data_length)
         return nullptr;
     data->device = &device;
     data->sound_buffer =

@@ -10,7 +10,7 @@ enum class GameSound : int {
     Swoosh = 4,       // a quick downward swoosh: a piece is dropped, or starts to glide to its place
     LevelUp = 5,      // a three-note fanfare
 };
-inline constexpr int game_sound_count = 6;
+inline constexpr int kGameSoundCount = 6;
 
 // Played by the screens and panels.
 enum class InterfaceSound : int {
@@ -22,7 +22,7 @@ enum class InterfaceSound : int {
     GameOver = 5,
     OrnamentRests = 6, // a gentle bell: an ornament comes back to rest
 };
-inline constexpr int interface_sound_count = 7;
+inline constexpr int kInterfaceSoundCount = 7;
 
 // The number the players and the game screen's link take.
 constexpr int SoundNumber(GameSound sound) { return static_cast<int>(sound); }

@@ -10,7 +10,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     if (!std::filesystem::is_regular_file(path, error))
         return false;
     const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > max_sound_file_size)
+    if (error || size > kMaxSoundFileSize)
         return false;
     std::ifstream file(path, std::ios::binary);
     if (!file)

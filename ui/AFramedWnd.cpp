@@ -144,9 +144,9 @@ OClipControl* AFramedWnd::MouseUp(int x, int y) {
 }
 
 int AFramedWnd::KeyDown(int key, int modifiers) {
-    if (key == key_code::enter)
+    if (key == key_code::kEnter)
         OnOk();
-    else if (key == key_code::escape)
+    else if (key == key_code::kEscape)
         OnCancel();
     else
         OEngine::KeyDown(key, modifiers);

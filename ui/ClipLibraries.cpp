@@ -32,12 +32,12 @@ bool LoadLibrary(std::vector<std::unique_ptr<Clip>>& library, const char* prefix
 
 bool LoadBackgroundClips(std::string& failed_file)
 {
-    return LoadLibrary(background_clips, "clp/bg", background_clip_count, failed_file);
+    return LoadLibrary(background_clips, "clp/bg", kBackgroundClipCount, failed_file);
 }
 
 bool LoadButtonClips(std::string& failed_file)
 {
-    return LoadLibrary(button_clips, "clp/but", button_clip_count, failed_file);
+    return LoadLibrary(button_clips, "clp/but", kButtonClipCount, failed_file);
 }
 
 void FreeClipLibraries()

@@ -385,7 +385,7 @@ void ShowMessageInWindow(Platform& platform, const std::string& text)
             open = false;
             break;
         case PlatformEventKind::KeyDown:
-            open = event.code != key_code::enter && event.code != key_code::escape;
+            open = event.code != key_code::kEnter && event.code != key_code::kEscape;
             break;
         case PlatformEventKind::Paint:
             draw();

@@ -23,7 +23,7 @@ namespace {
 
 // Larger requests are refused as a buffer the platform cannot provide, rather than left to the
 // allocator (which overcommits here and fails only when the pages are touched).
-constexpr size_t max_store_bytes = size_t{1} << 28;
+constexpr size_t kMaxStoreBytes = size_t{1} << 28;
 
 // The last index inside both [0, size) and an exclusive end (which may be any int).
 int LastIndex(int size, int end) { return static_cast<int>(std::min<long long>(size - 1, end - 1LL)); }
@@ -142,7 +142,7 @@ bool OBitmap::Create(int width, int height, int fill) {
         return false;
     const int stride = StrideFor(width);
     const size_t bytes = static_cast<size_t>(stride) * (static_cast<size_t>(height) + 1);
-    if (bytes > max_store_bytes)
+    if (bytes > kMaxStoreBytes)
         return false;
     auto store = std::make_shared<Store>();
     store->width = width;

@@ -93,7 +93,7 @@ void OClipEdit::ScrollToCaret() {
 int OClipEdit::KeyDown(int key, int) {
     const int length = static_cast<int>(text.size());
     switch (key) {
-    case key_code::left:
+    case key_code::kLeft:
         if (caret > 0) {
             if (caret == scroll_offset) {
                 --scroll_offset;
@@ -103,7 +103,7 @@ int OClipEdit::KeyDown(int key, int) {
         }
         UpdateCaret();
         break;
-    case key_code::right:
+    case key_code::kRight:
         if (caret < length) {
             if (CaretBeyondArea()) {
                 ++scroll_offset;
@@ -113,19 +113,19 @@ int OClipEdit::KeyDown(int key, int) {
         }
         UpdateCaret();
         break;
-    case key_code::del:
+    case key_code::kDel:
         if (caret < length) {
             text.erase(static_cast<size_t>(caret), 1);
             RenderText();
         }
         break;
-    case key_code::home:
+    case key_code::kHome:
         caret = 0;
         scroll_offset = 0;
         RenderText();
         UpdateCaret();
         break;
-    case key_code::end:
+    case key_code::kEnd:
         caret = length;
         ScrollToCaret();
         RenderText();
@@ -138,13 +138,13 @@ int OClipEdit::KeyDown(int key, int) {
 }
 
 void OClipEdit::CharTyped(int character, int) {
-    if (character == key_code::backspace) {
+    if (character == key_code::kBackspace) {
         if (!text.empty() && caret > 0) {
             text.erase(static_cast<size_t>(caret) - 1, 1);
             --caret;
             ScrollToCaret();
         }
-    } else if (character == key_code::tab || character == key_code::enter) {
+    } else if (character == key_code::kTab || character == key_code::kEnter) {
         // Nothing to insert; the field is still redrawn below.
     } else if (character >= 32 && character <= 127 && static_cast<int>(text.size()) < max_length) {
         text.insert(static_cast<size_t>(caret), 1, static_cast<char>(character));

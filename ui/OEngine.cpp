@@ -189,8 +189,8 @@ OClipControl* OEngine::MouseUp(int px, int py) {
 }
 
 int OEngine::KeyDown(int key, int modifiers) {
-    const bool paste = (modifiers & kCtrlBit) != 0 && (key == 'V' || key == key_code::insert || key == key_code::numpad_0);
-    if (key == key_code::tab) {
+    const bool paste = (modifiers & kCtrlBit) != 0 && (key == 'V' || key == key_code::kInsert || key == key_code::kNumpad0);
+    if (key == key_code::kTab) {
         for (size_t i = 0; i < controls.size(); ++i) {
             if (!controls[i]->focused) continue;
             controls[i]->SetFocus(false);

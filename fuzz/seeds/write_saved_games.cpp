@@ -16,8 +16,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: the cell sets do not load\n", argv[0]);
         return 1;
     }
-    for (int game = 0; game < game_count; ++game) {
-        const int difficulty = game % difficulty_count;
+    for (int game = 0; game < kGameCount; ++game) {
+        const int difficulty = game % kDifficultyCount;
         const int speed = 2 + game % 4;
         ResetGame(game, difficulty, speed);
         AddPictureLevels(main_config);

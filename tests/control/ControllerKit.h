@@ -11,7 +11,7 @@
 
 class ControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGame(0, 0, default_game_speed); }
+    void SetUp() override { ResetGame(0, 0, kDefaultGameSpeed); }
     void TearDown() override { engine.reset(); }
 
     // Starts a game and ticks it until the first piece waits in the falling state.

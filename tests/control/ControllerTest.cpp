@@ -18,14 +18,14 @@ TEST(ControllerKeys, EachActionKeySetsOneBitAndEveryOtherKeyNone)
     const struct {
         unsigned key;
         uint32_t bit;
-    } table[] = {{key_code::up, 1},     {key_code::down, 2},   {key_code::left, 4}, {key_code::right, 8},
-                 {key_code::space, 16}, {key_code::enter, 32}, {key_code::escape, 64}, {'A', 0},
-                 {key_code::home, 0},         {0, 0},          {1000, 0}};
+    } table[] = {{key_code::kUp, 1},     {key_code::kDown, 2},   {key_code::kLeft, 4}, {key_code::kRight, 8},
+                 {key_code::kSpace, 16}, {key_code::kEnter, 32}, {key_code::kEscape, 64}, {'A', 0},
+                 {key_code::kHome, 0},         {0, 0},          {1000, 0}};
     for (const auto& row : table)
         EXPECT_EQ(RController::KeyAction(row.key), row.bit) << "key " << row.key;
 
     RController base;
-    base.KeyDown(key_code::left); // the base ignores everything
+    base.KeyDown(key_code::kLeft); // the base ignores everything
     EXPECT_EQ(base.actions, 0u);
 }
 
@@ -40,7 +40,7 @@ TEST_F(FallingControllerTest, KeysMoveAndTurnOneActionAtATime)
     Start(GameKind::Tetris);
     RFigure& piece = Piece();
     const int x = piece.x;
-    Controller().KeyDown(key_code::left);
+    Controller().KeyDown(key_code::kLeft);
     EXPECT_EQ(piece.x, x - 28);
     EXPECT_EQ(Controller().actions, 4u);
     // Up replaces the action: one turn, no second move left.
@@ -51,19 +51,19 @@ TEST_F(FallingControllerTest, KeysMoveAndTurnOneActionAtATime)
         return used;
     };
     const auto before = slots(piece);
-    Controller().KeyDown(key_code::up);
+    Controller().KeyDown(key_code::kUp);
     EXPECT_EQ(Controller().actions, 1u);
     EXPECT_EQ(piece.x, x - 28);
     if ((piece.flags & RFigure::FixedOrientation) == 0) {
         EXPECT_NE(slots(piece), before);
     }
-    Controller().KeyUp(key_code::up);
+    Controller().KeyUp(key_code::kUp);
     EXPECT_EQ(Controller().actions, 0u);
 
     // Down moves one row and restarts the fall period.
     engine->glass_timer = 5;
     const int y = piece.y;
-    Controller().KeyDown(key_code::down);
+    Controller().KeyDown(key_code::kDown);
     EXPECT_EQ(piece.y, y + 28);
     EXPECT_EQ(engine->glass_timer, figure_fall_time);
 }
@@ -79,7 +79,7 @@ TEST_F(FallingControllerTest, SpaceStartsTheDropEvenOnTheStackAndDoesNothingElse
     const int x = piece.x;
     const int y = piece.y;
     engine->glass_timer = 300;
-    Controller().KeyDown(key_code::space);
+    Controller().KeyDown(key_code::kSpace);
     EXPECT_EQ(engine->glass_state, GlassState::Dropping);
     EXPECT_EQ(engine->glass_timer, 0);
     EXPECT_EQ(screen.LastSound(), 4);
@@ -87,7 +87,7 @@ TEST_F(FallingControllerTest, SpaceStartsTheDropEvenOnTheStackAndDoesNothingElse
     EXPECT_EQ(piece.x, x);
     EXPECT_EQ(piece.y, y);
     // Still movable while it drops; the drop then lands it.
-    Controller().KeyDown(key_code::right);
+    Controller().KeyDown(key_code::kRight);
     EXPECT_EQ(piece.x, x + 28);
     EXPECT_TRUE(TickUntil(GlassState::NextFigure, 1));
 }
@@ -98,8 +98,8 @@ TEST_F(FallingControllerTest, KeysDoNothingOutsideTheFallingStates)
     RFigure& piece = Piece();
     const int x = piece.x;
     engine->glass_state = GlassState::Entering;
-    Controller().KeyDown(key_code::left);
-    Controller().KeyDown(key_code::space);
+    Controller().KeyDown(key_code::kLeft);
+    Controller().KeyDown(key_code::kSpace);
     EXPECT_EQ(piece.x, x);
     EXPECT_EQ(engine->glass_state, GlassState::Entering);
     EXPECT_TRUE(screen.sounds.empty() || screen.LastSound() != SoundNumber(GameSound::Swoosh));
@@ -131,7 +131,7 @@ TEST_F(MosaicControllerTest, TheGhostShowsOnlyInsideTheWell)
         Point(row.x, row.y);
         ASSERT_EQ(Ghost() != nullptr, row.shown) << row.x << ", " << row.y;
         if (row.shown) {
-            EXPECT_GE(Ghost()->min_row, hidden_rows);
+            EXPECT_GE(Ghost()->min_row, kHiddenRows);
             EXPECT_LT(Ghost()->max_row, glass.height);
             EXPECT_GE(Ghost()->min_col, 0);
             EXPECT_LT(Ghost()->max_col, glass.width);
@@ -143,7 +143,7 @@ TEST_F(MosaicControllerTest, TheGhostShowsOnlyInsideTheWell)
     // The corners pull the ghost into the corners of the well.
     Point(256, 20);
     EXPECT_EQ(Ghost()->min_col, 0);
-    EXPECT_EQ(Ghost()->min_row, hidden_rows);
+    EXPECT_EQ(Ghost()->min_row, kHiddenRows);
     Point(543, 579);
     EXPECT_EQ(Ghost()->max_col, glass.width - 1);
     EXPECT_EQ(Ghost()->max_row, glass.height - 1);
@@ -217,23 +217,23 @@ TEST_F(MosaicControllerTest, KeysMoveOverFilledCellsAndSpacePlacesWhereThePieceS
     RFigure* piece = engine->current_figure.get();
     const int y = piece->y;
     // Up is held at the top of the well.
-    engine->OnKeyDown(key_code::up, 0);
+    engine->OnKeyDown(key_code::kUp, 0);
     EXPECT_EQ(piece->y, y);
-    engine->OnKeyDown(key_code::down, 0);
+    engine->OnKeyDown(key_code::kDown, 0);
     EXPECT_EQ(piece->y, y + 28);
-    engine->OnKeyDown(key_code::up, 0);
+    engine->OnKeyDown(key_code::kUp, 0);
     EXPECT_EQ(piece->y, y);
     EXPECT_EQ(engine->controller->actions, 0u);
 
     // A filled cell under the piece: moving is fine, placing is refused.
     glass.Cell(piece->row, piece->col) = 2;
-    engine->OnKeyDown(key_code::space, 0);
+    engine->OnKeyDown(key_code::kSpace, 0);
     EXPECT_EQ(screen.LastSound(), 3);
     EXPECT_EQ(engine->current_figure.get(), piece);
     glass.Cell(piece->row, piece->col) = 0;
     const int col = piece->col;
     const int row = piece->row;
-    engine->OnKeyDown(key_code::space, 0);
+    engine->OnKeyDown(key_code::kSpace, 0);
     EXPECT_EQ(screen.LastSound(), 0);
     EXPECT_EQ(engine->current_figure, nullptr);
     EXPECT_EQ(engine->glass_state, GlassState::NextFigure);

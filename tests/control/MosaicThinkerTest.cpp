@@ -25,7 +25,7 @@ protected:
 TEST_F(MosaicThinkerTest, BeginFindsACellInTheLastRowOrNone)
 {
     SquareBoard(GameKind::Mosaic);
-    FillRows(hidden_rows, 24);
+    FillRows(kHiddenRows, 24);
     glass->Cell(24, 7) = 0;
     auto piece = Piece<RSquareMosaicFigure>({});
     const int start_x = piece->x;
@@ -73,7 +73,7 @@ TEST_F(MosaicThinkerTest, NextNeverLeavesACellInTheHiddenRows)
     Attach(thinker, *piece);
     thinker.Begin();
     EXPECT_EQ(piece->row, 6); // row 5 would put the upper cell in row 4
-    EXPECT_EQ(piece->min_row, hidden_rows);
+    EXPECT_EQ(piece->min_row, kHiddenRows);
     piece->PlaceAtCell(8, 5);
     piece->Layout();
     ASSERT_TRUE(thinker.Next());
@@ -139,7 +139,7 @@ TEST_F(MosaicThinkerTest, TriangleCandidatesKeepTheRootColumnParity)
         ASSERT_FALSE(triangle.no_candidate);
         do {
             EXPECT_EQ(piece->col & 1, start_parity);
-            EXPECT_GE(piece->min_row, hidden_rows);
+            EXPECT_GE(piece->min_row, kHiddenRows);
             ++candidates;
         } while (triangle.Next());
         EXPECT_GT(candidates, 50) << "rotation " << rotation;

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr unsigned key_space = 32;
-constexpr unsigned key_left = 37;
-constexpr unsigned key_up = 38;
-constexpr unsigned key_down = 40;
+constexpr unsigned kKeySpace = 32;
+constexpr unsigned kKeyLeft = 37;
+constexpr unsigned kKeyUp = 38;
+constexpr unsigned kKeyDown = 40;
 
 // Answers from a board and a piece the test owns, and logs every request that changes the game.
 class FakeGame : public ControlledGame {
@@ -85,21 +85,21 @@ TEST_F(SteeringTest, FallingKeysMoveThePieceAndAskForADropOrAFreshFallPeriod)
     Start(GameKind::Tetris, controller);
     const int x = piece->x;
     const int y = piece->y;
-    controller.KeyDown(key_left);
+    controller.KeyDown(kKeyLeft);
     EXPECT_EQ(piece->x, x - 28);
     EXPECT_EQ(game.calls, Calls{});
-    controller.KeyDown(key_down);
+    controller.KeyDown(kKeyDown);
     EXPECT_EQ(piece->y, y + 28);
     EXPECT_EQ(game.calls, Calls{"restart fall"});
 
     // Space asks for the drop and moves nothing; the piece still steers while it drops.
     game.calls.clear();
-    controller.KeyDown(key_space);
+    controller.KeyDown(kKeySpace);
     EXPECT_EQ(game.calls, (Calls{"drop", "sound 4"}));
     EXPECT_EQ(controller.actions, 0u);
     EXPECT_EQ(piece->y, y + 28);
     game.state = FakeGame::State::Dropping;
-    controller.KeyDown(key_left);
+    controller.KeyDown(kKeyLeft);
     EXPECT_EQ(piece->x, x - 56);
 }
 
@@ -118,7 +118,7 @@ TEST_F(SteeringTest, NoControllerTouchesTheGameWhileNoPieceIsInPlay)
             game.state = row.state;
             game.figure = row.with_piece ? piece.get() : nullptr;
             game.calls.clear();
-            for (unsigned key : {key_left, key_down, key_up, key_space})
+            for (unsigned key : {kKeyLeft, kKeyDown, kKeyUp, kKeySpace})
                 controller->KeyDown(key);
             controller->MouseMove(400, 300);
             controller->MouseDown(400, 300);
@@ -130,7 +130,7 @@ TEST_F(SteeringTest, NoControllerTouchesTheGameWhileNoPieceIsInPlay)
     // The placement controller does not drop on a dropping piece either.
     Start(GameKind::Mosaic, placing);
     game.state = FakeGame::State::Dropping;
-    placing.KeyDown(key_space);
+    placing.KeyDown(kKeySpace);
     EXPECT_EQ(game.calls, Calls{});
 }
 
@@ -139,11 +139,11 @@ TEST_F(SteeringTest, SpacePutsAPlacementPieceDownOnlyWhereItFits)
     RMosaicController controller;
     Start(GameKind::Mosaic, controller);
     glass->Cell(piece->row, piece->col) = 2;
-    controller.KeyDown(key_space);
+    controller.KeyDown(kKeySpace);
     EXPECT_EQ(game.calls, Calls{"sound 3"});
     glass->Cell(piece->row, piece->col) = 0;
     game.calls.clear();
-    controller.KeyDown(key_space);
+    controller.KeyDown(kKeySpace);
     EXPECT_EQ(game.calls, (Calls{"put down", "sound 0"}));
 }
 

@@ -35,7 +35,7 @@ protected:
 };
 
 // Vertical bar: root, up, down, two down.
-const std::initializer_list<std::string_view> bar = {"0", "2", "22"};
+const std::initializer_list<std::string_view> kBar = {"0", "2", "22"};
 
 TEST_F(TetrisThinkerTest, RatesEmptyDepthBumpsAndHolesTruncatingTowardZero)
 {
@@ -77,7 +77,7 @@ TEST_F(TetrisThinkerTest, TriangleRatingOrdersTheTwoTrianglesOfAColumnByHeight)
 TEST_F(TetrisThinkerTest, BarLiesFlatOnTheBottomAgainstTheLeftWallAndTheDemoPutsItThere)
 {
     SquareBoard(GameKind::Tetris);
-    auto piece = Piece<RSquareFigure>(bar);
+    auto piece = Piece<RSquareFigure>(kBar);
     const auto start_x = piece->x;
     Search(*piece);
     // Flat against either wall rates E 196, B 1; the left one is tried first and keeps the win.
@@ -98,12 +98,12 @@ TEST_F(TetrisThinkerTest, ClearedLinesArePlayedOutAndTheBoardIsRestored)
     SquareBoard(GameKind::Tetris);
     FillRows(21, 24, {9});
     const std::vector<uint8_t> before = glass->area;
-    auto piece = Piece<RSquareFigure>(bar);
+    auto piece = Piece<RSquareFigure>(kBar);
     Search(*piece);
     // Standing in the gap it clears all four lines and leaves the board empty.
     EXPECT_EQ(thinker.best, 633);
     EXPECT_EQ(thinker.best_turns, 0);
-    EXPECT_EQ(thinker.best_x, glass->origin_x + 9 * RSquareFigure::cell_size);
+    EXPECT_EQ(thinker.best_x, glass->origin_x + 9 * RSquareFigure::kCellSize);
     EXPECT_EQ(glass->area, before);
 }
 
@@ -129,7 +129,7 @@ TEST_F(TetrisThinkerTest, InColumnsAnyRemovalBeatsEveryStack)
     // then joins the pair, column 2 is tried first (leftward from 5).
     EXPECT_EQ(thinker.best, 30000);
     EXPECT_EQ(thinker.best_turns, 0);
-    EXPECT_EQ(thinker.best_x, board.origin_x + 2 * RSquareFigure::cell_size);
+    EXPECT_EQ(thinker.best_x, board.origin_x + 2 * RSquareFigure::kCellSize);
     EXPECT_EQ(board.area, before);
     // Three colour turns restore the colours.
     EXPECT_EQ(piece->Links()[RSquareFigure::Down]->color, 1);
@@ -146,7 +146,7 @@ TEST_F(TetrisThinkerTest, StepTurnsFirstThenMovesUntilTheTargetOrAWall)
     thinker.Begin();
     const int x = piece->x;
     thinker.best_turns = 2;
-    thinker.best_x = x - 3 * RSquareFigure::cell_size;
+    thinker.best_x = x - 3 * RSquareFigure::kCellSize;
     thinker.StartMove();
     EXPECT_TRUE(thinker.Step());
     EXPECT_TRUE(thinker.Step());
@@ -159,7 +159,7 @@ TEST_F(TetrisThinkerTest, StepTurnsFirstThenMovesUntilTheTargetOrAWall)
 
     // A target beyond the wall: moves until blocked, then stops.
     thinker.best_turns = 0;
-    thinker.best_x = x - 20 * RSquareFigure::cell_size;
+    thinker.best_x = x - 20 * RSquareFigure::kCellSize;
     thinker.StartMove();
     int steps = 0;
     while (thinker.Step() && steps < 50)
@@ -172,7 +172,7 @@ TEST_F(TetrisThinkerTest, APieceThatFitsNowhereStillScoresTheUnchangedBoard)
 {
     SquareBoard(GameKind::Tetris);
     FillRows(0, 24, {});
-    auto piece = Piece<RSquareFigure>(bar);
+    auto piece = Piece<RSquareFigure>(kBar);
     Search(*piece);
     EXPECT_EQ(thinker.best, thinker.RateStack());
     EXPECT_EQ(thinker.best_turns, 0);

@@ -20,7 +20,7 @@ struct CipherCase {
     Block cipher;
 };
 
-const CipherCase cipher_cases[] = {
+const CipherCase kCipherCases[] = {
     // The sealed-file variant.
     {"zero_block", BlockCipher::HalfOrder::Reversed, {}, {}, {0x32, 0x9A, 0x71, 0x6B, 0x43, 0x4E, 0xC8, 0xDA}},
     {"counting_block", BlockCipher::HalfOrder::Reversed, {}, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF},
@@ -47,7 +47,7 @@ TEST_P(CipherValues, EnciphersAndDeciphers)
     EXPECT_EQ(back, c.plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Known, CipherValues, testing::ValuesIn(cipher_cases),
+INSTANTIATE_TEST_SUITE_P(Known, CipherValues, testing::ValuesIn(kCipherCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BlockCipher, KeyUsesFirstEightBytesWithoutParityBits)

@@ -296,9 +296,9 @@ TEST(OConfigParse, NestingAndSizeLimits)
     for (int i = 0; i < 65; ++i)
         wide += "k" + std::to_string(i) + "=1\n";
     const Case cases[] = {
-        {"as deep as allowed", Nested(max_config_depth, true), false},
-        {"one block deeper", Nested(max_config_depth + 1, true), true},
-        {"a dotted name one deeper", Nested(max_config_depth, true).replace(0, 1, "b.a"), true},
+        {"as deep as allowed", Nested(kMaxConfigDepth, true), false},
+        {"one block deeper", Nested(kMaxConfigDepth + 1, true), true},
+        {"a dotted name one deeper", Nested(kMaxConfigDepth, true).replace(0, 1, "b.a"), true},
         {"10,000 nested blocks", Nested(10000, true), true},
         {"20,000 unclosed blocks", Nested(20000, false), true},
         {"a 1 MB block name repeated in 65 keys", wide, true},
@@ -334,7 +334,7 @@ TEST(OConfigText, WritingGrowsInStepWithTheTree)
     EXPECT_LT(text.size(), 40 * key.size());
     EXPECT_FALSE(deep.WithinLimits()) << "the reader would refuse this text";
     OConfig large;
-    large.SetString("big", std::string(max_config_size, 'v'));
+    large.SetString("big", std::string(kMaxConfigSize, 'v'));
     EXPECT_FALSE(large.WithinLimits());
 }
 

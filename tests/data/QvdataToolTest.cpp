@@ -9,11 +9,11 @@
 
 namespace {
 
-const std::string tool = std::string(QV_BUILD_DIR) + "/qvdata";
+const std::string kTool = std::string(QV_BUILD_DIR) + "/qvdata";
 
 int RunTool(const std::string& arguments)
 {
-    const int status = std::system((tool + " " + arguments).c_str());
+    const int status = std::system((kTool + " " + arguments).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -56,15 +56,15 @@ TEST(SealedFile, SizesAndRoundTrip)
         for (size_t i = 0; i < text.size(); ++i)
             text[i] = static_cast<char>(i * 7);
         const std::string path = folder.File("s.dat");
-        ASSERT_TRUE(WriteSealedFile(path, text, settings_file_key));
+        ASSERT_TRUE(WriteSealedFile(path, text, kSettingsFileKey));
         const std::string sealed = Contents(path);
         EXPECT_EQ(sealed.size(), c.file);
         std::string back;
-        ASSERT_TRUE(ReadSealedFile(path, back, settings_file_key));
+        ASSERT_TRUE(ReadSealedFile(path, back, kSettingsFileKey));
         EXPECT_EQ(back, text);
     }
     // The empty text's check word is the CRC of nothing: four zero bytes.
-    ASSERT_TRUE(WriteSealedFile(folder.File("e.dat"), "", parameter_file_key));
+    ASSERT_TRUE(WriteSealedFile(folder.File("e.dat"), "", kParameterFileKey));
     EXPECT_EQ(Contents(folder.File("e.dat")).substr(8), std::string(4, '\0'));
     // Only the target remains in the folder: no temporary file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2);
@@ -74,12 +74,12 @@ TEST(SealedFile, FillerDiffersButBothRead)
 {
     const std::string text(16, 'a');
     SeedRandom(1);
-    const std::string first = SealText(text, settings_file_key);
+    const std::string first = SealText(text, kSettingsFileKey);
     SeedRandom(2);
-    const std::string second = SealText(text, settings_file_key);
+    const std::string second = SealText(text, kSettingsFileKey);
     EXPECT_NE(first, second);
-    EXPECT_EQ(Refusal(first, settings_file_key), SealRefusal::None);
-    EXPECT_EQ(Refusal(second, settings_file_key), SealRefusal::None);
+    EXPECT_EQ(Refusal(first, kSettingsFileKey), SealRefusal::None);
+    EXPECT_EQ(Refusal(second, kSettingsFileKey), SealRefusal::None);
 }
 
 TEST(SealedFile, KeysThatMatter)
@@ -102,56 +102,56 @@ TEST(SealedFile, KeysThatMatter)
 
 TEST(SealedFile, EveryFlippedBitIsRefused)
 {
-    const std::string sealed = SealText("thirteen byte", parameter_file_key);
+    const std::string sealed = SealText("thirteen byte", kParameterFileKey);
     ASSERT_EQ(sealed.size(), 20u);
     for (size_t i = 0; i < sealed.size() * 8; ++i) {
         std::string damaged = sealed;
         damaged[i / 8] = static_cast<char>(damaged[i / 8] ^ (1 << (i % 8)));
         SCOPED_TRACE(i);
-        EXPECT_NE(Refusal(damaged, parameter_file_key), SealRefusal::None);
+        EXPECT_NE(Refusal(damaged, kParameterFileKey), SealRefusal::None);
     }
-    EXPECT_EQ(Refusal(sealed + "x", parameter_file_key) != SealRefusal::None, true);
-    EXPECT_EQ(Refusal(sealed.substr(0, 19), parameter_file_key) != SealRefusal::None, true);
+    EXPECT_EQ(Refusal(sealed + "x", kParameterFileKey) != SealRefusal::None, true);
+    EXPECT_EQ(Refusal(sealed.substr(0, 19), kParameterFileKey) != SealRefusal::None, true);
 }
 
 TEST(SealedFile, RefusalReasons)
 {
-    EXPECT_EQ(Refusal(std::string(11, 'x'), parameter_file_key), SealRefusal::TooShort);
+    EXPECT_EQ(Refusal(std::string(11, 'x'), kParameterFileKey), SealRefusal::TooShort);
     EXPECT_EQ(Refusal(SealText("abc", "KWOLKWOL"), "KWOLKWOX"), SealRefusal::BadCount);
 
     // A block whose count byte deciphers to 8, with a check word that would match.
     uint8_t plain[8] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 8};
     uint8_t block[8];
-    BlockCipher(parameter_file_key).Encipher(plain, block);
+    BlockCipher(kParameterFileKey).Encipher(plain, block);
     std::string sealed(reinterpret_cast<const char*>(block), 8);
     const uint32_t check = Crc32(plain, 8);
     byte_order::Append32(sealed, check);
-    EXPECT_EQ(Refusal(sealed, parameter_file_key), SealRefusal::BadCount);
+    EXPECT_EQ(Refusal(sealed, kParameterFileKey), SealRefusal::BadCount);
 
-    std::string damaged = SealText("abcdefghijklmnop", parameter_file_key);
+    std::string damaged = SealText("abcdefghijklmnop", kParameterFileKey);
     damaged.back() = static_cast<char>(damaged.back() ^ 0x80);
-    EXPECT_EQ(Refusal(damaged, parameter_file_key), SealRefusal::CheckMismatch);
+    EXPECT_EQ(Refusal(damaged, kParameterFileKey), SealRefusal::CheckMismatch);
 
     TempFolder folder;
     std::string text = "unchanged";
     SealRefusal refusal = SealRefusal::None;
-    EXPECT_FALSE(ReadSealedFile(folder.File("absent.dat"), text, parameter_file_key, &refusal));
+    EXPECT_FALSE(ReadSealedFile(folder.File("absent.dat"), text, kParameterFileKey, &refusal));
     EXPECT_EQ(refusal, SealRefusal::Missing);
-    EXPECT_FALSE(ReadSealedFile(folder.File("absent/below.dat"), text, parameter_file_key, &refusal));
+    EXPECT_FALSE(ReadSealedFile(folder.File("absent/below.dat"), text, kParameterFileKey, &refusal));
     EXPECT_EQ(refusal, SealRefusal::Missing);
     // Only a file that is not there is missing; one that cannot be opened or read is not.
     Put(folder.File("plain"), "x");
-    EXPECT_FALSE(ReadSealedFile(folder.File("plain/below.dat"), text, parameter_file_key, &refusal));
+    EXPECT_FALSE(ReadSealedFile(folder.File("plain/below.dat"), text, kParameterFileKey, &refusal));
     EXPECT_EQ(refusal, SealRefusal::Missing);
-    EXPECT_FALSE(ReadSealedFile(folder.path, text, parameter_file_key, &refusal));
+    EXPECT_FALSE(ReadSealedFile(folder.path, text, kParameterFileKey, &refusal));
     EXPECT_EQ(refusal, SealRefusal::Unreadable);
     EXPECT_EQ(errno, EISDIR);
     std::filesystem::create_symlink("loop.dat", folder.File("loop.dat"));
-    EXPECT_FALSE(ReadSealedFile(folder.File("loop.dat"), text, parameter_file_key, &refusal));
+    EXPECT_FALSE(ReadSealedFile(folder.File("loop.dat"), text, kParameterFileKey, &refusal));
     EXPECT_EQ(refusal, SealRefusal::Unreadable);
     EXPECT_EQ(errno, ELOOP);
     Put(folder.File("short.dat"), std::string(11, '\0'));
-    EXPECT_FALSE(ReadSealedFile(folder.File("short.dat"), text, parameter_file_key, &refusal));
+    EXPECT_FALSE(ReadSealedFile(folder.File("short.dat"), text, kParameterFileKey, &refusal));
     EXPECT_EQ(refusal, SealRefusal::TooShort);
     EXPECT_EQ(text, "unchanged");
 }
@@ -159,10 +159,10 @@ TEST(SealedFile, RefusalReasons)
 TEST(SealedFile, UnwritablePlaceKeepsNothingAndReportsFailure)
 {
     TempFolder folder;
-    EXPECT_FALSE(WriteSealedFile(folder.File("no/such/folder.dat"), "x", settings_file_key));
+    EXPECT_FALSE(WriteSealedFile(folder.File("no/such/folder.dat"), "x", kSettingsFileKey));
     // A folder standing where the file should go cannot be replaced.
     std::filesystem::create_directory(folder.File("dir.dat"));
-    EXPECT_FALSE(WriteSealedFile(folder.File("dir.dat"), "x", settings_file_key));
+    EXPECT_FALSE(WriteSealedFile(folder.File("dir.dat"), "x", kSettingsFileKey));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }
 
@@ -171,7 +171,7 @@ TEST(SealedFile, WriteFailingMidwayLeavesPreviousFile)
     TempFolder folder;
     const std::string path = folder.File("quorvane.dat");
     const std::string previous = "Game = {\n\tScore=750\n}\n";
-    ASSERT_TRUE(WriteSealedFile(path, previous, settings_file_key));
+    ASSERT_TRUE(WriteSealedFile(path, previous, kSettingsFileKey));
 
     // The child may write only 100 bytes per file, so the 5000-byte write stops partway.
     const pid_t child = fork();
@@ -180,7 +180,7 @@ TEST(SealedFile, WriteFailingMidwayLeavesPreviousFile)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit = {100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool written = WriteSealedFile(path, std::string(5000, 'z'), settings_file_key);
+        const bool written = WriteSealedFile(path, std::string(5000, 'z'), kSettingsFileKey);
         _exit(written ? 1 : 0);
     }
     int status = 0;
@@ -189,7 +189,7 @@ TEST(SealedFile, WriteFailingMidwayLeavesPreviousFile)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write reported success";
 
     std::string text;
-    ASSERT_TRUE(ReadSealedFile(path, text, settings_file_key));
+    ASSERT_TRUE(ReadSealedFile(path, text, kSettingsFileKey));
     EXPECT_EQ(text, previous);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }

@@ -50,8 +50,8 @@ TEST_F(EngineTest, DemoPlaysEveryGameAtEveryDifficulty)
     const int pieces_wanted = SoakPieces();
     link.demo = true;
     std::printf("%-5s %-10s %8s %10s %6s %8s\n", "game", "difficulty", "pieces", "removed", "ended", "score");
-    for (int difficulty = 0; difficulty < difficulty_count; ++difficulty) {
-        for (int game = 0; game < game_count; ++game) {
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
+        for (int game = 0; game < kGameCount; ++game) {
             SCOPED_TRACE(std::to_string(game) + " at difficulty " + std::to_string(difficulty));
             ResetGlobals();
             SeedRandom(static_cast<uint32_t>(1000 + game + 100 * difficulty));

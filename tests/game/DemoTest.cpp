@@ -12,9 +12,9 @@ TEST_F(EngineTest, DemoFigureEntersOneRowDeeperThenGlidesAndDrops)
             const int min_row = e.current_figure->min_row;
             e.Tick(step_time);
             if (e.glass_state == GlassState::Entering)
-                EXPECT_LT(e.current_figure->min_row, hidden_rows + 1);
+                EXPECT_LT(e.current_figure->min_row, kHiddenRows + 1);
             else
-                EXPECT_EQ(min_row + 1, hidden_rows + 1) << "the thinker runs once the figure is in row 6";
+                EXPECT_EQ(min_row + 1, kHiddenRows + 1) << "the thinker runs once the figure is in row 6";
         }
         EXPECT_EQ(e.glass_state, GlassState::Gliding);
         EXPECT_EQ(e.glass_timer, step_time);

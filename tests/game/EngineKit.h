@@ -17,7 +17,7 @@ protected:
     void TearDown() override { engine.reset(); }
 
     // Game 0 at novice on the default speed, as a fresh run starts.
-    static void ResetGlobals() { ResetGame(0, 0, default_game_speed); }
+    static void ResetGlobals() { ResetGame(0, 0, kDefaultGameSpeed); }
 
     // Builds the engine of the game and starts a game.
     RTetrisEngine& Start(GameKind kind, GridKind grid = GridKind::Square)

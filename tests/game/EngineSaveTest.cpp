@@ -18,7 +18,7 @@ std::string OneCellPicture(int width, int rows)
 
 TEST_F(EngineTest, SaveAndLoadRestoreARunningGameOnEveryGame)
 {
-    for (int game = 0; game < game_count; ++game) {
+    for (int game = 0; game < kGameCount; ++game) {
         SCOPED_TRACE(game);
         const GameKind kind = KindOfGame(game);
         const GridKind grid = GridOfGame(game);

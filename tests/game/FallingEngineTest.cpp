@@ -58,9 +58,9 @@ TEST_F(EngineTest, AFigureBlockedInTheHiddenRowsEndsTheGame)
         RTetrisEngine& e = Start(GameKind::Tetris, grid);
         e.Tick(0);
         ASSERT_EQ(e.glass_state, GlassState::Entering);
-        ASSERT_LT(e.current_figure->max_row, hidden_rows);
+        ASSERT_LT(e.current_figure->max_row, kHiddenRows);
         // Fill the first visible row: the figure cannot come out of the hidden rows.
-        for (int row = e.current_figure->max_row + 1; row <= hidden_rows; ++row)
+        for (int row = e.current_figure->max_row + 1; row <= kHiddenRows; ++row)
             FillRow(*e.glass, row);
         const size_t board_clips = link.screen.clips.size() - 2 * 8; // the two figures' sprites and shadows
         e.Tick(step_time);
@@ -68,7 +68,7 @@ TEST_F(EngineTest, AFigureBlockedInTheHiddenRowsEndsTheGame)
         EXPECT_EQ(e.current_figure, nullptr);
         EXPECT_EQ(e.next_figure, nullptr);
         EXPECT_EQ(link.screen.clips.size(), board_clips);
-        EXPECT_EQ(e.glass->Cell(hidden_rows, 0), 1) << "the board is left for the screen to show";
+        EXPECT_EQ(e.glass->Cell(kHiddenRows, 0), 1) << "the board is left for the screen to show";
     }
 }
 
@@ -77,9 +77,9 @@ TEST_F(EngineTest, AFigureBlockedOnceVisibleLandsNormally)
     RTetrisEngine& e = Start(GameKind::Tetris);
     e.Tick(0);
     // Let it enter until its lowest cell is visible while its top is still hidden.
-    while (e.current_figure->max_row < hidden_rows)
+    while (e.current_figure->max_row < kHiddenRows)
         e.Tick(step_time);
-    ASSERT_LT(e.current_figure->min_row, hidden_rows);
+    ASSERT_LT(e.current_figure->min_row, kHiddenRows);
     FillRow(*e.glass, e.current_figure->max_row + 1, 2);
     e.glass->Cell(e.current_figure->max_row + 1, 0) = 0; // not a full line
     link.sounds.clear();
@@ -180,8 +180,8 @@ TEST_F(EngineTest, PauseStopsTimersAndInputButNotTheStateOnResume)
     const int timer = e.glass_timer;
     const int x = e.current_figure->x;
     const int row = e.current_figure->row;
-    e.OnKeyDown(key_code::left, 0);
-    e.OnKeyDown(key_code::space, 0);
+    e.OnKeyDown(key_code::kLeft, 0);
+    e.OnKeyDown(key_code::kSpace, 0);
     for (int i = 0; i < 100; ++i)
         e.Tick(1000);
     EXPECT_EQ(e.glass_timer, timer);
@@ -191,7 +191,7 @@ TEST_F(EngineTest, PauseStopsTimersAndInputButNotTheStateOnResume)
 
     link.paused = false;
     e.SyncOptions();
-    e.OnKeyDown(key_code::left, 0);
+    e.OnKeyDown(key_code::kLeft, 0);
     EXPECT_LT(e.current_figure->x, x) << "input reaches the controller again";
     e.Tick(timer);
     EXPECT_GT(e.current_figure->row, row);

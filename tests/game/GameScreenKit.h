@@ -74,7 +74,7 @@ inline void WriteFixtureData(const fs::path& folder)
 {
     const fs::path clp = folder / "clp";
     fs::create_directories(clp);
-    for (int i = 0; i < background_clip_count; ++i) {
+    for (int i = 0; i < kBackgroundClipCount; ++i) {
         const auto id = static_cast<BackgroundClipId>(i);
         int width = 40, height = 20, frames = 1;
         if (id == BackgroundClipId::LeftBackdrop || id == BackgroundClipId::RightBackdrop)
@@ -87,9 +87,9 @@ inline void WriteFixtureData(const fs::path& folder)
             frames = 3; // the difficulty sign and the logo have a frame per state
         WriteFramesClip(clp / (ClipStem(id) + ".clp"), width, height, frames);
     }
-    for (int i = 0; i < button_clip_count; ++i)
+    for (int i = 0; i < kButtonClipCount; ++i)
         WriteAnimatedClip(clp / ("but" + std::to_string(i) + ".clp"), 60, 22, 3, 1);
-    for (int i = 0; i < game_count; ++i)
+    for (int i = 0; i < kGameCount; ++i)
         WriteAnimatedClip(clp / ("sb" + std::to_string(i) + ".clp"), kGameButtonWidth, kGameButtonHeight, 3, 1);
     WriteAnimatedClip(clp / "num.clp", 10, 14, 10, 2);
     // Cell sets: every colour an animation of resting and vanishing frames.
@@ -97,7 +97,7 @@ inline void WriteFixtureData(const fs::path& folder)
         WriteAnimatedClip(clp / (std::string(name) + ".clp"), 4, 4, 8, 2);
     for (const char* name : {"tr_color", "tr_small"})
         WriteAnimatedClip(clp / (std::string(name) + ".clp"), 4, 4, 16, 2);
-    const std::string sealed = SealText("Signature=\"MAIN CONFIG\"\n", parameter_file_key);
+    const std::string sealed = SealText("Signature=\"MAIN CONFIG\"\n", kParameterFileKey);
     std::ofstream(folder / "main.dat", std::ios::binary) << sealed;
 }
 
@@ -105,14 +105,14 @@ inline void WriteFixtureData(const fs::path& folder)
 inline void WriteSettingsText(const fs::path& file, const std::string& text)
 {
     fs::create_directories(file.parent_path());
-    ASSERT_TRUE(WriteSealedFile(file.string(), text, settings_file_key));
+    ASSERT_TRUE(WriteSealedFile(file.string(), text, kSettingsFileKey));
 }
 
 inline OConfig ReadSettingsTree(const fs::path& file)
 {
     OConfig tree;
     std::string text;
-    EXPECT_TRUE(ReadSealedFile(file.string(), text, settings_file_key));
+    EXPECT_TRUE(ReadSealedFile(file.string(), text, kSettingsFileKey));
     tree.Parse(text);
     return tree;
 }

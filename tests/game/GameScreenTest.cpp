@@ -56,7 +56,7 @@ TEST_F(GameScreen, ALongTickReachesTheEngineWholeButTheScreenTimersAtTenMillisec
     EXPECT_EQ(game.logo->frame, 0);
 
     // The pause labels blink every 600 counted milliseconds.
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     ASSERT_TRUE(game.paused);
     ASSERT_NE(game.pause_labels[0], nullptr);
     Run(60, 35);
@@ -176,11 +176,11 @@ TEST_F(GameScreen, EscapePausesAndAKeyOrClickResumesButTheDragStripDoesNot)
 {
     AMyGame& game = Playing();
     ASSERT_TRUE(RunUntil(GlassState::Falling));
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     EXPECT_TRUE(game.paused);
     EXPECT_TRUE(game.engine->paused);
     ASSERT_NE(game.pause_labels[0], nullptr);
-    Key(key_code::escape); // Escape while paused leaves it paused
+    Key(key_code::kEscape); // Escape while paused leaves it paused
     EXPECT_TRUE(game.paused);
     const int timer = game.engine->glass_timer;
     Run(10);
@@ -206,9 +206,9 @@ TEST_F(GameScreen, EscapePausesAndAKeyOrClickResumesButTheDragStripDoesNot)
     EXPECT_FALSE(game.engine->paused);
     EXPECT_EQ(game.pause_labels[0], nullptr);
 
-    Key(key_code::pause);
+    Key(key_code::kPause);
     EXPECT_TRUE(game.paused);
-    Key(key_code::left);
+    Key(key_code::kLeft);
     EXPECT_FALSE(game.paused);
 }
 
@@ -219,7 +219,7 @@ TEST_F(GameScreen, LosingTheFocusPausesPlayButNotADemo)
     Run(1);
     EXPECT_TRUE(game.paused);
     platform.foreground = true;
-    Key(key_code::left);
+    Key(key_code::kLeft);
     EXPECT_FALSE(game.paused);
 
     ClickClip(game.demo_button);
@@ -258,7 +258,7 @@ TEST_F(GameScreen, TheDemoGivesBackTheOptionsAndTheGameBeforeIt)
     // Play a few pieces so the game has a board worth keeping.
     for (int piece = 0; piece < 4; ++piece) {
         ASSERT_TRUE(RunUntil(GlassState::Falling));
-        Key(key_code::space);
+        Key(key_code::kSpace);
         ASSERT_TRUE(RunUntil(GlassState::NextFigure));
     }
     ASSERT_TRUE(RunUntil(GlassState::Falling));
@@ -280,7 +280,7 @@ TEST_F(GameScreen, TheDemoGivesBackTheOptionsAndTheGameBeforeIt)
     EXPECT_TRUE(game.demo);
     game.score = 7; // the demo keeps its own score
 
-    Key(key_code::left);
+    Key(key_code::kLeft);
     EXPECT_FALSE(game.demo);
     EXPECT_EQ(game.demo_labels[0], nullptr);
     EXPECT_EQ(game.game_speed, 1);
@@ -330,7 +330,7 @@ TEST_F(GameScreen, GameOverOpensThePanelAndTheNextGameFollowsItsClosing)
     // Fill the well by dropping every piece at once.
     for (int i = 0; i < 100000 && game.engine->glass_state != GlassState::Stopped && active_screen == &game; ++i) {
         if (game.engine->glass_state == GlassState::Falling)
-            Key(key_code::space);
+            Key(key_code::kSpace);
         Run(1);
     }
     EXPECT_EQ(game_over.opened, 1);

@@ -16,8 +16,8 @@ protected:
     // Every category full: eleven results for each game at each difficulty.
     static void FillScores(TScoresTable& scores)
     {
-        for (int level = 0; level < difficulty_count; ++level)
-            for (int game = 0; game < game_count; ++game)
+        for (int level = 0; level < kDifficultyCount; ++level)
+            for (int game = 0; game < kGameCount; ++game)
                 for (int place = 0; place < 11; ++place) {
                     const std::string category = std::to_string(100 * (level + 1) + game);
                     char score[16];
@@ -46,7 +46,7 @@ TEST_F(KilledSave, NoKillLosesTheScoresOrLeavesATemporaryFileBehind)
     ASSERT_TRUE(first.SaveSettings());
     OConfig saved = ReadSettingsTree(settings_path);
     const std::string table = saved.GetString("Game.Scores.Table");
-    ASSERT_EQ(std::count(table.begin(), table.end(), '\n'), 3 * game_count * 11);
+    ASSERT_EQ(std::count(table.begin(), table.end(), '\n'), 3 * kGameCount * 11);
 
     // Delays from a fixed seed, scaled to how long a save takes on this machine and build. Most of
     // a save is sealing; its temporary file exists only near the end, so every other kill aims
@@ -84,7 +84,7 @@ TEST_F(KilledSave, NoKillLosesTheScoresOrLeavesATemporaryFileBehind)
 
         std::string text;
         SealRefusal refusal = SealRefusal::None;
-        ASSERT_TRUE(ReadSealedFile(settings_path.string(), text, settings_file_key, &refusal))
+        ASSERT_TRUE(ReadSealedFile(settings_path.string(), text, kSettingsFileKey, &refusal))
             << SealRefusalText(refusal);
         OConfig tree;
         tree.Parse(text);

@@ -13,7 +13,7 @@ namespace {
 // piece of three or more cells fits anywhere.
 void FillWithIsolatedHoles(RGlass& glass)
 {
-    for (int r = hidden_rows; r < glass.height; ++r)
+    for (int r = kHiddenRows; r < glass.height; ++r)
         for (int c = 0; c < glass.width; ++c)
             glass.Cell(r, c) = c == (r % 2 == 0 ? 2 : 6) ? 0 : 1;
 }
@@ -36,7 +36,7 @@ TEST_F(EngineTest, PlacementFigureSlidesIntoTheTopRowsAndWaits)
         e.Tick(0);
         ASSERT_EQ(e.glass_state, GlassState::Entering);
         ASSERT_TRUE(TickUntil(GlassState::Falling, step_time, 50));
-        EXPECT_EQ(e.current_figure->min_row, hidden_rows) << "the demo's extra row does not apply";
+        EXPECT_EQ(e.current_figure->min_row, kHiddenRows) << "the demo's extra row does not apply";
         EXPECT_EQ(e.glass_timer, figure_fall_time);
         const int row = e.current_figure->row;
         for (int i = 0; i < 50; ++i)
@@ -96,24 +96,24 @@ TEST_F(EngineTest, AFigureThatFitsOnlyInTheLastRowsContinuesTheGame)
     std::unique_ptr<RFigure> stamp = e.current_figure->Clone();
     stamp->SetGlass(&shape);
     bool placed = false;
-    for (int row = e.glass->height - 1; row >= hidden_rows && !placed; --row) {
+    for (int row = e.glass->height - 1; row >= kHiddenRows && !placed; --row) {
         for (int col = 0; col < e.glass->width && !placed; ++col) {
             stamp->PlaceAtCell(col, row);
             stamp->Layout();
-            placed = stamp->min_col >= 0 && stamp->max_col < e.glass->width && stamp->min_row >= hidden_rows &&
+            placed = stamp->min_col >= 0 && stamp->max_col < e.glass->width && stamp->min_row >= kHiddenRows &&
                      stamp->max_row == e.glass->height - 1;
         }
     }
     ASSERT_TRUE(placed);
     stamp->Imprint();
     FillWithIsolatedHoles(*e.glass);
-    for (int r = hidden_rows; r < e.glass->height; ++r)
+    for (int r = kHiddenRows; r < e.glass->height; ++r)
         for (int c = 0; c < e.glass->width; ++c)
             if (shape.Cell(r, c) != 0)
                 e.glass->Cell(r, c) = 0;
 
     EXPECT_TRUE(e.rules->PlaceNewFigure());
-    EXPECT_LT(e.current_figure->min_row, hidden_rows) << "the search puts the figure back at its start";
+    EXPECT_LT(e.current_figure->min_row, kHiddenRows) << "the search puts the figure back at its start";
     // One cell less in the hole and it fits nowhere.
     for (int c = 0; c < e.glass->width; ++c)
         if (shape.Cell(e.glass->height - 1, c) != 0) {
@@ -151,7 +151,7 @@ TEST_F(EngineTest, AClickGlidesTheFigureThereAndPutsItDown)
     EXPECT_EQ(e.glass_state, GlassState::Gliding);
     EXPECT_EQ(link.sounds, std::vector<int>{SoundNumber(GameSound::Swoosh)});
     e.Tick(0);
-    EXPECT_EQ(e.glass_timer, place_glide_time);
+    EXPECT_EQ(e.glass_timer, kPlaceGlideTime);
     ASSERT_TRUE(TickUntil(GlassState::NextFigure, 10, 1000));
     EXPECT_EQ(e.current_figure, nullptr);
     EXPECT_EQ(link.sounds.back(), SoundNumber(GameSound::PieceLands));
@@ -184,7 +184,7 @@ TEST_F(EngineTest, DemoPlacementGlidesByTheSpeedsStep)
     RTetrisEngine& e = Start(GameKind::Mosaic, GridKind::Square);
     ASSERT_EQ(glide_step_x, 12);
     ASSERT_TRUE(TickUntil(GlassState::Gliding, 10, 1000));
-    EXPECT_EQ(e.current_figure->min_row, hidden_rows);
+    EXPECT_EQ(e.current_figure->min_row, kHiddenRows);
     bool moved = false;
     while (e.glass_state == GlassState::Gliding) {
         const int x = e.current_figure->x;

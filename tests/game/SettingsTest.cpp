@@ -79,8 +79,8 @@ TEST_F(Settings, AutosaveRestoresTheExactGameInProgress)
     for (int piece = 0; piece < 5; ++piece) {
         for (int i = 0; i < 5000 && first.engine->glass_state != GlassState::Falling; ++i)
             Run(1);
-        Key(key_code::left);
-        Key(key_code::space);
+        Key(key_code::kLeft);
+        Key(key_code::kSpace);
         for (int i = 0; i < 5000 && first.engine->glass_state != GlassState::NextFigure; ++i)
             Run(1);
     }
@@ -170,7 +170,7 @@ TEST_F(Settings, DamagedFilesFallBackToDefaultsAndAreKeptAside)
 {
     const std::string good = "Game = {\n\tOptions = {\n\t\tSound=0\n\t}\n\tScores = {\n\t\tTable=\"" + kOneScore +
                              "\"\n\t}\n}\n";
-    const std::string sealed = SealText(good, settings_file_key);
+    const std::string sealed = SealText(good, kSettingsFileKey);
     struct Case {
         const char* name;
         std::string bytes;
@@ -397,7 +397,7 @@ TEST_F(Settings, HandEditedSavedGamesNeverCrash)
         const int state = static_cast<int>(game.engine->glass_state);
         EXPECT_TRUE(state >= 0 && state <= 7) << state;
         Run(300);
-        Key(key_code::space);
+        Key(key_code::kSpace);
         Run(300);
         DestroyScreen();
     }

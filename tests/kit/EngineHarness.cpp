@@ -66,8 +66,8 @@ void PlayScript(RTetrisEngine& engine, FakeLink& link, const uint8_t* script, si
         case 0:
         case 1:
         case 2: engine.Tick(10 + arg * 8); break;
-        case 3: engine.OnKeyDown(game_keys[arg % 7], 0); break;
-        case 4: engine.OnKeyUp(game_keys[arg % 7], 0); break;
+        case 3: engine.OnKeyDown(kGameKeys[arg % 7], 0); break;
+        case 4: engine.OnKeyUp(kGameKeys[arg % 7], 0); break;
         case 5:
         case 6: {
             const int x = next() * 800 / 256;

@@ -38,7 +38,7 @@ public:
     bool paused = false;
     bool demo = false;
     int level = 0;
-    int game_speed = default_game_speed;
+    int game_speed = kDefaultGameSpeed;
     int score = -1;
     int shown_level = -1;
     int shown_elements = -1;
@@ -57,8 +57,8 @@ void AddPictureLevels(OConfig& tree);
 void ResetGame(int game_number, int difficulty, int speed);
 
 // The virtual-key codes the controllers act on: Enter, Escape, Space, Left, Up, Right, Down.
-inline constexpr int game_keys[] = {key_code::enter, key_code::escape, key_code::space, key_code::left,
-                                     key_code::up,    key_code::right,  key_code::down};
+inline constexpr int kGameKeys[] = {key_code::kEnter, key_code::kEscape, key_code::kSpace, key_code::kLeft,
+                                     key_code::kUp,    key_code::kRight,  key_code::kDown};
 
 // Plays steps of input on the engine: each step is one byte from `script` (a tick, a key going down
 // or up, a pointer move or click, pause or demo switched), then bytes from a generator seeded by

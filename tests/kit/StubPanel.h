@@ -23,5 +23,5 @@ public:
     int chosen_level = 0;
     bool chosen_sound = true;
     bool chosen_autosave = true;
-    int chosen_speed = default_game_speed;
+    int chosen_speed = kDefaultGameSpeed;
 };

@@ -13,7 +13,7 @@ namespace {
 
 class HexagonPiece : public ::testing::Test {
 protected:
-    std::unique_ptr<RGlass> glass = MakeGlass(hexagon_grid);
+    std::unique_ptr<RGlass> glass = MakeGlass(kHexagonGrid);
 
     std::unique_ptr<RFigure> Single(int col, int row)
     {
@@ -106,14 +106,14 @@ TEST_F(HexagonPiece, FourCellTableInHalfRows)
         BuildHexagonVariant(*piece, variant);
         std::vector<Cell> offsets;
         // Walk the links by their directions, in half rows.
-        static constexpr int dc[6] = {0, 1, 1, 0, -1, -1};
-        static constexpr int dh[6] = {-2, -1, 1, 2, 1, -1};
+        static constexpr int kDc[6] = {0, 1, 1, 0, -1, -1};
+        static constexpr int kDh[6] = {-2, -1, 1, 2, 1, -1};
         std::function<void(const RFigure&, int, int)> walk = [&](const RFigure& cell, int c, int h) {
             auto links = cell.Links();
             for (size_t k = 0; k < links.size(); ++k) {
                 if (!links[k]) continue;
-                offsets.emplace_back(c + dc[k], h + dh[k]);
-                walk(*links[k], c + dc[k], h + dh[k]);
+                offsets.emplace_back(c + kDc[k], h + kDh[k]);
+                walk(*links[k], c + kDc[k], h + kDh[k]);
             }
         };
         walk(*piece, 0, 0);

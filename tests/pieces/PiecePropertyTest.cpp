@@ -15,10 +15,10 @@ using namespace piece_test;
 
 namespace {
 
-constexpr GameKind all_kinds[] = {GameKind::Tetris, GameKind::Pentix, GameKind::Columns,
+constexpr GameKind kAllKinds[] = {GameKind::Tetris, GameKind::Pentix, GameKind::Columns,
                                   GameKind::Pictris, GameKind::Mosaic, GameKind::ColorMosaic};
-constexpr int pieces_per_kind = 200;
-constexpr int actions_per_piece = 60;
+constexpr int kPiecesPerKind = 200;
+constexpr int kActionsPerPiece = 60;
 
 // Fills the lower part of the board at random, leaving the entry area empty.
 void RandomBoard(RGlass& glass, std::mt19937& noise)
@@ -78,9 +78,9 @@ void RunGrid(const Grid& grid)
     ProcessValuesGuard values;
     auto glass = MakeGlass(grid);
     std::mt19937 noise(static_cast<uint32_t>(grid.kind) * 7919u + 1u);
-    for (GameKind kind : all_kinds) {
+    for (GameKind kind : kAllKinds) {
         const bool placement = IsPlacementKind(kind);
-        for (int n = 0; n < pieces_per_kind; ++n) {
+        for (int n = 0; n < kPiecesPerKind; ++n) {
             SCOPED_TRACE(testing::Message() << grid.name << " kind " << static_cast<int>(kind) << " piece " << n);
             RandomBoard(*glass, noise);
             SeedRandom(noise());
@@ -100,7 +100,7 @@ void RunGrid(const Grid& grid)
                 }
                 ASSERT_TRUE(InsideWell(*piece, *glass));
             }
-            for (int a = 0; a < actions_per_piece; ++a) {
+            for (int a = 0; a < kActionsPerPiece; ++a) {
                 const auto before = CellsOf(*piece, true);
                 bool moved = false;
                 switch (noise() % (placement ? 4 : 5)) {
@@ -149,6 +149,6 @@ void RunGrid(const Grid& grid)
 
 } // namespace
 
-TEST(PieceProperty, SquarePiecesNeverOverlapAndImprintExactly) { RunGrid(square_grid); }
-TEST(PieceProperty, HexagonPiecesNeverOverlapAndImprintExactly) { RunGrid(hexagon_grid); }
-TEST(PieceProperty, TrianglePiecesNeverOverlapAndImprintExactly) { RunGrid(triangle_grid); }
+TEST(PieceProperty, SquarePiecesNeverOverlapAndImprintExactly) { RunGrid(kSquareGrid); }
+TEST(PieceProperty, HexagonPiecesNeverOverlapAndImprintExactly) { RunGrid(kHexagonGrid); }
+TEST(PieceProperty, TrianglePiecesNeverOverlapAndImprintExactly) { RunGrid(kTriangleGrid); }

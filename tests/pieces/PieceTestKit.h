@@ -36,10 +36,10 @@ struct Grid {
     std::unique_ptr<RFigure> (*create)(GameKind);
 };
 
-inline const Grid square_grid{"square", GridKind::Square, 10, 25, 260, -117, 5, 2, CreateSquarePiece};
-inline const Grid hexagon_grid{"hexagon", GridKind::Hexagon, 9, 20, 260, -139, 4, 2, CreateHexagonPiece};
-inline const Grid triangle_grid{"triangle", GridKind::Triangle, 18, 18, 258, -140, 4, 4, CreateTrianglePiece};
-inline const Grid* const all_grids[] = {&square_grid, &hexagon_grid, &triangle_grid};
+inline const Grid kSquareGrid{"square", GridKind::Square, 10, 25, 260, -117, 5, 2, CreateSquarePiece};
+inline const Grid kHexagonGrid{"hexagon", GridKind::Hexagon, 9, 20, 260, -139, 4, 2, CreateHexagonPiece};
+inline const Grid kTriangleGrid{"triangle", GridKind::Triangle, 18, 18, 258, -140, 4, 4, CreateTrianglePiece};
+inline const Grid* const kAllGrids[] = {&kSquareGrid, &kHexagonGrid, &kTriangleGrid};
 
 inline std::unique_ptr<RGlass> MakeGlass(const Grid& grid)
 {

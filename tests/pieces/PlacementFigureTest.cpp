@@ -27,7 +27,7 @@ std::unique_ptr<RFigure> Placed(RGlass& glass, int second_slot, int i, int j)
 
 TEST(PlacementPiece, SquareMovesOverFilledCellsButFitsOnlyOnEmptyOnes)
 {
-    auto glass = MakeGlass(square_grid);
+    auto glass = MakeGlass(kSquareGrid);
     for (int col = 0; col < 10; ++col) glass->Cell(20, col) = 2;
     auto pair = Placed<RSquareMosaicFigure>(*glass, 0, 4, 6); // cells (4,5) and (4,6)
     EXPECT_TRUE(pair->Fits());
@@ -60,7 +60,7 @@ TEST(PlacementPiece, SquareMovesOverFilledCellsButFitsOnlyOnEmptyOnes)
 
 TEST(PlacementPiece, TopRowFiveStaysTopRowSixMayRise)
 {
-    for (const Grid* grid : all_grids) {
+    for (const Grid* grid : kAllGrids) {
         auto glass = MakeGlass(*grid);
         auto piece = grid->create(GameKind::Mosaic);
         piece->SetGlass(glass.get());
@@ -84,7 +84,7 @@ TEST(PlacementPiece, TopRowFiveStaysTopRowSixMayRise)
 
 TEST(PlacementPiece, HexagonSidewaysMovesKeepTheRow)
 {
-    auto glass = MakeGlass(hexagon_grid);
+    auto glass = MakeGlass(kHexagonGrid);
     auto cell = Placed<RHexagonMosaicFigure>(*glass, -1, 4, 5); // even column, top row 5
     int y = cell->y;
     cell->MoveLeft();
@@ -112,7 +112,7 @@ TEST(PlacementPiece, HexagonSidewaysMovesKeepTheRow)
 
 TEST(PlacementPiece, TriangleSidewaysMovesKeepTheRowAndTheOrientation)
 {
-    auto glass = MakeGlass(triangle_grid);
+    auto glass = MakeGlass(kTriangleGrid);
     auto cell = std::make_unique<RTriangleMosaicFigure>();
     cell->color = 3;
     cell->SetGlass(glass.get());

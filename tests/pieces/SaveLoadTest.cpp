@@ -14,7 +14,7 @@ using namespace piece_test;
 
 namespace {
 
-constexpr GameKind all_kinds[] = {GameKind::Tetris, GameKind::Pentix, GameKind::Columns,
+constexpr GameKind kAllKinds[] = {GameKind::Tetris, GameKind::Pentix, GameKind::Columns,
                                   GameKind::Pictris, GameKind::Mosaic, GameKind::ColorMosaic};
 
 std::unique_ptr<RFigure> NewCellOf(const Grid& grid)
@@ -33,7 +33,7 @@ OConfig Saved(const RFigure& piece, const char* prefix = "game.current_figure")
 
 TEST(PieceGridCells, PlaceAtCellAndUpdateGridPositionRoundTripOnEveryGrid)
 {
-    for (const Grid* grid : all_grids) {
+    for (const Grid* grid : kAllGrids) {
         auto glass = MakeGlass(*grid);
         auto cell = NewCellOf(*grid);
         cell->SetGlass(glass.get());
@@ -56,9 +56,9 @@ TEST(PieceSaveLoad, EveryKindOnEveryGridComesBackExactly)
 {
     ProcessValuesGuard values;
     std::mt19937 turns(7);
-    for (const Grid* grid : all_grids) {
+    for (const Grid* grid : kAllGrids) {
         auto glass = MakeGlass(*grid);
-        for (GameKind kind : all_kinds) {
+        for (GameKind kind : kAllKinds) {
             for (uint32_t seed = 0; seed < 60; ++seed) {
                 SeedRandom(seed);
                 current_difficulty = static_cast<Difficulty>(seed % 3);
@@ -95,7 +95,7 @@ TEST(PieceSaveLoad, EveryKindOnEveryGridComesBackExactly)
 
 TEST(PieceSaveLoad, DamagedOrForeignPiecesLoadAsFalse)
 {
-    auto glass = MakeGlass(square_grid);
+    auto glass = MakeGlass(kSquareGrid);
     SeedRandom(3);
     auto good = CreateSquarePiece(GameKind::Pentix);
     good->PlaceAt(5, 2);
@@ -156,11 +156,11 @@ TEST(PieceSaveLoad, DamagedOrForeignPiecesLoadAsFalse)
     SeedRandom(5);
     const OConfig hexagon_keys = Saved(*CreateHexagonPiece(GameKind::Tetris), "p");
     const OConfig triangle_keys = Saved(*CreateTrianglePiece(GameKind::Tetris), "p");
-    for (auto [into, keys, what] : {std::tuple{&square_grid, &hexagon_keys, "hexagon into square"},
-                                    {&square_grid, &triangle_keys, "triangle into square"},
-                                    {&hexagon_grid, &triangle_keys, "triangle into hexagon"},
-                                    {&triangle_grid, &square_keys, "square into triangle"},
-                                    {&triangle_grid, &hexagon_keys, "hexagon into triangle"}}) {
+    for (auto [into, keys, what] : {std::tuple{&kSquareGrid, &hexagon_keys, "hexagon into square"},
+                                    {&kSquareGrid, &triangle_keys, "triangle into square"},
+                                    {&kHexagonGrid, &triangle_keys, "triangle into hexagon"},
+                                    {&kTriangleGrid, &square_keys, "square into triangle"},
+                                    {&kTriangleGrid, &hexagon_keys, "hexagon into triangle"}}) {
         OConfig config = *keys;
         EXPECT_FALSE(NewCellOf(*into)->Load(config, "p")) << what;
     }
@@ -169,7 +169,7 @@ TEST(PieceSaveLoad, DamagedOrForeignPiecesLoadAsFalse)
     OConfig rotated = triangle_keys;
     for (int rotation : {9, 6, -1}) {
         rotated.SetInt("p.rotation", rotation);
-        EXPECT_FALSE(NewCellOf(triangle_grid)->Load(rotated, "p")) << rotation;
+        EXPECT_FALSE(NewCellOf(kTriangleGrid)->Load(rotated, "p")) << rotation;
     }
 }
 
@@ -177,7 +177,7 @@ TEST(PieceSaveLoad, MissingKeysKeepWhatThePieceHad)
 {
     // The engine loads into a fresh piece of the running kind; keys that are absent keep its
     // values, so the result is always a piece the game can run.
-    auto glass = MakeGlass(square_grid);
+    auto glass = MakeGlass(kSquareGrid);
     SeedRandom(11);
     auto piece = CreateSquarePiece(GameKind::Tetris);
     piece->SetGlass(glass.get());
@@ -191,7 +191,7 @@ TEST(PieceSaveLoad, MissingKeysKeepWhatThePieceHad)
     EXPECT_TRUE(piece->Fits());
     // A bare cell has no colour to keep: nothing to run.
     OConfig empty;
-    EXPECT_FALSE(NewCellOf(square_grid)->Load(empty, "game.current_figure"));
+    EXPECT_FALSE(NewCellOf(kSquareGrid)->Load(empty, "game.current_figure"));
 }
 
 TEST(PieceSaveLoad, RandomlyDamagedKeysNeverBreakThePiece)
@@ -199,11 +199,11 @@ TEST(PieceSaveLoad, RandomlyDamagedKeysNeverBreakThePiece)
     // Whatever Load answers, the piece can then be laid out, moved, turned and imprinted.
     std::mt19937 noise(2024);
     const int absurd[] = {0, 1, -1, 5, 6, 9, 255, 1 << 20, -(1 << 20), 2147483647, -2147483647 - 1};
-    for (const Grid* grid : all_grids) {
+    for (const Grid* grid : kAllGrids) {
         auto glass = MakeGlass(*grid);
         for (int round = 0; round < 400; ++round) {
             SeedRandom(static_cast<uint32_t>(round));
-            const GameKind kind = all_kinds[round % 6];
+            const GameKind kind = kAllKinds[round % 6];
             auto original = grid->create(kind);
             original->SetGlass(glass.get());
             original->PlaceAt(grid->entry_i, grid->entry_j);
@@ -220,7 +220,7 @@ TEST(PieceSaveLoad, RandomlyDamagedKeysNeverBreakThePiece)
             auto piece = grid->create(kind);
             piece->SetGlass(glass.get());
             const bool loaded = piece->Load(config, "p");
-            EXPECT_LE(piece->CountCells(), RFigure::max_cells);
+            EXPECT_LE(piece->CountCells(), RFigure::kMaxCells);
             piece->Layout();
             piece->Fits();
             if (piece->CanMoveDown()) piece->MoveDown();

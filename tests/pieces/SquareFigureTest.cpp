@@ -19,7 +19,7 @@ struct ShapeCase {
 };
 
 // The square tables as written, cell for cell.
-const std::vector<ShapeCase> square_shapes = {
+const std::vector<ShapeCase> kSquareShapes = {
     {1, 0, 0, {{0, 0}}},
     {2, 0, 0, {{0, 0}, {0, -1}}},
     {3, 0, 0, {{0, 0}, {0, -1}, {0, 1}}},
@@ -59,7 +59,7 @@ std::vector<Cell> Offsets(const RFigure& root, int col0, int row0)
 
 class SquarePiece : public ::testing::Test {
 protected:
-    std::unique_ptr<RGlass> glass = MakeGlass(square_grid);
+    std::unique_ptr<RGlass> glass = MakeGlass(kSquareGrid);
 
     std::unique_ptr<RFigure> Build(int size, int variant, int col = 5, int row = 10)
     {
@@ -81,7 +81,7 @@ TEST_F(SquarePiece, EveryShapeCoversTheCellsOfItsTable)
     EXPECT_EQ(SquareVariantCount(3), 2);
     EXPECT_EQ(SquareVariantCount(4), 7);
     EXPECT_EQ(SquareVariantCount(5), 16);
-    for (const ShapeCase& shape : square_shapes) {
+    for (const ShapeCase& shape : kSquareShapes) {
         SCOPED_TRACE(testing::Message() << "size " << shape.size << " variant " << shape.variant);
         auto root = Build(shape.size, shape.variant);
         EXPECT_EQ(Offsets(*root, 5, 10), Sorted(shape.offsets));
@@ -102,7 +102,7 @@ TEST_F(SquarePiece, TurningLinksTurnsTheShape)
     t->Layout();
     EXPECT_EQ(Offsets(*t, 5, 10), Sorted({{0, 0}, {0, -1}, {1, 0}, {-1, 0}}));
 
-    for (const ShapeCase& shape : square_shapes) {
+    for (const ShapeCase& shape : kSquareShapes) {
         auto piece = Build(shape.size, shape.variant);
         const auto before = Offsets(*piece, 5, 10);
         for (int i = 0; i < 4; ++i) piece->TurnLinksLeft();

@@ -14,7 +14,7 @@ namespace {
 
 class TrianglePiece : public ::testing::Test {
 protected:
-    std::unique_ptr<RGlass> glass = MakeGlass(triangle_grid);
+    std::unique_ptr<RGlass> glass = MakeGlass(kTriangleGrid);
 
     // A built shape after SetGlass, anchored at the entry point (4, 4) and laid out.
     std::unique_ptr<RFigure> AtEntry(int size, int variant)

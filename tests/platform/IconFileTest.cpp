@@ -68,7 +68,7 @@ TEST(IconFile, AHugeClaimIsRefusedFromTheHeaderAlone)
     const Case cases[] = {
         {"30000 x 30000", Bitmap(30000, 30000, some), false},
         {"30000 x 30000 top-down", Bitmap(30000, -30000, some), false},
-        {"one pixel too wide", Bitmap(max_icon_size + 1, 1, some), false},
+        {"one pixel too wide", Bitmap(kMaxIconSize + 1, 1, some), false},
         {"30000 x 30000, oldest header", Bitmap(30000, 30000, some, 12), false},
         {"no width", Bitmap(0, 16, some), false},
         {"the most negative height", Bitmap(16, INT32_MIN, some), false},

@@ -14,7 +14,7 @@ struct KeyCase {
 };
 
 // The numbers are the Windows virtual-key codes the screens and controllers compare against.
-const KeyCase key_cases[] = {
+const KeyCase kKeyCases[] = {
     {SDLK_a, 65, "a"},
     {SDLK_m, 77, "m"},
     {SDLK_z, 90, "z"},
@@ -58,7 +58,7 @@ const KeyCase key_cases[] = {
 
 TEST(VirtualKey, EverySdlKeyTranslatesToItsVirtualKey)
 {
-    for (const KeyCase& key : key_cases)
+    for (const KeyCase& key : kKeyCases)
         EXPECT_EQ(VirtualKey(key.sdl), key.expected) << key.name;
 }
 

@@ -30,7 +30,7 @@ void Scramble(RGlass& glass)
 {
     for (uint8_t& b : glass.area) {
         const int r = Rand();
-        b = static_cast<uint8_t>((r & 15) | (r & 16 ? cell_marked : 0));
+        b = static_cast<uint8_t>((r & 15) | (r & 16 ? kCellMarked : 0));
     }
     for (int r = 0; r + 1 < glass.height; ++r)
         glass.lines[r] = static_cast<uint8_t>(Rand() % 3);

@@ -19,7 +19,7 @@ protected:
     bool Load(const std::string& text)
     {
         const std::string path = folder.File("main.dat");
-        EXPECT_TRUE(WriteSealedFile(path, text, parameter_file_key));
+        EXPECT_TRUE(WriteSealedFile(path, text, kParameterFileKey));
         return LoadGameParameters(path);
     }
 
@@ -34,7 +34,7 @@ protected:
     TempFolder folder;
 };
 
-const std::string signature = "Signature = \"MAIN CONFIG\"\n";
+const std::string kSignature = "Signature = \"MAIN CONFIG\"\n";
 
 } // namespace
 
@@ -54,8 +54,8 @@ TEST(CatalogueTest, GameNumbersAndParameterIndices)
 TEST(CatalogueTest, DefaultsDependOnTheKindOnly)
 {
     SetDefaultGameParameters();
-    for (int i = 0; i < parameter_count; ++i) {
-        const GameKind kind = KindOfGame(i % game_count);
+    for (int i = 0; i < kParameterCount; ++i) {
+        const GameKind kind = KindOfGame(i % kGameCount);
         EXPECT_EQ(fft_start[i], 1000);
         EXPECT_EQ(elems_by_level[i], IsColorKind(kind) ? 100 : 10) << i;
         EXPECT_EQ(points_by_elem[i], IsColorKind(kind) ? 1 : 10) << i;
@@ -89,7 +89,7 @@ TEST(CatalogueTest, SpeedDerivedTiming)
 
 TEST_F(ParameterFileTest, SignatureMustMatchExactly)
 {
-    EXPECT_TRUE(Load(signature));
+    EXPECT_TRUE(Load(kSignature));
     EXPECT_FALSE(Load("Signature = \"MAIN CONFIG \"\n"));
     EXPECT_FALSE(Load("Signature = \"main config\"\n"));
     EXPECT_FALSE(Load("games.novice.square.tetris.fft_start = 1\n"));
@@ -97,16 +97,16 @@ TEST_F(ParameterFileTest, SignatureMustMatchExactly)
 
 TEST_F(ParameterFileTest, OneKeyChangesExactlyOneEntry)
 {
-    ASSERT_TRUE(Load(signature + "games.expert.hexagon.columns.points_by_elem = 3\n"));
-    for (int i = 0; i < parameter_count; ++i)
-        EXPECT_EQ(points_by_elem[i], i == 25 ? 3 : (IsColorKind(KindOfGame(i % game_count)) ? 1 : 10)) << i;
+    ASSERT_TRUE(Load(kSignature + "games.expert.hexagon.columns.points_by_elem = 3\n"));
+    for (int i = 0; i < kParameterCount; ++i)
+        EXPECT_EQ(points_by_elem[i], i == 25 ? 3 : (IsColorKind(KindOfGame(i % kGameCount)) ? 1 : 10)) << i;
     points_by_elem[25] = 1;
     EXPECT_TRUE(TablesAreDefaults());
 }
 
 TEST_F(ParameterFileTest, EveryKeyReachesItsEntry)
 {
-    ASSERT_TRUE(Load(signature + "games.novice.square.tetris.fft_start = 700\n"
+    ASSERT_TRUE(Load(kSignature + "games.novice.square.tetris.fft_start = 700\n"
                                  "games.master.triangle.color_mosaic.elems_by_level = 0x20\n"
                                  "games.expert.square.pictris.fft_delta = 7\n"));
     EXPECT_EQ(fft_start[0], 700);
@@ -117,7 +117,7 @@ TEST_F(ParameterFileTest, EveryKeyReachesItsEntry)
 
 TEST_F(ParameterFileTest, MinusOneEqualsMissing)
 {
-    ASSERT_TRUE(Load(signature + "games.novice.square.tetris.fft_start = -1\n"
+    ASSERT_TRUE(Load(kSignature + "games.novice.square.tetris.fft_start = -1\n"
                                  "games.novice.square.tetris.fft_delta = -1\n"));
     EXPECT_TRUE(TablesAreDefaults());
 }
@@ -133,18 +133,18 @@ TEST_F(ParameterFileTest, BadFilesAreRefusedAndKeepTheTables)
         "games.novice.square.tetris.fft_delta = 2000000000\n",
     };
     for (const std::string& line : bad_values) {
-        EXPECT_FALSE(Load(signature + "games.novice.hexagon.tetris.fft_start = 500\n" + line)) << line;
+        EXPECT_FALSE(Load(kSignature + "games.novice.hexagon.tetris.fft_start = 500\n" + line)) << line;
         EXPECT_TRUE(TablesAreDefaults()) << line;
     }
-    EXPECT_FALSE(Load(signature + "games.x = 1\n}\n")); // syntax error
+    EXPECT_FALSE(Load(kSignature + "games.x = 1\n}\n")); // syntax error
     EXPECT_FALSE(LoadGameParameters(folder.File("absent.dat")));
-    ASSERT_TRUE(WriteSealedFile(folder.File("other.dat"), signature, settings_file_key));
+    ASSERT_TRUE(WriteSealedFile(folder.File("other.dat"), kSignature, kSettingsFileKey));
     EXPECT_FALSE(LoadGameParameters(folder.File("other.dat")));
     EXPECT_TRUE(TablesAreDefaults());
 }
 
 TEST_F(ParameterFileTest, LargeStartWithADeltaStillRuns)
 {
-    EXPECT_TRUE(Load(signature + "games.novice.square.tetris.fft_start = 200000\n"));
+    EXPECT_TRUE(Load(kSignature + "games.novice.square.tetris.fft_start = 200000\n"));
     EXPECT_EQ(fft_start[0], 200000);
 }

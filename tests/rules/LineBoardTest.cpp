@@ -75,7 +75,7 @@ TEST(LineBoardTest, HexagonOffsetLineOfRows10And11)
     glass.MarkLines();
     for (int r = 0; r < glass.height; ++r)
         for (int c = 0; c < glass.width; ++c)
-            EXPECT_EQ((glass.Cell(r, c) & cell_marked) != 0, r == 10 + c % 2) << r << "," << c;
+            EXPECT_EQ((glass.Cell(r, c) & kCellMarked) != 0, r == 10 + c % 2) << r << "," << c;
 
     EXPECT_FALSE(glass.CollapseStep());
     EXPECT_EQ(Occupied(glass), (std::vector<Cell>{{10, 0}, {11, 1}}));

@@ -67,7 +67,7 @@ TEST_F(Dialogs, ExitConfirmedSavesThenAsksTheWindowToClose) {
     AExitWnd dialog(&host, 259, 127, 285, 173);
     dialog.Build();
     dialog.Open(&slot);
-    dialog.KeyDown(key_code::enter, 0);
+    dialog.KeyDown(key_code::kEnter, 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "quorvane.dat"));
     EXPECT_EQ(host.close_requests, 1);
 }
@@ -79,7 +79,7 @@ TEST_F(Dialogs, CancelsCloseWithTheirResults) {
     restart_dialog.Build();
 
     exit_dialog.Open(&slot);
-    exit_dialog.KeyDown(key_code::escape, 0);
+    exit_dialog.KeyDown(key_code::kEscape, 0);
     // By the button: press and release on it.
     restart_dialog.Open(&slot);
     const OClipButton& cancel = *restart_dialog.cancel_button;
@@ -106,7 +106,7 @@ TEST_F(Dialogs, RestartConfirmedDuringADemoBringsTheOptionsBack) {
     game_screen->level = 0;
 
     dialog.Open(&slot);
-    dialog.KeyDown(key_code::enter, 0);
+    dialog.KeyDown(key_code::kEnter, 0);
     EXPECT_FALSE(game_screen->demo);
     EXPECT_FALSE(game_screen->sound_on);
     EXPECT_EQ(game_screen->level, 2);

@@ -127,10 +127,10 @@ TEST_F(FramedPanel, EnterAndEscapeCallTheHooksWithAndWithoutButtons) {
         panel.close_on_hooks = true;
 
         panel.Open(&slot);
-        EXPECT_EQ(panel.KeyDown(key_code::enter, 0), 0);
+        EXPECT_EQ(panel.KeyDown(key_code::kEnter, 0), 0);
         EXPECT_EQ(slot, &game);
         panel.Open(&slot);
-        panel.KeyDown(key_code::escape, 0);
+        panel.KeyDown(key_code::kEscape, 0);
         EXPECT_EQ(slot, &game);
         panel.KeyDown('A', 0);
         EXPECT_EQ(panel.hooks, (std::vector<std::string>{"ok", "cancel"}));
@@ -143,8 +143,8 @@ TEST_F(FramedPanel, BaseHooksLeaveThePanelOpen) {
     AFramedWnd panel(&host, 257, 0, 288, 584);
     panel.Build();
     panel.Open(&slot);
-    panel.KeyDown(key_code::enter, 0);
-    panel.KeyDown(key_code::escape, 0);
+    panel.KeyDown(key_code::kEnter, 0);
+    panel.KeyDown(key_code::kEscape, 0);
     EXPECT_EQ(slot, &panel);
     panel.Close(0);
 }

@@ -85,7 +85,7 @@ TEST_F(GameOver, ZeroNeverQualifiesAndOkStartsANewGame) {
     Shot("game_over_plain");
 
     const size_t records = game->scores.records.size();
-    Key(key_code::enter);
+    Key(key_code::kEnter);
     EXPECT_EQ(active_screen, game.get());
     EXPECT_EQ(game->scores.records.size(), records);
     Settle();
@@ -114,7 +114,7 @@ TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen) {
     EXPECT_EQ(game_over->name_field->text, "Bartholomew Lon");
     Shot("game_over_typed");
 
-    Key(key_code::enter);
+    Key(key_code::kEnter);
     EXPECT_EQ(active_screen, top_ten.get());
     EXPECT_EQ(top_ten->previous, game_over.get()) << "the game-over panel waits beneath";
     EXPECT_EQ(game_over->name_field, nullptr);
@@ -133,7 +133,7 @@ TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen) {
     Shot("top_ten_after_entry");
 
     // Closing the top ten closes the game-over panel with it, and a new game starts.
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     EXPECT_EQ(active_screen, game.get());
     EXPECT_TRUE(game_screen->restart_requested);
 }
@@ -144,17 +144,17 @@ TEST_F(GameOver, NameCutAtFifteenAndControlCharactersKeptOutOfTheLine) {
     ASSERT_NE(game_over->name_field, nullptr);
     EXPECT_EQ(game_over->name_field->text, "Tab\there");
     game_over->name_field->text = "A\tname of twenty ch";
-    Key(key_code::enter);
+    Key(key_code::kEnter);
     const auto best = game->scores.records.rbegin();
     EXPECT_EQ(best->second.name, "A name of twent");
     EXPECT_EQ(best->second.category, "401");
     EXPECT_EQ(best->first, 50);
-    Key(key_code::enter);
+    Key(key_code::kEnter);
 
     // An emptied field records "Anonymous".
     EndGame(60);
     game_over->name_field->text.clear();
-    Key(key_code::enter);
+    Key(key_code::kEnter);
     EXPECT_EQ(game->scores.records.rbegin()->second.name, "Anonymous");
     EXPECT_EQ(game->player_name, "Anonymous");
 }
@@ -163,7 +163,7 @@ TEST_F(GameOver, EscapeRecordsNothingButTheSettingsWereSaved) {
     EndGame(700);
     ASSERT_NE(game_over->name_field, nullptr);
     const size_t records = game->scores.records.size();
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     EXPECT_EQ(active_screen, game.get());
     EXPECT_EQ(game->scores.records.size(), records);
     EXPECT_EQ(game_over->name_field, nullptr);

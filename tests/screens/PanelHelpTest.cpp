@@ -48,36 +48,36 @@ TEST_F(Help, PagesTurnWithTheButtonsAndTheKeys) {
     Shot("help_first_page");
 
     // Up and Page Up on the first page do nothing.
-    Key(key_code::up);
-    Key(key_code::page_up);
+    Key(key_code::kUp);
+    Key(key_code::kPageUp);
     EXPECT_EQ(help->current_page, 0);
 
     Click(*help, help->next_page_button);
     EXPECT_EQ(help->current_page, 1);
     EXPECT_TRUE(PrevShown());
-    Key(key_code::up);
+    Key(key_code::kUp);
     EXPECT_EQ(help->current_page, 0);
-    for (int i = 0; i < help->last_page; ++i) Key(i % 2 == 0 ? key_code::down : key_code::page_down);
+    for (int i = 0; i < help->last_page; ++i) Key(i % 2 == 0 ? key_code::kDown : key_code::kPageDown);
     EXPECT_EQ(help->current_page, help->last_page);
     EXPECT_FALSE(NextShown());
     EXPECT_TRUE(PrevShown());
     Shot("help_last_page");
-    Key(key_code::down);
-    Key(key_code::page_down);
+    Key(key_code::kDown);
+    Key(key_code::kPageDown);
     EXPECT_EQ(help->current_page, help->last_page);
     EXPECT_EQ(active_screen, help.get());
 }
 
 TEST_F(Help, EnterAndEscapeCloseAndThePageStays) {
     OpenHelp();
-    Key(key_code::down);
-    Key(key_code::escape);
+    Key(key_code::kDown);
+    Key(key_code::kEscape);
     EXPECT_EQ(active_screen, game.get());
     OpenHelp();
     EXPECT_EQ(help->current_page, 1);
     EXPECT_TRUE(PrevShown());
     EXPECT_EQ(NextShown(), help->last_page != 1);
-    Key(key_code::enter);
+    Key(key_code::kEnter);
     EXPECT_EQ(active_screen, game.get());
     Click(*game, game->help_button);
     EXPECT_EQ(active_screen, help.get());
@@ -104,10 +104,10 @@ TEST_F(Help, TextOnOnePageShowsNeitherPageButton) {
     one_page.Open(&active_screen);
     EXPECT_FALSE(one_page.prev_page_button->visible);
     EXPECT_FALSE(one_page.next_page_button->visible);
-    Key(key_code::down);
-    Key(key_code::up);
+    Key(key_code::kDown);
+    Key(key_code::kUp);
     EXPECT_EQ(one_page.current_page, 0);
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     EXPECT_EQ(active_screen, game.get());
 }
 

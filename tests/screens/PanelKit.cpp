@@ -103,7 +103,7 @@ std::vector<std::string> PanelTest::Listed(const std::string& category) const {
 
 TScoresTable PanelTest::SavedScores() const {
     std::string text;
-    EXPECT_TRUE(ReadSealedFile(game->settings_file, text, settings_file_key));
+    EXPECT_TRUE(ReadSealedFile(game->settings_file, text, kSettingsFileKey));
     OConfig tree;
     tree.Parse(text);
     TScoresTable table;

@@ -82,7 +82,7 @@ TEST_F(Options, EscapeDiscardsEveryChange) {
     Click(*options, options->speed_bar->segments[0]);
     Click(*options, options->sound_box);
     Click(*options, options->level_boxes[1]);
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     EXPECT_EQ(active_screen, game.get());
     EXPECT_EQ(game->game_speed, 3);
     EXPECT_TRUE(game->sound_on);
@@ -99,7 +99,7 @@ TEST_F(Options, NewDifficultyConfirmedStartsANewGame) {
     OpenOptions();
     Click(*options, options->level_boxes[2]);
     Click(*options, options->speed_bar->segments[4]);
-    Key(key_code::enter);
+    Key(key_code::kEnter);
     ASSERT_EQ(active_screen, restart.get());
     Shot("options_restart_question");
     Click(*restart, restart->ok_button);
@@ -117,7 +117,7 @@ TEST_F(Options, NewDifficultyCancelledKeepsTheOtherChanges) {
     Click(*options, options->sound_box);
     Click(*options, options->ok_button);
     ASSERT_EQ(active_screen, restart.get());
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     EXPECT_EQ(active_screen, options.get());
     EXPECT_EQ(options->chosen_level, 0);
     EXPECT_EQ(LevelBoxes(), (std::vector<bool>{true, false, false}));

@@ -56,7 +56,7 @@ TEST_F(TopTen, EmptyCategoryShowsTenFillersAndACentredCloseButton) {
     EXPECT_EQ(top_ten->difficulty_sign->width, BackgroundClip(BackgroundClipId::MasterSign)->width) << "the master sign";
     Shot("top_ten_fillers");
 
-    Key(key_code::enter);
+    Key(key_code::kEnter);
     EXPECT_EQ(active_screen, game.get());
     EXPECT_EQ(top_ten->names, nullptr);
     EXPECT_EQ(top_ten->difficulty_sign, nullptr);
@@ -77,7 +77,7 @@ TEST_F(TopTen, RealResultsComeFirstAndOfferTheClearButton) {
     EXPECT_EQ(top_ten->clear_button->x, 288 - 25 - top_ten->clear_button->width);
     EXPECT_EQ(top_ten->clear_button->y, 584 - 30 - top_ten->ok_button->height);
     Shot("top_ten_results");
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     EXPECT_EQ(top_ten->clear_button, nullptr);
 
     // A second opening makes the button again.
@@ -87,9 +87,9 @@ TEST_F(TopTen, RealResultsComeFirstAndOfferTheClearButton) {
 
 TEST_F(TopTen, EveryOpeningAddsElevenFillersAndSavingKeepsTen) {
     OpenTopTen();
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     OpenTopTen();
-    Key(key_code::escape);
+    Key(key_code::kEscape);
     EXPECT_EQ(FillersOf(game->scores, "702"), 22);
     game->SaveSettings();
     EXPECT_EQ(FillersOf(SavedScores(), "702"), 10);
@@ -113,7 +113,7 @@ TEST_F(TopTen, ClearingAfterConfirmationEmptiesOnlyThisCategory) {
 
     Click(*top_ten, top_ten->clear_button);
     ASSERT_EQ(active_screen, clear_scores.get());
-    Key(key_code::enter);
+    Key(key_code::kEnter);
     EXPECT_EQ(active_screen, top_ten.get());
     EXPECT_EQ(top_ten->clear_button, nullptr);
     EXPECT_EQ(Count(top_ten->shown_names, "NOBODY"), 10);

@@ -77,12 +77,12 @@ void LibraryTest::SetUp() {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 
-    for (int i = 0; i < background_clip_count; ++i)
+    for (int i = 0; i < kBackgroundClipCount; ++i)
         background_clips.emplace_back(i == ClipIndex(BackgroundClipId::Crest) ? OrnamentClip(40, 12) : SolidClip(20 + i, 30 + i, 0x0A0B00 + i));
-    for (int i = 0; i < button_clip_count; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
+    for (int i = 0; i < kButtonClipCount; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
 
     const std::vector<uint8_t> wave = ShortWave();
-    for (int id = 0; id < interface_sound_count; ++id) {
+    for (int id = 0; id < kInterfaceSoundCount; ++id) {
         const auto path = folder / ("i" + std::to_string(id) + ".wav");
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()),
                                                     static_cast<std::streamsize>(wave.size()));

@@ -92,7 +92,7 @@ TEST_F(MainWindow, RoutesInputToTheActiveScreen)
 TEST_F(MainWindow, F3MinimisesAndStillPassesTheKeyOn)
 {
     active_screen = &screen;
-    platform.Inject(PlatformEventKind::KeyDown, key_code::f3);
+    platform.Inject(PlatformEventKind::KeyDown, key_code::kF3);
     RunQueued();
     EXPECT_TRUE(platform.minimized);
     EXPECT_EQ(log, (std::vector<std::string>{"KeyDown 114 0"}));
@@ -132,7 +132,7 @@ TEST_F(MainWindow, TicksGoToTheActiveScreen)
 
 TEST_F(MainWindow, WithoutAScreenInputAndTicksAreDropped)
 {
-    platform.Inject(PlatformEventKind::KeyDown, key_code::f3);
+    platform.Inject(PlatformEventKind::KeyDown, key_code::kF3);
     platform.Inject(PlatformEventKind::Paint);
     platform.Inject(PlatformEventKind::LButtonDown, 0, 1, 1);
     const int blits = platform.blit_count;

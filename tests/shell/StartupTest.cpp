@@ -64,7 +64,7 @@ protected:
     }
     // The intro gives way at a key; the next tick takes it away.
     void SkipIntro() {
-        window.OnKeyDown(key_code::space, 0);
+        window.OnKeyDown(key_code::kSpace, 0);
         window.OnTick(10);
     }
     // Closes the window from outside and runs the loop to its end.
@@ -76,7 +76,7 @@ protected:
     OConfig SavedSettings() const {
         OConfig tree;
         std::string text;
-        EXPECT_TRUE(ReadSealedFile(SettingsFile().string(), text, settings_file_key));
+        EXPECT_TRUE(ReadSealedFile(SettingsFile().string(), text, kSettingsFileKey));
         tree.Parse(text);
         return tree;
     }
@@ -97,8 +97,8 @@ TEST_F(Startup, IntroRunsCentredAt400ThenTheGameScreenCentredAt800By600) {
     EXPECT_EQ(active_screen, intro_screen);
     EXPECT_EQ(intro_screen->background_colour, 0xC8C8C8);
     EXPECT_EQ(game_screen->redraw_mode, 3);
-    EXPECT_EQ(background_clips.size(), static_cast<size_t>(background_clip_count));
-    EXPECT_EQ(button_clips.size(), static_cast<size_t>(button_clip_count));
+    EXPECT_EQ(background_clips.size(), static_cast<size_t>(kBackgroundClipCount));
+    EXPECT_EQ(button_clips.size(), static_cast<size_t>(kButtonClipCount));
     for (OEngine* panel : {help_panel, game_over_panel, options_panel, top_ten_panel, exit_dialog, restart_dialog,
                            clear_scores_dialog}) {
         ASSERT_NE(panel, nullptr);
@@ -158,7 +158,7 @@ TEST_F(Startup, ExitConfirmedSavesAndEndsTheLoop) {
     ASSERT_TRUE(Start());
     SkipIntro();
     exit_dialog->Open(&active_screen);
-    exit_dialog->KeyDown(key_code::enter, 0);
+    exit_dialog->KeyDown(key_code::kEnter, 0);
     ASSERT_TRUE(fs::exists(SettingsFile()));
     fs::remove(SettingsFile());
     window.Run(); // the window is closed: the loop ends at once and the teardown saves again
@@ -219,7 +219,7 @@ TEST_F(Startup, AFailedStartGivesItsExitCodeAndLeavesTheSettingsAlone) {
 TEST_F(Startup, WithoutASystemBoxTheMessageWaitsInTheWindowAndTheExitCodeStays) {
     UseDamagedData(folder, [](const fs::path& data) { fs::remove(data / "clp" / "bg7.clp"); });
     platform.message_box_succeeds = false;
-    for (int key : {key_code::enter, key_code::escape}) {
+    for (int key : {key_code::kEnter, key_code::kEscape}) {
         SCOPED_TRACE(key);
         platform.events.clear();
         platform.Inject(PlatformEventKind::KeyDown, key);

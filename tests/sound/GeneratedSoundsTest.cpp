@@ -27,8 +27,8 @@ TEST_F(SoundTest, GeneratedWaveFilesPassThePlayersRules)
     ASSERT_TRUE(sound.SetDeviceOpen(true));
     // Every file the program loads: wav/g0.wav .. and wav/i0.wav ..
     std::vector<std::string> names;
-    for (int n = 0; n < game_sound_count; ++n) names.push_back("g" + std::to_string(n));
-    for (int n = 0; n < interface_sound_count; ++n) names.push_back("i" + std::to_string(n));
+    for (int n = 0; n < kGameSoundCount; ++n) names.push_back("g" + std::to_string(n));
+    for (int n = 0; n < kInterfaceSoundCount; ++n) names.push_back("i" + std::to_string(n));
     int id = 0;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

@@ -20,11 +20,11 @@
 
 namespace {
 
-const std::string build_dir = QV_BUILD_DIR;
+const std::string kBuildDir = QV_BUILD_DIR;
 
 std::unique_ptr<OClip> Load(const std::string& name) {
     auto clip = std::make_unique<OClip>();
-    EXPECT_TRUE(clip->LoadFromFile(build_dir + "/" + name)) << name;
+    EXPECT_TRUE(clip->LoadFromFile(kBuildDir + "/" + name)) << name;
     return clip;
 }
 
@@ -52,7 +52,7 @@ TEST(GeneratedAssets, EveryFileTheProgramLoadsIsPresentAndEveryClipLoads) {
         EXPECT_FALSE(clip->IsEmpty()) << name;
     }
     for (const char* name : {"main.dat", "icon32.bmp", "icon16.bmp"})
-        EXPECT_TRUE(std::filesystem::is_regular_file(build_dir + "/" + name)) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(kBuildDir + "/" + name)) << name;
 }
 
 struct CellSet {
@@ -93,7 +93,7 @@ TEST(GeneratedAssets, CellSetsHaveEmptyColoursShadowAndGhostPerOrientation) {
 }
 
 TEST(GeneratedAssets, ButtonsHaveNormalPressedAndHighlightedLooks) {
-    for (int i = 0; i < button_clip_count; ++i) {
+    for (int i = 0; i < kButtonClipCount; ++i) {
         auto clip = Load("clp/but" + std::to_string(i) + ".clp");
         EXPECT_GE(clip->animation_count, 3) << i;
     }
@@ -117,7 +117,7 @@ TEST(GeneratedAssets, DigitsRestOnTheirFirstAndLastFrames) {
 
 TEST(GeneratedAssets, RackFileIsTheGamesRackAndItsButtonsDoNotOverlap) {
     // The end-to-end tests click the places rack.txt names: it must be the table the game uses.
-    std::ifstream file(build_dir + "/rack.txt");
+    std::ifstream file(kBuildDir + "/rack.txt");
     ASSERT_TRUE(file) << "rack.txt";
     std::string line;
     int game = 0;
@@ -127,17 +127,17 @@ TEST(GeneratedAssets, RackFileIsTheGamesRackAndItsButtonsDoNotOverlap) {
         std::istringstream fields(line);
         int number = -1, x = -1, y = -1;
         ASSERT_TRUE(fields >> number >> x >> y) << line;
-        ASSERT_LT(game, rack_place_count) << line;
+        ASSERT_LT(game, kRackPlaceCount) << line;
         EXPECT_EQ(number, game);
-        EXPECT_EQ(x, rack_x);
-        EXPECT_EQ(y, rack_y[static_cast<size_t>(game)]);
+        EXPECT_EQ(x, kRackX);
+        EXPECT_EQ(y, kRackY[static_cast<size_t>(game)]);
         if (game > 0) {
-            EXPECT_GE(y - rack_y[static_cast<size_t>(game - 1)], height) << "game " << game;
+            EXPECT_GE(y - kRackY[static_cast<size_t>(game - 1)], height) << "game " << game;
         }
         ++game;
     }
-    EXPECT_EQ(game, rack_place_count);
-    EXPECT_EQ(rack_place_count, game_count);
+    EXPECT_EQ(game, kRackPlaceCount);
+    EXPECT_EQ(kRackPlaceCount, kGameCount);
 }
 
 TEST(GeneratedAssets, PicturesFitTheLayout) {
@@ -156,7 +156,7 @@ TEST(GeneratedAssets, PicturesFitTheLayout) {
 TEST(GeneratedAssets, ParameterFileUnsealsWithSignatureLevelsAndDistinctDifficulties) {
     ProcessValuesGuard values;
     std::string text;
-    ASSERT_TRUE(ReadSealedFile(build_dir + "/main.dat", text, parameter_file_key));
+    ASSERT_TRUE(ReadSealedFile(kBuildDir + "/main.dat", text, kParameterFileKey));
     OConfig config;
     config.Parse(text);
     ASSERT_EQ(config.failed, 0);
@@ -186,7 +186,7 @@ TEST(GeneratedAssets, ParameterFileUnsealsWithSignatureLevelsAndDistinctDifficul
     }
 
     SetDefaultGameParameters();
-    ASSERT_TRUE(LoadGameParameters(build_dir + "/main.dat"));
+    ASSERT_TRUE(LoadGameParameters(kBuildDir + "/main.dat"));
     for (GameKind kind : {GameKind::Tetris, GameKind::Pentix, GameKind::Columns}) {
         const int novice = ParameterIndex(Difficulty::Novice, kind, GridKind::Square);
         const int expert = ParameterIndex(Difficulty::Expert, kind, GridKind::Square);

@@ -22,8 +22,8 @@
 
 namespace {
 
-const std::string build_dir = QV_BUILD_DIR;
-const std::string source_dir = QV_SOURCE_DIR;
+const std::string kBuildDir = QV_BUILD_DIR;
+const std::string kSourceDir = QV_SOURCE_DIR;
 
 // The picture rows of a level source file, comments and blank lines left out.
 std::vector<std::string> SourceRows(const std::filesystem::path& path) {
@@ -40,7 +40,7 @@ std::vector<std::string> SourceRows(const std::filesystem::path& path) {
 
 std::vector<std::filesystem::path> SourceFiles(const std::string& folder) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(source_dir + "/assets/levels/" + folder))
+    for (const auto& entry : std::filesystem::directory_iterator(kSourceDir + "/assets/levels/" + folder))
         if (entry.path().extension() == ".txt") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -54,14 +54,14 @@ int ColourOf(char c) {
 
 TEST(GeneratedLevels, EveryPictureLoadsIntoItsBoardAsDrawnWithFreeTopRowsAndASpareColour) {
     ProcessValuesGuard values;
-    ASSERT_TRUE(LoadCellClips(build_dir));
+    ASSERT_TRUE(LoadCellClips(kBuildDir));
     SetDefaultGameParameters();
-    ASSERT_TRUE(LoadGameParameters(build_dir + "/main.dat"));
+    ASSERT_TRUE(LoadGameParameters(kBuildDir + "/main.dat"));
     const struct {
         GridKind grid;
         const char* folder;
     } grids[] = {{GridKind::Square, "square"}, {GridKind::Hexagon, "hexagon"}, {GridKind::Triangle, "triangle"}};
-    constexpr int free_top_rows = 4;
+    constexpr int kFreeTopRows = 4;
 
     for (const auto& g : grids) {
         SCOPED_TRACE(g.folder);
@@ -82,18 +82,18 @@ TEST(GeneratedLevels, EveryPictureLoadsIntoItsBoardAsDrawnWithFreeTopRowsAndASpa
             EXPECT_EQ(engine->current_level, static_cast<int>(n) + 1);
             EXPECT_TRUE(screen.errors.empty()) << screen.errors.front();
             const std::vector<std::string> rows = SourceRows(files[n]);
-            ASSERT_EQ(static_cast<int>(rows.size()), board.height - hidden_rows);
+            ASSERT_EQ(static_cast<int>(rows.size()), board.height - kHiddenRows);
 
             std::set<int> colours;
             for (int r = 0; r < board.height; ++r) {
                 int filled = 0;
                 for (int c = 0; c < board.width; ++c) {
                     const int cell = board.Cell(r, c);
-                    if (r < hidden_rows) {
+                    if (r < kHiddenRows) {
                         EXPECT_EQ(cell, 0) << r << "," << c;
                         continue;
                     }
-                    const std::string& row = rows[static_cast<size_t>(r - hidden_rows)];
+                    const std::string& row = rows[static_cast<size_t>(r - kHiddenRows)];
                     ASSERT_EQ(static_cast<int>(row.size()), board.width);
                     EXPECT_EQ(cell, ColourOf(row[static_cast<size_t>(c)])) << r << "," << c;
                     if (cell != 0) {
@@ -101,7 +101,7 @@ TEST(GeneratedLevels, EveryPictureLoadsIntoItsBoardAsDrawnWithFreeTopRowsAndASpa
                         ++filled;
                     }
                 }
-                if (r >= hidden_rows && r < hidden_rows + free_top_rows) {
+                if (r >= kHiddenRows && r < kHiddenRows + kFreeTopRows) {
                     EXPECT_EQ(filled, 0) << "pieces enter here; row " << r;
                 }
                 EXPECT_LT(filled, board.width) << "a full row would vanish at the first line check; row " << r;

@@ -29,7 +29,7 @@ int Changed(const OBitmap& b, int colour) {
     return n;
 }
 
-constexpr int background = 0x123456;
+constexpr int kBackground = 0x123456;
 
 } // namespace
 
@@ -114,10 +114,10 @@ TEST(BitmapFill, ClipsToTheBitmap) {
     };
     for (const Case& c : cases) {
         OBitmap b;
-        ASSERT_TRUE(b.Create(10, 10, background));
+        ASSERT_TRUE(b.Create(10, 10, kBackground));
         b.fill_colour = 0xABCDEF;
         b.Fill(c.rect);
-        EXPECT_EQ(Changed(b, background), c.changed) << c.rect.left << "," << c.rect.right;
+        EXPECT_EQ(Changed(b, kBackground), c.changed) << c.rect.left << "," << c.rect.right;
     }
     OBitmap none;
     none.Fill();
@@ -127,16 +127,16 @@ TEST(BitmapFill, ClipsToTheBitmap) {
 TEST(BitmapBlit, ClipsAtEveryEdge) {
     OBitmap src = Numbered(30, 8);
     OBitmap dst;
-    ASSERT_TRUE(dst.Create(40, 20, background));
+    ASSERT_TRUE(dst.Create(40, 20, kBackground));
 
     dst.Blit(&src, -10, 0);
     EXPECT_EQ(dst.PixelAt(0, 0), 10);
     EXPECT_EQ(dst.PixelAt(19, 7), (7 << 8) | 29);
-    EXPECT_EQ(dst.PixelAt(20, 0), background);
-    EXPECT_EQ(Changed(dst, background), 20 * 8);
+    EXPECT_EQ(dst.PixelAt(20, 0), kBackground);
+    EXPECT_EQ(Changed(dst, kBackground), 20 * 8);
 
     dst.Fill();
-    dst.fill_colour = background;
+    dst.fill_colour = kBackground;
     dst.Fill();
     dst.Blit(&src, 40, 0); // x = width
     dst.Blit(&src, 0, 20); // y = height
@@ -144,10 +144,10 @@ TEST(BitmapBlit, ClipsAtEveryEdge) {
     dst.Blit(&src, 0, -8);
     dst.Blit(&src, INT_MIN, INT_MIN);
     dst.Blit(&src, INT_MAX, 0);
-    EXPECT_EQ(Changed(dst, background), 0);
+    EXPECT_EQ(Changed(dst, kBackground), 0);
 
     dst.Blit(&src, 39, 15); // x = width - 1: one column, clipped at the bottom too
-    EXPECT_EQ(Changed(dst, background), 5);
+    EXPECT_EQ(Changed(dst, kBackground), 5);
     EXPECT_EQ(dst.PixelAt(39, 15), 0);
     EXPECT_EQ(dst.PixelAt(39, 19), 4 << 8);
 }
@@ -155,34 +155,34 @@ TEST(BitmapBlit, ClipsAtEveryEdge) {
 TEST(BitmapBlit, SourceRectangleSelectsAndClips) {
     OBitmap src = Numbered(30, 30);
     OBitmap dst;
-    ASSERT_TRUE(dst.Create(40, 40, background));
+    ASSERT_TRUE(dst.Create(40, 40, kBackground));
 
     for (Rect empty : {Rect{5, 5, 5, 20}, Rect{5, 5, 20, 5}, Rect{10, 0, 4, 10}, Rect{30, 0, 40, 10}}) {
         dst.Blit(&src, 0, 0, empty);
-        EXPECT_EQ(Changed(dst, background), 0);
+        EXPECT_EQ(Changed(dst, kBackground), 0);
     }
 
     // The rectangle keeps source coordinates: its pixel (u, v) lands at (u + x, v + y).
     dst.Blit(&src, 2, 3, Rect{4, 5, 6, 8});
-    EXPECT_EQ(Changed(dst, background), 2 * 3);
+    EXPECT_EQ(Changed(dst, kBackground), 2 * 3);
     EXPECT_EQ(dst.PixelAt(6, 8), (5 << 8) | 4);
     EXPECT_EQ(dst.PixelAt(7, 10), (7 << 8) | 5);
 
     // A rectangle reaching past the source is cut at the source's edge.
     dst.Fill();
     dst.Blit(&src, 0, 0, Rect{-5, 25, 100, 100});
-    EXPECT_EQ(Changed(dst, background), 30 * 5);
+    EXPECT_EQ(Changed(dst, kBackground), 30 * 5);
 }
 
 TEST(BitmapBlit, WithoutPixelsNothingHappens) {
     OBitmap none;
     OBitmap dst;
-    ASSERT_TRUE(dst.Create(5, 5, background));
+    ASSERT_TRUE(dst.Create(5, 5, kBackground));
     dst.Blit(&none, 0, 0);
     dst.Blit(nullptr, 0, 0);
     OBitmap src(5, 5);
     none.Blit(&src, 0, 0);
-    EXPECT_EQ(Changed(dst, background), 0);
+    EXPECT_EQ(Changed(dst, kBackground), 0);
     none.SetColourKey(-1);
     EXPECT_EQ(none.colour_key, -1);
 }
@@ -231,9 +231,9 @@ TEST(BitmapBlit, ColourKeyFromTheTopLeftPixel) {
     src.SetColourKey(-1);
     EXPECT_EQ(src.colour_key, magenta);
     OBitmap dst;
-    ASSERT_TRUE(dst.Create(4, 4, background));
+    ASSERT_TRUE(dst.Create(4, 4, kBackground));
     dst.Blit(&src, 0, 0);
-    EXPECT_EQ(Changed(dst, background), 2);
+    EXPECT_EQ(Changed(dst, kBackground), 2);
     EXPECT_EQ(dst.PixelAt(1, 1), 0x112233);
     EXPECT_EQ(dst.PixelAt(2, 2), 0xFE00FF);
 
@@ -245,7 +245,7 @@ TEST(BitmapBlit, NoKeyCopiesEveryPixel) {
     OBitmap src = Numbered(6, 6);
     src.SetPixel(0, 0, 0xFFFFFF);
     OBitmap dst;
-    ASSERT_TRUE(dst.Create(6, 6, background));
+    ASSERT_TRUE(dst.Create(6, 6, kBackground));
     dst.Blit(&src, 0, 0);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x)

@@ -189,8 +189,8 @@ TEST_F(EditTest, TypingAndPastingStopAtMaxLength) {
     EXPECT_EQ(edit->text, "abcdefghijklmno");
     EXPECT_EQ(edit->caret, 15);
 
-    screen.KeyDown(key_code::home, 0);
-    for (int i = 0; i < 15; ++i) screen.KeyDown(key_code::del, 0);
+    screen.KeyDown(key_code::kHome, 0);
+    for (int i = 0; i < 15; ++i) screen.KeyDown(key_code::kDel, 0);
     EXPECT_EQ(edit->text, "");
     host.clipboard = "ABCDEFGHIJKLMNOPQRST";
     screen.KeyDown('V', kCtrlBit);
@@ -205,26 +205,26 @@ TEST_F(EditTest, EditingKeysAtTheEdgesChangeNothing) {
     Type(std::string(1, static_cast<char>(233)));
     Type("\t\r");
     EXPECT_EQ(edit->text, "abc");
-    screen.KeyDown(key_code::del, 0); // at the end
+    screen.KeyDown(key_code::kDel, 0); // at the end
     EXPECT_EQ(edit->text, "abc");
-    screen.KeyDown(key_code::right, 0); // at the end
+    screen.KeyDown(key_code::kRight, 0); // at the end
     EXPECT_EQ(edit->caret, 3);
-    screen.KeyDown(key_code::home, 0);
+    screen.KeyDown(key_code::kHome, 0);
     Type("\b");            // Backspace at 0
     EXPECT_EQ(edit->text, "abc");
-    screen.KeyDown(key_code::left, 0); // at 0
+    screen.KeyDown(key_code::kLeft, 0); // at 0
     EXPECT_EQ(edit->caret, 0);
 
-    screen.KeyDown(key_code::right, 0);
+    screen.KeyDown(key_code::kRight, 0);
     Type("X");
     EXPECT_EQ(edit->text, "aXbc");
     Type("\b\b");
     EXPECT_EQ(edit->text, "bc");
     EXPECT_EQ(edit->caret, 0);
-    screen.KeyDown(key_code::end, 0);
+    screen.KeyDown(key_code::kEnd, 0);
     EXPECT_EQ(edit->caret, 2);
-    screen.KeyDown(key_code::left, 0);
-    screen.KeyDown(key_code::del, 0);
+    screen.KeyDown(key_code::kLeft, 0);
+    screen.KeyDown(key_code::kDel, 0);
     EXPECT_EQ(edit->text, "b");
 }
 
@@ -253,17 +253,17 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretNearTheRightEdge) {
     const std::string long_text(30, 'm');
     Type(long_text);
     EXPECT_GT(edit->scroll_offset, 0);
-    screen.KeyDown(key_code::home, 0);
+    screen.KeyDown(key_code::kHome, 0);
     EXPECT_EQ(edit->scroll_offset, 0);
-    screen.KeyDown(key_code::end, 0); // scrolled as far as fits, then one back
+    screen.KeyDown(key_code::kEnd, 0); // scrolled as far as fits, then one back
     const int s = edit->scroll_offset;
     ASSERT_GT(s, 0);
     EXPECT_LE(Width(long_text.substr(s + 1)), 60);
     EXPECT_GT(Width(long_text.substr(s)), 60);
     // Walking left to the first shown character scrolls back one at a time.
-    for (int i = 0; i < 30 - s; ++i) screen.KeyDown(key_code::left, 0);
+    for (int i = 0; i < 30 - s; ++i) screen.KeyDown(key_code::kLeft, 0);
     EXPECT_EQ(edit->caret, s);
-    screen.KeyDown(key_code::left, 0);
+    screen.KeyDown(key_code::kLeft, 0);
     EXPECT_EQ(edit->scroll_offset, s - 1);
     EXPECT_EQ(edit->caret, s - 1);
 }
@@ -318,7 +318,7 @@ TEST(CheckBox, RichClipShowsPressedAndHighlightedLooks) {
     EXPECT_EQ(box.animation, 5);
     EXPECT_FALSE(box.MouseMove(50, 5, false));
     EXPECT_EQ(box.animation, 1);
-    EXPECT_EQ(box.KeyDown(key_code::enter, 0), 0);
+    EXPECT_EQ(box.KeyDown(key_code::kEnter, 0), 0);
     box.Uncheck();
     EXPECT_FALSE(box.checked);
     EXPECT_EQ(box.animation, 0);

@@ -61,8 +61,8 @@ TEST_F(InWindowMessage, AFailedSystemBoxShowsThePanelNamedInTheTitleUntilClosed)
         std::vector<PlatformEventKind> left;
     };
     const std::vector<Case> cases = {
-        {"Enter", {{PlatformEventKind::KeyDown, key_code::enter}}, {PlatformEventKind::Paint}},
-        {"Escape", {{PlatformEventKind::KeyDown, key_code::escape}}, {PlatformEventKind::Paint}},
+        {"Enter", {{PlatformEventKind::KeyDown, key_code::kEnter}}, {PlatformEventKind::Paint}},
+        {"Escape", {{PlatformEventKind::KeyDown, key_code::kEscape}}, {PlatformEventKind::Paint}},
         {"OK",
          {{PlatformEventKind::MouseMove, 0, button_x, button_y},
           {PlatformEventKind::LButtonDown, 0, button_x, button_y},
@@ -75,7 +75,7 @@ TEST_F(InWindowMessage, AFailedSystemBoxShowsThePanelNamedInTheTitleUntilClosed)
         platform.events.clear();
         platform.titles.clear();
         platform.message_boxes.clear();
-        platform.Inject(PlatformEventKind::KeyDown, key_code::space);
+        platform.Inject(PlatformEventKind::KeyDown, key_code::kSpace);
         platform.Inject(PlatformEventKind::LButtonDown, 0, layout.button.left - 5, button_y);
         platform.Inject(PlatformEventKind::LButtonUp, 0, layout.button.left - 5, button_y);
         // A press that leaves the button before the release does not count either.
@@ -132,7 +132,7 @@ TEST_F(InWindowMessage, TheTextAndTheButtonAreDrawn)
 
 TEST_F(InWindowMessage, WithoutAWindowOneIsMadeForTheMessage)
 {
-    platform.Inject(PlatformEventKind::KeyDown, key_code::enter);
+    platform.Inject(PlatformEventKind::KeyDown, key_code::kEnter);
     ReportError("Error loading global settings");
     const MessageLayout layout = LayOutMessage("Error loading global settings", 0, 0);
     EXPECT_EQ(platform.window_width, layout.window_width);

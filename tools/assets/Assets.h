@@ -15,7 +15,7 @@ bool WritePanelPictures(AssetOutput& output); // frames, titles, captions, signs
 bool WriteIntro(AssetOutput& output);         // clp/i1..i3.clp
 // icon32.bmp, icon16.bmp and icons/hicolor/<size>x<size>/apps/quorvane.png in every theme size.
 bool WriteIcons(AssetOutput& output);
-inline constexpr int theme_icon_sizes[] = {16, 32, 48, 64, 128, 256};
+inline constexpr int kThemeIconSizes[] = {16, 32, 48, 64, 128, 256};
 // rack.txt: the rack table of ui/GameRack.h, one "game x y" line per game after a comment line.
 bool WriteRackLayout(AssetOutput& output);
 // Seals main.dat from the parameter text and the picture levels under source_folder.

@@ -16,22 +16,22 @@ using Face = std::function<void(Canvas&, float dx, float dy, Look)>;
 Canvas Plate(int width, int height, Look look, float radius) {
     Canvas canvas(width, height);
     const Polygon outer = RoundRectPolygon(0, 0, static_cast<float>(width), static_cast<float>(height), radius);
-    canvas.FillPolygon(outer, look == Look::Highlighted ? palette::accent : palette::button_border);
+    canvas.FillPolygon(outer, look == Look::Highlighted ? palette::kAccent : palette::kButtonBorder);
     const Polygon inner = RoundRectPolygon(1.2f, 1.2f, width - 1.2f, height - 1.2f, radius - 1);
     switch (look) {
     case Look::Normal:
-        canvas.BevelPolygon(inner, VerticalGradient(0, static_cast<float>(height), palette::button_top, palette::button_bottom),
+        canvas.BevelPolygon(inner, VerticalGradient(0, static_cast<float>(height), palette::kButtonTop, palette::kButtonBottom),
                             3.0f, 0.8f);
         break;
     case Look::Highlighted:
         canvas.BevelPolygon(inner,
-                            VerticalGradient(0, static_cast<float>(height), palette::button_hot_top, palette::button_hot_bottom),
+                            VerticalGradient(0, static_cast<float>(height), palette::kButtonHotTop, palette::kButtonHotBottom),
                             3.0f, 0.8f);
         break;
     case Look::Pressed:
         canvas.BevelPolygon(inner,
-                            VerticalGradient(0, static_cast<float>(height), Darker(palette::button_bottom, 0.08f),
-                                             Darker(palette::button_top, 0.05f)),
+                            VerticalGradient(0, static_cast<float>(height), Darker(palette::kButtonBottom, 0.08f),
+                                             Darker(palette::kButtonTop, 0.05f)),
                             3.0f, -0.7f);
         break;
     }
@@ -49,14 +49,14 @@ void AddButton(ClipWriter& writer, int width, int height, float radius, const Fa
 
 Face Label(const std::string& text, int size) {
     return [text, size](Canvas& canvas, float dx, float dy, Look look) {
-        const Rgb colour = look == Look::Highlighted ? palette::accent : palette::button_text;
+        const Rgb colour = look == Look::Highlighted ? palette::kAccent : palette::kButtonText;
         canvas.TextCentred(text, canvas.Width() / 2.0f + dx, canvas.Height() / 2.0f + dy, LabelLook(size), colour);
     };
 }
 
 Face Symbol(std::function<void(Canvas&, float cx, float cy, Rgb)> draw) {
     return [draw](Canvas& canvas, float dx, float dy, Look look) {
-        const Rgb colour = look == Look::Highlighted ? palette::accent : palette::button_text;
+        const Rgb colour = look == Look::Highlighted ? palette::kAccent : palette::kButtonText;
         draw(canvas, canvas.Width() / 2.0f + dx, canvas.Height() / 2.0f + dy, colour);
     };
 }
@@ -65,7 +65,7 @@ void AddTextField(ClipWriter& writer, int width, int height) {
     for (Look look : {Look::Normal, Look::Pressed, Look::Highlighted}) {
         Canvas canvas(width, height);
         const Polygon outer = RoundRectPolygon(0, 0, static_cast<float>(width), static_cast<float>(height), 4);
-        canvas.FillPolygon(outer, look == Look::Normal ? palette::panel_shade : palette::accent);
+        canvas.FillPolygon(outer, look == Look::Normal ? palette::kPanelShade : palette::kAccent);
         const Polygon inner = RoundRectPolygon(2, 2, width - 2.0f, height - 2.0f, 3);
         // The text area itself stays pure white: the field renders its text on white.
         canvas.BevelPolygon(inner, Solid(Rgb{255, 255, 255}), 3.0f, -0.35f);
@@ -76,16 +76,16 @@ void AddTextField(ClipWriter& writer, int width, int height) {
 
 // Check box and speed segment: 0 unchecked, 1 checked, 2 and 3 pressed, 4 and 5 highlighted.
 void AddCheckBox(ClipWriter& writer) {
-    constexpr int size = 18;
+    constexpr int kSize = 18;
     for (int state = 0; state < 6; ++state) {
         const bool checked = state % 2 == 1;
         const bool pressed = state / 2 == 1;
         const bool hot = state / 2 == 2;
-        Canvas canvas(size, size);
-        const Polygon outer = RoundRectPolygon(0, 0, size, size, 2.5f);
-        canvas.FillPolygon(outer, hot ? palette::accent : palette::panel_dark);
-        const Polygon inner = RoundRectPolygon(1.5f, 1.5f, size - 1.5f, size - 1.5f, 1.5f);
-        Rgb top = checked ? Hex(0xB04FE0) : palette::panel_light;
+        Canvas canvas(kSize, kSize);
+        const Polygon outer = RoundRectPolygon(0, 0, kSize, kSize, 2.5f);
+        canvas.FillPolygon(outer, hot ? palette::kAccent : palette::kPanelDark);
+        const Polygon inner = RoundRectPolygon(1.5f, 1.5f, kSize - 1.5f, kSize - 1.5f, 1.5f);
+        Rgb top = checked ? Hex(0xB04FE0) : palette::kPanelLight;
         Rgb bottom = checked ? Hex(0x6A0096) : Hex(0xDCDADF);
         if (pressed) {
             top = Darker(top, 0.15f);
@@ -95,7 +95,7 @@ void AddCheckBox(ClipWriter& writer) {
             top = Lighter(top, 0.2f);
             bottom = Lighter(bottom, 0.1f);
         }
-        canvas.BevelPolygon(inner, VerticalGradient(0, size, top, bottom), 2.5f, checked ? 0.8f : -0.6f);
+        canvas.BevelPolygon(inner, VerticalGradient(0, kSize, top, bottom), 2.5f, checked ? 0.8f : -0.6f);
         if (checked) {
             canvas.Line({4.5f, 9.5f}, {7.5f, 12.5f}, 2.2f, Rgb{255, 255, 255});
             canvas.Line({7.5f, 12.5f}, {13.5f, 5.0f}, 2.2f, Rgb{255, 255, 255});
@@ -112,7 +112,7 @@ void Arrow(Canvas& canvas, float cx, float cy, Rgb colour, bool up) {
 } // namespace
 
 bool WriteButtons(AssetOutput& output) {
-    for (int index = 0; index < button_clip_count; ++index) {
+    for (int index = 0; index < kButtonClipCount; ++index) {
         ClipWriter writer;
         switch (static_cast<ButtonClipId>(index)) {
         case ButtonClipId::NewGame: AddButton(writer, 150, 28, 6, Label("New game", 11)); break;

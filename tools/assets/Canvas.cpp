@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int samples = 4; // per axis: 16 samples a pixel
-constexpr float pi = 3.14159265f;
+constexpr int kSamples = 4; // per axis: 16 samples a pixel
+constexpr float kPi = 3.14159265f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -80,7 +80,7 @@ Polygon RoundRectPolygon(float left, float top, float right, float bottom, float
                               {left + radius, top + radius}};
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= 6; ++step) {
-            const float angle = (-90.0f + 90.0f * corner + 15.0f * step) * pi / 180.0f;
+            const float angle = (-90.0f + 90.0f * corner + 15.0f * step) * kPi / 180.0f;
             polygon.push_back({centres[corner].x + radius * std::cos(angle),
                                centres[corner].y + radius * std::sin(angle)});
         }
@@ -91,7 +91,7 @@ Polygon RoundRectPolygon(float left, float top, float right, float bottom, float
 Polygon RegularPolygon(float cx, float cy, float radius, int sides, float start_degrees) {
     Polygon polygon;
     for (int i = 0; i < sides; ++i) {
-        const float angle = (start_degrees + 360.0f * i / sides) * pi / 180.0f;
+        const float angle = (start_degrees + 360.0f * i / sides) * kPi / 180.0f;
         polygon.push_back({cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
     }
     return polygon;
@@ -178,10 +178,10 @@ void Canvas::Cover(float left, float top, float right, float bottom, Inside insi
         for (int x = x0; x < x1; ++x) {
             int hits = 0;
             float r = 0, g = 0, b = 0;
-            for (int sy = 0; sy < samples; ++sy) {
-                for (int sx = 0; sx < samples; ++sx) {
-                    const float px = x + (sx + 0.5f) / samples;
-                    const float py = y + (sy + 0.5f) / samples;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float px = x + (sx + 0.5f) / kSamples;
+                    const float py = y + (sy + 0.5f) / kSamples;
                     if (!inside(px, py)) continue;
                     const Rgb c = paint(px, py);
                     r += c.r;
@@ -191,7 +191,7 @@ void Canvas::Cover(float left, float top, float right, float bottom, Inside insi
                 }
             }
             if (hits == 0) continue;
-            Blend(x, y, Rgb{r / hits, g / hits, b / hits}, alpha * hits / (samples * samples));
+            Blend(x, y, Rgb{r / hits, g / hits, b / hits}, alpha * hits / (kSamples * kSamples));
         }
     }
 }

@@ -15,7 +15,7 @@ struct GridShape {
     float mark_scale;
 };
 
-const GridShape grids[3] = {
+const GridShape kGrids[3] = {
     {"sq", 28, 28, false, 1.0f},
     {"hg", 40, 36, false, 1.15f},
     {"tr", 32, 40, true, 0.8f},
@@ -65,9 +65,9 @@ Polygon Outline(const GridShape& grid, bool right_pointing) {
 
 Canvas EmptyCell(const GridShape& grid, const Polygon& outline) {
     Canvas canvas(grid.width, grid.height);
-    canvas.FillPolygon(outline, palette::well_cell);
+    canvas.FillPolygon(outline, palette::kWellCell);
     // Slanted edges antialias to almost nothing at one pixel, so triangles get a wider line.
-    canvas.OutlinePolygon(outline, grid.triangle ? 1.5f : 1.0f, palette::well_line);
+    canvas.OutlinePolygon(outline, grid.triangle ? 1.5f : 1.0f, palette::kWellLine);
     return canvas;
 }
 
@@ -82,7 +82,7 @@ Canvas VanishFrame(const GridShape& grid, const Polygon& outline, int colour, in
     Canvas canvas = EmptyCell(grid, outline);
     const Canvas cell = ColourCell(grid, outline, colour);
     const Point c = Centroid(outline);
-    const Rgb base = palette::cell[colour];
+    const Rgb base = palette::kCell[colour];
     switch (step) {
     case 1: {
         Canvas flash = cell;
@@ -146,10 +146,10 @@ void AddOrientation(ClipWriter& writer, const GridShape& grid, bool right_pointi
         frames.push_back(Frame(empty_image, CommandStop));
         writer.AddAnimation(frames);
     }
-    const int shadow = AddKeyedImage(writer, Sized(ShadowCell(grid, outline), size), cell_key, Rgb{0, 0, 0});
-    writer.AddAnimation({Frame(shadow, CommandStop, cell_key)});
-    const int ghost = AddKeyedImage(writer, Sized(GhostCell(grid, outline), size), cell_key, Hex(0xB9B4D8));
-    writer.AddAnimation({Frame(ghost, CommandStop, cell_key)});
+    const int shadow = AddKeyedImage(writer, Sized(ShadowCell(grid, outline), size), kCellKey, Rgb{0, 0, 0});
+    writer.AddAnimation({Frame(shadow, CommandStop, kCellKey)});
+    const int ghost = AddKeyedImage(writer, Sized(GhostCell(grid, outline), size), kCellKey, Hex(0xB9B4D8));
+    writer.AddAnimation({Frame(ghost, CommandStop, kCellKey)});
 }
 
 } // namespace
@@ -167,7 +167,7 @@ Polygon TriangleCell(float w, float h, bool right_pointing) {
 }
 
 void DrawColourCell(Canvas& canvas, const Polygon& outline, int colour, float mark_scale) {
-    const Rgb base = palette::cell[colour];
+    const Rgb base = palette::kCell[colour];
     float top = 1e9f, bottom = -1e9f;
     for (const Point& p : outline) {
         top = std::min(top, p.y);
@@ -183,7 +183,7 @@ void DrawColourCell(Canvas& canvas, const Polygon& outline, int colour, float ma
 
 bool WriteCellSets(AssetOutput& output) {
     for (Size size : {Size::Full, Size::Small}) {
-        for (const GridShape& grid : grids) {
+        for (const GridShape& grid : kGrids) {
             ClipWriter writer;
             AddOrientation(writer, grid, true, size);
             if (grid.triangle) AddOrientation(writer, grid, false, size);

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int page_width = 1400;
-constexpr int pad = 6;
-constexpr int label_height = 16;
+constexpr int kPageWidth = 1400;
+constexpr int kPad = 6;
+constexpr int kLabelHeight = 16;
 
 // "clp/bg12.clp" belongs to the family "bg"; "clp/sq_color.clp" to "cells".
 std::string Family(const std::string& path) {
@@ -72,34 +72,34 @@ bool WriteContactSheets(const std::string& clip_folder, const std::vector<std::s
             int x, y;
         };
         std::vector<Placed> placed;
-        int x = pad, y = pad, row_height = 0;
+        int x = kPad, y = kPad, row_height = 0;
         for (const Item& item : items) {
             int w = 0, h = 0;
             for (const OBitmap* f : item.frames) {
-                w += f->Width() + std::max(0, f->offset_x) + pad;
+                w += f->Width() + std::max(0, f->offset_x) + kPad;
                 h = std::max(h, f->Height() + std::max(0, f->offset_y));
             }
             w = std::max(w, 90);
-            if (x + w > page_width && x > pad) {
-                x = pad;
-                y += row_height + pad;
+            if (x + w > kPageWidth && x > kPad) {
+                x = kPad;
+                y += row_height + kPad;
                 row_height = 0;
             }
             placed.push_back({&item, x, y});
-            x += w + pad * 2;
-            row_height = std::max(row_height, h + label_height);
+            x += w + kPad * 2;
+            row_height = std::max(row_height, h + kLabelHeight);
         }
         OBitmap page;
-        page.Create(page_width, y + row_height + pad, 0x303030);
+        page.Create(kPageWidth, y + row_height + kPad, 0x303030);
         const TextStyle saved = current_text_style;
         current_text_style = TextStyle{0xE0E0E0, 0x303030, 0, 9, "Arial"};
         for (const Placed& p : placed) {
             page.DrawText(p.item->label, p.x, p.y);
             int fx = p.x;
             for (const OBitmap* f : p.item->frames) {
-                Checker(page, fx, p.y + label_height, f->Width(), f->Height());
-                page.Blit(f, fx, p.y + label_height);
-                fx += f->Width() + pad;
+                Checker(page, fx, p.y + kLabelHeight, f->Width(), f->Height());
+                page.Blit(f, fx, p.y + kLabelHeight);
+                fx += f->Width() + kPad;
             }
         }
         current_text_style = saved;

@@ -7,22 +7,22 @@
 
 namespace {
 
-constexpr int digit_width = 20;
-constexpr int digit_height = 28;
-constexpr int roll_frames = 6;
+constexpr int kDigitWidth = 20;
+constexpr int kDigitHeight = 28;
+constexpr int kRollFrames = 6;
 
 Canvas DigitBack() {
-    Canvas canvas(digit_width, digit_height);
-    canvas.FillPaint(VerticalGradient(0, digit_height, Lighter(palette::digit_back, 0.06f), palette::digit_back));
+    Canvas canvas(kDigitWidth, kDigitHeight);
+    canvas.FillPaint(VerticalGradient(0, kDigitHeight, Lighter(palette::kDigitBack, 0.06f), palette::kDigitBack));
     // A faint line through the middle, as on a flap display.
-    canvas.Line({1, digit_height / 2.0f}, {digit_width - 1.0f, digit_height / 2.0f}, 0.8f, Rgb{0, 0, 0}, 0.6f);
+    canvas.Line({1, kDigitHeight / 2.0f}, {kDigitWidth - 1.0f, kDigitHeight / 2.0f}, 0.8f, Rgb{0, 0, 0}, 0.6f);
     return canvas;
 }
 
 void DrawDigit(Canvas& canvas, int digit, float y_shift) {
     const TextLook look = LabelLook(17, 1);
-    canvas.TextCentred(std::to_string((digit % 10 + 10) % 10), digit_width / 2.0f,
-                       digit_height / 2.0f + y_shift, look, palette::digit_face);
+    canvas.TextCentred(std::to_string((digit % 10 + 10) % 10), kDigitWidth / 2.0f,
+                       kDigitHeight / 2.0f + y_shift, look, palette::kDigitFace);
 }
 
 Canvas RestingDigit(int digit) {
@@ -33,19 +33,19 @@ Canvas RestingDigit(int digit) {
 
 // Frame k of the roll (1..roll_frames): the three digits before d scroll down, two steps each.
 Canvas RollingDigit(int digit, int k) {
-    Canvas strip(digit_width, digit_height);
+    Canvas strip(kDigitWidth, kDigitHeight);
     const int pair = (k - 1) / 2;
     const float phase = static_cast<float>((k - 1) % 2 + 1) / 3.0f;
     const int leaving = digit - 3 + pair;
-    const float offset = phase * digit_height;
+    const float offset = phase * kDigitHeight;
     DrawDigit(strip, leaving, offset);
-    DrawDigit(strip, leaving + 1, offset - digit_height);
+    DrawDigit(strip, leaving + 1, offset - kDigitHeight);
     Canvas canvas = DigitBack();
     canvas.Draw(strip, 0, 0);
     // Darken the top and bottom edges so the roll reads as a drum.
-    for (int y = 0; y < digit_height; ++y) {
-        const float edge = std::abs(y + 0.5f - digit_height / 2.0f) / (digit_height / 2.0f);
-        for (int x = 0; x < digit_width; ++x) canvas.Blend(x, y, Rgb{0, 0, 0}, 0.45f * edge * edge);
+    for (int y = 0; y < kDigitHeight; ++y) {
+        const float edge = std::abs(y + 0.5f - kDigitHeight / 2.0f) / (kDigitHeight / 2.0f);
+        for (int x = 0; x < kDigitWidth; ++x) canvas.Blend(x, y, Rgb{0, 0, 0}, 0.45f * edge * edge);
     }
     return canvas;
 }
@@ -55,10 +55,10 @@ Canvas RollingDigit(int digit, int k) {
 bool WriteDigits(AssetOutput& output) {
     ClipWriter writer;
     for (int digit = 0; digit < 10; ++digit) {
-        const int rest = AddOpaqueImage(writer, RestingDigit(digit), palette::digit_back);
+        const int rest = AddOpaqueImage(writer, RestingDigit(digit), palette::kDigitBack);
         std::vector<ClipFrameRecord> frames{Frame(rest, CommandStop)};
-        for (int k = 1; k <= roll_frames; ++k)
-            frames.push_back(Frame(AddOpaqueImage(writer, RollingDigit(digit, k), palette::digit_back)));
+        for (int k = 1; k <= kRollFrames; ++k)
+            frames.push_back(Frame(AddOpaqueImage(writer, RollingDigit(digit, k), palette::kDigitBack)));
         frames.push_back(Frame(rest, CommandNext));
         writer.AddAnimation(frames);
     }

@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr int button_width = 180;
-constexpr int button_height = 24;
+constexpr int kButtonWidth = 180;
+constexpr int kButtonHeight = 24;
 
-const char* const game_names[6] = {"Tetris", "Pentix", "Columns", "Dizarizo", "VuzoRi", "Doviz"};
-const char* const grid_names[3] = {"square", "hexagon", "triangle"};
+const char* const kGameNames[6] = {"Tetris", "Pentix", "Columns", "Dizarizo", "VuzoRi", "Doviz"};
+const char* const kGridNames[3] = {"square", "hexagon", "triangle"};
 
 // One tiny cell of the picture at lattice place (col, row) of the grid, inside the picture area.
 void MiniCell(Canvas& canvas, int grid, int col, int row, int colour, float alpha = 1.0f) {
-    Canvas cell(button_width, button_height);
+    Canvas cell(kButtonWidth, kButtonHeight);
     Polygon outline;
     switch (grid) {
     case 0: {
@@ -40,7 +40,7 @@ void MiniCell(Canvas& canvas, int grid, int col, int row, int colour, float alph
     if (colour == 0) {
         cell.OutlinePolygon(outline, 1.0f, Hex(0xF4F2F6));
     } else {
-        cell.FillPolygon(outline, Darker(palette::cell[colour], 0.45f));
+        cell.FillPolygon(outline, Darker(palette::kCell[colour], 0.45f));
         // A bevelled face one pixel inside the dark edge.
         float cx = 0, cy = 0;
         for (const Point& p : outline) {
@@ -49,7 +49,7 @@ void MiniCell(Canvas& canvas, int grid, int col, int row, int colour, float alph
         }
         cx /= static_cast<float>(outline.size());
         cy /= static_cast<float>(outline.size());
-        cell.BevelPolygon(ScaledAbout(outline, cx, cy, 0.8f), Solid(palette::cell[colour]), 1.5f, 0.8f);
+        cell.BevelPolygon(ScaledAbout(outline, cx, cy, 0.8f), Solid(palette::kCell[colour]), 1.5f, 0.8f);
     }
     canvas.Draw(cell, 0, 0, alpha);
 }
@@ -84,20 +84,20 @@ std::vector<Placed> Picture(int kind, int grid) {
 }
 
 Canvas GameButton(int kind, int grid) {
-    Canvas canvas(button_width, button_height);
-    const Polygon outer = RoundRectPolygon(0, 0, button_width, button_height, 5);
-    canvas.FillPolygon(outer, palette::button_border);
-    canvas.BevelPolygon(RoundRectPolygon(1, 1, button_width - 1, button_height - 1, 4),
-                        VerticalGradient(0, button_height, palette::button_top, palette::button_bottom), 2.5f, 0.8f);
+    Canvas canvas(kButtonWidth, kButtonHeight);
+    const Polygon outer = RoundRectPolygon(0, 0, kButtonWidth, kButtonHeight, 5);
+    canvas.FillPolygon(outer, palette::kButtonBorder);
+    canvas.BevelPolygon(RoundRectPolygon(1, 1, kButtonWidth - 1, kButtonHeight - 1, 4),
+                        VerticalGradient(0, kButtonHeight, palette::kButtonTop, palette::kButtonBottom), 2.5f, 0.8f);
     // The picture sits on a dark tile at the left.
-    canvas.FillPolygon(RoundRectPolygon(4, 2, 44, button_height - 2, 3), palette::well_cell);
+    canvas.FillPolygon(RoundRectPolygon(4, 2, 44, kButtonHeight - 2, 3), palette::kWellCell);
     for (const Placed& cell : Picture(kind, grid)) MiniCell(canvas, grid, cell.col, cell.row, cell.colour);
     int w = 0, h = 0;
-    Canvas::MeasureText(game_names[kind], LabelLook(11), w, h);
-    canvas.Text(game_names[kind], 52, (button_height - h) / 2.0f - 1, LabelLook(11), palette::button_text);
-    Canvas::MeasureText(grid_names[grid], LabelLook(8, 2), w, h);
-    canvas.Text(grid_names[grid], button_width - 8.0f - w, (button_height - h) / 2.0f, LabelLook(8, 2),
-                palette::panel_dark);
+    Canvas::MeasureText(kGameNames[kind], LabelLook(11), w, h);
+    canvas.Text(kGameNames[kind], 52, (kButtonHeight - h) / 2.0f - 1, LabelLook(11), palette::kButtonText);
+    Canvas::MeasureText(kGridNames[grid], LabelLook(8, 2), w, h);
+    canvas.Text(kGridNames[grid], kButtonWidth - 8.0f - w, (kButtonHeight - h) / 2.0f, LabelLook(8, 2),
+                palette::kPanelDark);
     return canvas;
 }
 

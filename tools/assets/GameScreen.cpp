@@ -9,18 +9,18 @@
 namespace {
 
 // Rack geometry shared by the left backdrop, the shelf and the slot (the game buttons are
-// game_button_width x game_button_height at x 36).
-constexpr int rack_left = 24;
-constexpr int rack_right = 228;
-constexpr int game_button_height = 24;
-constexpr int slot_width = 218;
-constexpr int slot_height = 46;
+// game_button_width x kGameButtonHeight at x 36).
+constexpr int kRackLeft = 24;
+constexpr int kRackRight = 228;
+constexpr int kGameButtonHeight = 24;
+constexpr int kSlotWidth = 218;
+constexpr int kSlotHeight = 46;
 
-Rgb RackColour() { return palette::screen_deep; }
+Rgb RackColour() { return palette::kScreenDeep; }
 
 // A recessed box: a dark inside with a bevel that is shaded at the top left.
 void Recess(Canvas& canvas, float left, float top, float right, float bottom, Rgb inside, float radius = 4) {
-    canvas.FillPolygon(RoundRectPolygon(left - 2, top - 2, right + 2, bottom + 2, radius + 2), palette::screen_edge);
+    canvas.FillPolygon(RoundRectPolygon(left - 2, top - 2, right + 2, bottom + 2, radius + 2), palette::kScreenEdge);
     canvas.BevelPolygon(RoundRectPolygon(left - 1, top - 1, right + 1, bottom + 1, radius + 1), Solid(inside), 2.5f,
                         -0.9f);
     canvas.FillPolygon(RectPolygon(left + 1, top + 1, right - 1, bottom - 1), inside);
@@ -30,7 +30,7 @@ void Backdrop(Canvas& canvas) {
     canvas.FillPaint([](float x, float y) {
         // A calm vertical gradient with a very faint diagonal weave so large areas are not flat.
         const float weave = 0.5f + 0.5f * std::sin((x + y) * 0.09f) * std::sin((x - y) * 0.05f);
-        return Mix(Mix(palette::screen, palette::screen_deep, y / 600.0f), palette::screen_raised, 0.06f * weave);
+        return Mix(Mix(palette::kScreen, palette::kScreenDeep, y / 600.0f), palette::kScreenRaised, 0.06f * weave);
     });
 }
 
@@ -38,11 +38,11 @@ Canvas LeftBackdrop() {
     Canvas canvas(240, 600);
     Backdrop(canvas);
     // The rack: one flat colour, so that the shelves blend with it exactly.
-    canvas.FillPolygon(RoundRectPolygon(rack_left - 4, 50, rack_right + 4, 584, 8), palette::screen_edge);
-    canvas.BevelPolygon(RoundRectPolygon(rack_left - 3, 51, rack_right + 3, 583, 7), Solid(RackColour()), 3, -0.8f);
-    canvas.FillPolygon(RectPolygon(rack_left, 54, rack_right, 580), RackColour());
+    canvas.FillPolygon(RoundRectPolygon(kRackLeft - 4, 50, kRackRight + 4, 584, 8), palette::kScreenEdge);
+    canvas.BevelPolygon(RoundRectPolygon(kRackLeft - 3, 51, kRackRight + 3, 583, 7), Solid(RackColour()), 3, -0.8f);
+    canvas.FillPolygon(RectPolygon(kRackLeft, 54, kRackRight, 580), RackColour());
     // Behind the slot window: a dark recess seen while a button slides.
-    canvas.FillPolygon(RectPolygon(30, 12, 222, 38), palette::well);
+    canvas.FillPolygon(RectPolygon(30, 12, 222, 38), palette::kWell);
     return canvas;
 }
 
@@ -50,10 +50,10 @@ Canvas MiddleBackdrop() {
     Canvas canvas(320, 600);
     Backdrop(canvas);
     // The well: the board's cells cover x 254..548 and y 18..586 of the screen at most.
-    canvas.FillPolygon(RoundRectPolygon(6, 8, 314, 596, 8), palette::screen_edge);
-    canvas.BevelPolygon(RoundRectPolygon(8, 10, 312, 594, 7), Solid(palette::screen_raised), 5, 0.9f);
-    canvas.FillPolygon(RectPolygon(13, 15, 307, 589), Darker(palette::well, 0.3f));
-    canvas.FillPolygon(RectPolygon(14, 16, 306, 588), palette::well);
+    canvas.FillPolygon(RoundRectPolygon(6, 8, 314, 596, 8), palette::kScreenEdge);
+    canvas.BevelPolygon(RoundRectPolygon(8, 10, 312, 594, 7), Solid(palette::kScreenRaised), 5, 0.9f);
+    canvas.FillPolygon(RectPolygon(13, 15, 307, 589), Darker(palette::kWell, 0.3f));
+    canvas.FillPolygon(RectPolygon(14, 16, 306, 588), palette::kWell);
     return canvas;
 }
 
@@ -74,30 +74,30 @@ Canvas RightBackdrop() {
     Backdrop(canvas);
     const TextLook label = LabelLook(9);
     // Next-piece box: 70 x 90 at (661, 51) on the screen.
-    Recess(canvas, 101, 51, 171, 141, palette::well);
-    canvas.TextCentred("NEXT", 52, 96, label, palette::screen_label);
+    Recess(canvas, 101, 51, 171, 141, palette::kWell);
+    canvas.TextCentred("NEXT", 52, 96, label, palette::kScreenLabel);
     // Score: five digits at (650, 156) with gaps of 2.
-    Recess(canvas, 88, 154, 200, 186, palette::digit_back, 3);
-    canvas.TextCentred("SCORE", 52, 170, label, palette::screen_label);
+    Recess(canvas, 88, 154, 200, 186, palette::kDigitBack, 3);
+    canvas.TextCentred("SCORE", 52, 170, label, palette::kScreenLabel);
     // Elements (four digits at 633, 199) and level (two digits at 736, 199).
-    Recess(canvas, 71, 197, 161, 229, palette::digit_back, 3);
-    canvas.TextCentred("ELEMENTS", 36, 213, LabelLook(8), palette::screen_label);
-    Recess(canvas, 174, 197, 220, 229, palette::digit_back, 3);
-    VerticalText(canvas, "LEVEL", 225, 197, 229, LabelLook(7), palette::screen_label);
+    Recess(canvas, 71, 197, 161, 229, palette::kDigitBack, 3);
+    canvas.TextCentred("ELEMENTS", 36, 213, LabelLook(8), palette::kScreenLabel);
+    Recess(canvas, 174, 197, 220, 229, palette::kDigitBack, 3);
+    VerticalText(canvas, "LEVEL", 225, 197, 229, LabelLook(7), palette::kScreenLabel);
     // The program's name between the buttons and the difficulty sign.
     canvas.TextCentred("Quorvane", 136, 432, TitleLook(20), Hex(0xB98AE0), true);
     // Where the difficulty sign stands: a dark niche above the ornament.
-    canvas.FillPolygon(RoundRectPolygon(124, 462, 222, 500, 4), palette::screen_deep);
+    canvas.FillPolygon(RoundRectPolygon(124, 462, 222, 500, 4), palette::kScreenDeep);
     return canvas;
 }
 
 // The shelf under a rack place: a plank on top, then rack colour; opaque over the rack only.
 Canvas Shelf() {
-    Canvas canvas(232, game_button_height);
-    canvas.FillPolygon(RectPolygon(rack_left, 0, rack_right, game_button_height), RackColour());
-    canvas.FillPolygon(RectPolygon(rack_left + 6, 0, rack_right - 6, 3), palette::screen_edge);
-    canvas.FillPolygon(RectPolygon(rack_left + 6, 0, rack_right - 6, 1), Lighter(palette::screen_edge, 0.25f));
-    canvas.FillPolygon(RectPolygon(rack_left + 6, 3, rack_right - 6, 5), Darker(RackColour(), 0.4f));
+    Canvas canvas(232, kGameButtonHeight);
+    canvas.FillPolygon(RectPolygon(kRackLeft, 0, kRackRight, kGameButtonHeight), RackColour());
+    canvas.FillPolygon(RectPolygon(kRackLeft + 6, 0, kRackRight - 6, 3), palette::kScreenEdge);
+    canvas.FillPolygon(RectPolygon(kRackLeft + 6, 0, kRackRight - 6, 1), Lighter(palette::kScreenEdge, 0.25f));
+    canvas.FillPolygon(RectPolygon(kRackLeft + 6, 3, kRackRight - 6, 5), Darker(RackColour(), 0.4f));
     return canvas;
 }
 
@@ -105,18 +105,18 @@ Canvas Shelf() {
 // current game's button, which rests at slot bottom - 2 x its height + 5, above an opaque lip that
 // hides a button sliding below it.
 Canvas Slot() {
-    Canvas canvas(slot_width, slot_height);
-    const Polygon frame = RoundRectPolygon(0, 0, slot_width, slot_height, 8);
-    canvas.BevelPolygon(frame, VerticalGradient(0, slot_height, palette::screen_raised, palette::screen), 4, 0.9f);
-    canvas.OutlinePolygon(frame, 1, palette::screen_edge);
+    Canvas canvas(kSlotWidth, kSlotHeight);
+    const Polygon frame = RoundRectPolygon(0, 0, kSlotWidth, kSlotHeight, 8);
+    canvas.BevelPolygon(frame, VerticalGradient(0, kSlotHeight, palette::kScreenRaised, palette::kScreen), 4, 0.9f);
+    canvas.OutlinePolygon(frame, 1, palette::kScreenEdge);
     // Cut the window: make those pixels fully transparent.
-    constexpr int window_bottom = slot_height - 2 * game_button_height + 5 + game_button_height;
-    for (int y = 3; y < window_bottom; ++y)
+    constexpr int kWindowBottom = kSlotHeight - 2 * kGameButtonHeight + 5 + kGameButtonHeight;
+    for (int y = 3; y < kWindowBottom; ++y)
         for (int x = 19; x < 199; ++x) canvas.SetPixel(x, y, Rgb{}, 0);
     // A rim under the window so the button looks set in.
-    canvas.FillPolygon(RectPolygon(17, window_bottom, 201, window_bottom + 2), palette::screen_edge);
-    canvas.TextCentred("now playing", slot_width / 2.0f, (window_bottom + 2 + slot_height) / 2.0f, LabelLook(8, 2),
-                       palette::screen_label);
+    canvas.FillPolygon(RectPolygon(17, kWindowBottom, 201, kWindowBottom + 2), palette::kScreenEdge);
+    canvas.TextCentred("now playing", kSlotWidth / 2.0f, (kWindowBottom + 2 + kSlotHeight) / 2.0f, LabelLook(8, 2),
+                       palette::kScreenLabel);
     return canvas;
 }
 
@@ -124,21 +124,21 @@ Canvas Slot() {
 Canvas Sign(const std::string& text) {
     Canvas canvas(90, 48);
     const Polygon plate = RoundRectPolygon(0, 0, 90, 48, 6);
-    canvas.BevelPolygon(plate, VerticalGradient(0, 48, palette::panel_light, palette::panel), 3, 0.8f);
-    canvas.OutlinePolygon(plate, 1, palette::panel_dark);
-    canvas.TextCentred(text, 45, 12, TitleLook(13), palette::title_text);
+    canvas.BevelPolygon(plate, VerticalGradient(0, 48, palette::kPanelLight, palette::kPanel), 3, 0.8f);
+    canvas.OutlinePolygon(plate, 1, palette::kPanelDark);
+    canvas.TextCentred(text, 45, 12, TitleLook(13), palette::kTitleText);
     return canvas;
 }
 
 Canvas Ornament() {
     Canvas canvas(100, 80);
     const Polygon body = {{0, 6}, {8, 0}, {92, 0}, {100, 6}, {100, 62}, {50, 80}, {0, 62}};
-    canvas.BevelPolygon(body, VerticalGradient(0, 80, palette::screen_raised, palette::screen_deep), 5, 0.9f);
-    canvas.OutlinePolygon(body, 1, palette::screen_edge);
+    canvas.BevelPolygon(body, VerticalGradient(0, 80, palette::kScreenRaised, palette::kScreenDeep), 5, 0.9f);
+    canvas.OutlinePolygon(body, 1, palette::kScreenEdge);
     canvas.FillPolygon(RegularPolygon(50, 40, 13, 4, 0), Hex(0x6A2C96));
     canvas.BevelPolygon(RegularPolygon(50, 40, 11, 4, 0), VerticalGradient(29, 51, Hex(0xD9A8FF), Hex(0x7A22B0)), 4, 0.9f);
     for (int side : {-1, 1}) {
-        canvas.Line({50.0f + side * 18, 40}, {50.0f + side * 40, 40}, 2, palette::screen_edge);
+        canvas.Line({50.0f + side * 18, 40}, {50.0f + side * 40, 40}, 2, palette::kScreenEdge);
         canvas.FillCircle(50.0f + side * 42, 40, 2.5f, Hex(0xB98AE0));
     }
     return canvas;
@@ -151,10 +151,10 @@ Canvas Crest(int glint_step) {
     for (int side : {-1, 1}) {
         const Polygon wing = {{90.0f + side * 10, 3}, {90.0f + side * 88, 5.5f}, {90.0f + side * 88, 6.5f}, {90.0f + side * 10, 9}};
         canvas.BevelPolygon(wing, VerticalGradient(3, 9, Hex(0xE7DDF0), Hex(0x8A7CA0)), 1.5f, 0.8f);
-        canvas.OutlinePolygon(wing, 0.8f, palette::panel_dark);
+        canvas.OutlinePolygon(wing, 0.8f, palette::kPanelDark);
     }
-    canvas.FillPolygon(RegularPolygon(90, 6, 6, 4, 0), palette::panel_dark);
-    canvas.BevelPolygon(RegularPolygon(90, 6, 5.2f, 4, 0), VerticalGradient(0.5f, 11.5f, Hex(0xE6BDFF), palette::accent), 2.5f, 0.9f);
+    canvas.FillPolygon(RegularPolygon(90, 6, 6, 4, 0), palette::kPanelDark);
+    canvas.BevelPolygon(RegularPolygon(90, 6, 5.2f, 4, 0), VerticalGradient(0.5f, 11.5f, Hex(0xE6BDFF), palette::kAccent), 2.5f, 0.9f);
     if (glint_step > 0) {
         const float x = 90 + (glint_step % 2 == 1 ? -1.0f : 1.0f) * (12.0f + 18.0f * ((glint_step - 1) / 2));
         canvas.FillCircle(x, 6, 2.5f, Rgb{255, 255, 255}, 0.9f);
@@ -167,7 +167,7 @@ Canvas Crest(int glint_step) {
 Canvas Label(const std::string& text, int size, int width, int height) {
     Canvas canvas(width, height);
     canvas.FillPolygon(RoundRectPolygon(0, 0, static_cast<float>(width), static_cast<float>(height), 8),
-                       palette::screen_deep, 0.85f);
+                       palette::kScreenDeep, 0.85f);
     canvas.OutlinePolygon(RoundRectPolygon(0, 0, static_cast<float>(width), static_cast<float>(height), 8), 1.2f,
                           Hex(0xB98AE0), 0.9f);
     canvas.TextCentred(text, width / 2.0f, height / 2.0f, TitleLook(size), Hex(0xF4E9FF), true);
@@ -176,7 +176,7 @@ Canvas Label(const std::string& text, int size, int width, int height) {
 
 bool WriteSingle(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas, bool plane) {
     ClipWriter writer;
-    const int image = plane ? AddPlaneImage(writer, canvas) : AddOpaqueImage(writer, canvas, palette::screen);
+    const int image = plane ? AddPlaneImage(writer, canvas) : AddOpaqueImage(writer, canvas, palette::kScreen);
     writer.AddAnimation({Frame(image, CommandStop)});
     return output.Write(writer, "clp/" + ClipStem(picture) + ".clp");
 }

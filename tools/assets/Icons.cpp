@@ -21,7 +21,7 @@ Canvas IconPicture(int size) {
     const int big = size * 4;
     const float u = big / 32.0f;
     Canvas canvas(big, big);
-    canvas.BevelPolygon(RoundRectPolygon(0, 0, big, big, 6 * u), VerticalGradient(0, big, palette::screen_raised, palette::screen_deep), 2 * u, 0.8f);
+    canvas.BevelPolygon(RoundRectPolygon(0, 0, big, big, 6 * u), VerticalGradient(0, big, palette::kScreenRaised, palette::kScreenDeep), 2 * u, 0.8f);
     DrawColourCell(canvas, Offset(SquareCell(12 * u), 4 * u, 16 * u), 1, 0.0f);
     DrawColourCell(canvas, Offset(HexagonCell(14 * u, 12.6f * u), 15 * u, 4 * u), 2, 0.0f);
     DrawColourCell(canvas, Offset(TriangleCell(11 * u, 14 * u, true), 17 * u, 15 * u), 4, 0.0f);
@@ -97,7 +97,7 @@ bool WriteThemeIcon(AssetOutput& output, int size) {
 bool WriteIcons(AssetOutput& output) {
     if (!WriteIcon(output, 32, "icon32.bmp") || !WriteIcon(output, 16, "icon16.bmp"))
         return false;
-    for (int size : theme_icon_sizes)
+    for (int size : kThemeIconSizes)
         if (!WriteThemeIcon(output, size))
             return false;
     return true;

@@ -10,7 +10,7 @@ Canvas IntroBackdrop() {
     Canvas canvas(400, 400);
     canvas.FillPaint([](float x, float y) {
         const float d = std::sqrt((x - 200) * (x - 200) + (y - 190) * (y - 190)) / 280.0f;
-        return Mix(palette::screen_raised, palette::screen_deep, std::min(d, 1.0f));
+        return Mix(palette::kScreenRaised, palette::kScreenDeep, std::min(d, 1.0f));
     });
     // A scatter of cells of all three grids drifting down the edges, fixed so every build is alike.
     const struct {
@@ -30,22 +30,22 @@ Canvas IntroBackdrop() {
         DrawColourCell(cell, outline, c.colour, c.shape == 2 ? 0.8f : 1.0f);
         canvas.Draw(cell, 0, 0, 0.55f);
     }
-    canvas.OutlinePolygon(RectPolygon(0, 0, 400, 400), 3, palette::screen_edge);
+    canvas.OutlinePolygon(RectPolygon(0, 0, 400, 400), 3, palette::kScreenEdge);
     return canvas;
 }
 
 Canvas IntroPicture(int width, const std::string& line) {
     Canvas canvas(width, 110);
-    canvas.FillPolygon(RoundRectPolygon(0, 0, static_cast<float>(width), 110, 12), palette::panel, 0.95f);
-    canvas.OutlinePolygon(RoundRectPolygon(0, 0, static_cast<float>(width), 110, 12), 2, palette::panel_dark);
-    canvas.TextCentred("Quorvane", width / 2.0f, 42, TitleLook(28), palette::title_text, true);
-    canvas.TextCentred(line, width / 2.0f, 86, LabelLook(10), palette::panel_dark);
+    canvas.FillPolygon(RoundRectPolygon(0, 0, static_cast<float>(width), 110, 12), palette::kPanel, 0.95f);
+    canvas.OutlinePolygon(RoundRectPolygon(0, 0, static_cast<float>(width), 110, 12), 2, palette::kPanelDark);
+    canvas.TextCentred("Quorvane", width / 2.0f, 42, TitleLook(28), palette::kTitleText, true);
+    canvas.TextCentred(line, width / 2.0f, 86, LabelLook(10), palette::kPanelDark);
     return canvas;
 }
 
 bool WritePicture(AssetOutput& output, const std::string& name, const Canvas& canvas, bool plane) {
     ClipWriter writer;
-    const int image = plane ? AddPlaneImage(writer, canvas) : AddOpaqueImage(writer, canvas, palette::screen);
+    const int image = plane ? AddPlaneImage(writer, canvas) : AddOpaqueImage(writer, canvas, palette::kScreen);
     writer.AddAnimation({Frame(image, CommandStop)});
     return output.Write(writer, name);
 }

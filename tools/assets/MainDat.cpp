@@ -21,9 +21,9 @@ struct LevelGrid {
 };
 
 // Visible part of each board: width columns and height - 5 rows.
-const LevelGrid level_grids[3] = {{"square", "Square", 10, 20}, {"hexagon", "Hexagon", 9, 15}, {"triangle", "Triangle", 18, 13}};
+const LevelGrid kLevelGrids[3] = {{"square", "Square", 10, 20}, {"hexagon", "Hexagon", 9, 15}, {"triangle", "Triangle", 18, 13}};
 
-constexpr int free_top_rows = 4; // pieces enter from the top, so these rows stay empty
+constexpr int kFreeTopRows = 4; // pieces enter from the top, so these rows stay empty
 
 bool ReadFile(const std::filesystem::path& path, std::string& text) {
     std::ifstream file(path, std::ios::binary);
@@ -71,7 +71,7 @@ bool ReadLevel(const std::filesystem::path& path, const LevelGrid& grid, std::st
             colours.insert(c);
             ++filled;
         }
-        if (r < free_top_rows && filled > 0) return fail("row " + std::to_string(r + 1) + " must stay empty");
+        if (r < kFreeTopRows && filled > 0) return fail("row " + std::to_string(r + 1) + " must stay empty");
         if (filled == grid.width) return fail("row " + std::to_string(r + 1) + " has no gap");
         cells += row;
     }
@@ -100,7 +100,7 @@ bool WriteMainDat(AssetOutput& output, const std::string& source_folder) {
         output.error = "parameters.txt lacks Signature=\"MAIN CONFIG\"";
         return false;
     }
-    for (const LevelGrid& grid : level_grids) {
+    for (const LevelGrid& grid : kLevelGrids) {
         std::vector<fs::path> files;
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(source / "levels" / grid.folder, ignored))
@@ -118,7 +118,7 @@ bool WriteMainDat(AssetOutput& output, const std::string& source_folder) {
         config.SetInt(std::string(grid.key) + "LevelCount", count);
     }
     const std::string path = output.Folder() + "/main.dat";
-    if (!WriteSealedFile(path, config.ToText(), parameter_file_key)) {
+    if (!WriteSealedFile(path, config.ToText(), kParameterFileKey)) {
         output.error = "cannot write " + path;
         return false;
     }

@@ -8,25 +8,25 @@
 
 namespace {
 
-constexpr int border_width = 20;  // the clip; only the outer 5 pixels are drawn
-constexpr int border_height = 564; // from y 20 to the bottom of a tall panel
-constexpr int bevel = 5;
+constexpr int kBorderWidth = 20;  // the clip; only the outer 5 pixels are drawn
+constexpr int kBorderHeight = 564; // from y 20 to the bottom of a tall panel
+constexpr int kBevel = 5;
 
 Canvas LeftBorder() {
-    Canvas canvas(border_width, border_height);
-    for (int x = 0; x < bevel; ++x) {
-        const Rgb colour = x == 0 ? palette::panel_dark : Mix(palette::panel_light, palette::panel, x / 5.0f);
-        for (int y = 0; y < border_height; ++y) canvas.SetPixel(x, y, colour, 1);
+    Canvas canvas(kBorderWidth, kBorderHeight);
+    for (int x = 0; x < kBevel; ++x) {
+        const Rgb colour = x == 0 ? palette::kPanelDark : Mix(palette::kPanelLight, palette::kPanel, x / 5.0f);
+        for (int y = 0; y < kBorderHeight; ++y) canvas.SetPixel(x, y, colour, 1);
     }
     return canvas;
 }
 
 Canvas RightBorder() {
-    Canvas canvas(border_width, border_height);
-    for (int i = 0; i < bevel; ++i) {
-        const int x = border_width - 2 - bevel + i; // the clip stands 2 pixels past the panel's edge
-        const Rgb colour = i == bevel - 1 ? palette::panel_dark : Mix(palette::panel, palette::panel_shade, i / 4.0f);
-        for (int y = 0; y < border_height; ++y) canvas.SetPixel(x, y, colour, 1);
+    Canvas canvas(kBorderWidth, kBorderHeight);
+    for (int i = 0; i < kBevel; ++i) {
+        const int x = kBorderWidth - 2 - kBevel + i; // the clip stands 2 pixels past the panel's edge
+        const Rgb colour = i == kBevel - 1 ? palette::kPanelDark : Mix(palette::kPanel, palette::kPanelShade, i / 4.0f);
+        for (int y = 0; y < kBorderHeight; ++y) canvas.SetPixel(x, y, colour, 1);
     }
     return canvas;
 }
@@ -35,7 +35,7 @@ Canvas RightBorder() {
 Canvas BottomBorder() {
     Canvas canvas(288, 8);
     for (int y = 0; y < 8; ++y) {
-        const Rgb colour = y == 7 ? palette::panel_dark : Mix(palette::panel, palette::panel_shade, y / 7.0f);
+        const Rgb colour = y == 7 ? palette::kPanelDark : Mix(palette::kPanel, palette::kPanelShade, y / 7.0f);
         for (int x = 1; x < 287; ++x) canvas.SetPixel(x, y, colour, 1);
     }
     return canvas;
@@ -45,8 +45,8 @@ Canvas Rule() {
     Canvas canvas(236, 4);
     for (int x = 0; x < 236; ++x) {
         const float fade = std::min(1.0f, std::min(x, 235 - x) / 30.0f);
-        canvas.SetPixel(x, 1, palette::panel_shade, fade);
-        canvas.SetPixel(x, 2, palette::panel_light, fade);
+        canvas.SetPixel(x, 1, palette::kPanelShade, fade);
+        canvas.SetPixel(x, 2, palette::kPanelLight, fade);
     }
     return canvas;
 }
@@ -55,18 +55,18 @@ Canvas Title(const std::string& text, int size) {
     int w = 0, h = 0;
     Canvas::MeasureText(text, TitleLook(size), w, h);
     Canvas canvas(w + 16, h + 8);
-    canvas.TextCentred(text, canvas.Width() / 2.0f, canvas.Height() / 2.0f, TitleLook(size), palette::title_text, true);
+    canvas.TextCentred(text, canvas.Width() / 2.0f, canvas.Height() / 2.0f, TitleLook(size), palette::kTitleText, true);
     return canvas;
 }
 
 Canvas Caption(const std::string& text, int width, bool centred) {
     Canvas canvas(width, 24);
     if (centred) {
-        canvas.TextCentred(text, width / 2.0f, 12, TitleLook(15), palette::title_text);
+        canvas.TextCentred(text, width / 2.0f, 12, TitleLook(15), palette::kTitleText);
     } else {
         int w = 0, h = 0;
         Canvas::MeasureText(text, TitleLook(15), w, h);
-        canvas.Text(text, 4, (24 - h) / 2.0f, TitleLook(15), palette::title_text);
+        canvas.Text(text, 4, (24 - h) / 2.0f, TitleLook(15), palette::kTitleText);
     }
     return canvas;
 }
@@ -74,44 +74,44 @@ Canvas Caption(const std::string& text, int width, bool centred) {
 Canvas Sign(const std::string& text) {
     Canvas canvas(130, 28);
     const Polygon plate = RoundRectPolygon(0, 0, 130, 28, 6);
-    canvas.FillPolygon(plate, palette::panel_dark);
-    canvas.BevelPolygon(RoundRectPolygon(1, 1, 129, 27, 5), VerticalGradient(0, 28, palette::panel_light, Hex(0xDAD6DE)), 3, 0.7f);
-    canvas.TextCentred(text, 65, 14, TitleLook(15), palette::title_text);
+    canvas.FillPolygon(plate, palette::kPanelDark);
+    canvas.BevelPolygon(RoundRectPolygon(1, 1, 129, 27, 5), VerticalGradient(0, 28, palette::kPanelLight, Hex(0xDAD6DE)), 3, 0.7f);
+    canvas.TextCentred(text, 65, 14, TitleLook(15), palette::kTitleText);
     return canvas;
 }
 
 // The game-over score box: five digits at (+10, +5).
 Canvas ScoreBox() {
     Canvas canvas(128, 38);
-    canvas.FillPolygon(RoundRectPolygon(0, 0, 128, 38, 6), palette::panel_dark);
-    canvas.BevelPolygon(RoundRectPolygon(1, 1, 127, 37, 5), Solid(palette::digit_back), 3, -0.8f);
+    canvas.FillPolygon(RoundRectPolygon(0, 0, 128, 38, 6), palette::kPanelDark);
+    canvas.BevelPolygon(RoundRectPolygon(1, 1, 127, 37, 5), Solid(palette::kDigitBack), 3, -0.8f);
     return canvas;
 }
 
 // A dialog's title: it stands at the dialog's top, so it also draws the top and side edges.
 Canvas DialogTitle(const std::string& question) {
-    constexpr int width = 285, height = 96;
-    Canvas canvas(width, height);
-    canvas.Fill(palette::panel, 1);
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < bevel; ++y)
-            canvas.SetPixel(x, y, y == 0 ? palette::panel_dark : Mix(palette::panel_light, palette::panel, y / 5.0f), 1);
-    for (int y = 0; y < height; ++y) {
-        for (int i = 0; i < bevel; ++i) {
-            if (y >= i) canvas.SetPixel(i, y, i == 0 ? palette::panel_dark : Mix(palette::panel_light, palette::panel, i / 5.0f), 1);
-            const int x = width - bevel + i;
-            if (y >= bevel - i)
-                canvas.SetPixel(x, y, i == bevel - 1 ? palette::panel_dark : Mix(palette::panel, palette::panel_shade, i / 4.0f), 1);
+    constexpr int kWidth = 285, kHeight = 96;
+    Canvas canvas(kWidth, kHeight);
+    canvas.Fill(palette::kPanel, 1);
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kBevel; ++y)
+            canvas.SetPixel(x, y, y == 0 ? palette::kPanelDark : Mix(palette::kPanelLight, palette::kPanel, y / 5.0f), 1);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int i = 0; i < kBevel; ++i) {
+            if (y >= i) canvas.SetPixel(i, y, i == 0 ? palette::kPanelDark : Mix(palette::kPanelLight, palette::kPanel, i / 5.0f), 1);
+            const int x = kWidth - kBevel + i;
+            if (y >= kBevel - i)
+                canvas.SetPixel(x, y, i == kBevel - 1 ? palette::kPanelDark : Mix(palette::kPanel, palette::kPanelShade, i / 4.0f), 1);
         }
     }
-    canvas.Draw(Rule(), (width - 236) / 2, 26);
-    canvas.TextCentred(question, width / 2.0f, 60, TitleLook(19), palette::title_text, true);
+    canvas.Draw(Rule(), (kWidth - 236) / 2, 26);
+    canvas.TextCentred(question, kWidth / 2.0f, 60, TitleLook(19), palette::kTitleText, true);
     return canvas;
 }
 
 Canvas Neutral() {
     Canvas canvas(8, 8);
-    canvas.Fill(palette::panel, 1);
+    canvas.Fill(palette::kPanel, 1);
     return canvas;
 }
 

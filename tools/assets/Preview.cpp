@@ -64,12 +64,12 @@ void GameScreen(OBitmap& page, Library& lib) {
     const int next[4][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}};
     for (const auto& cell : next) Put(page, lib.Get("sq_small", 2), 661 + 28 + 14 * cell[0] - 1, 51 + 24 + 14 * cell[1] - 1);
     // The rack, the slot with the current game (game 3) and the shelves.
-    for (int i = 0; i < rack_place_count; ++i) {
-        const int y = rack_y[static_cast<size_t>(i)];
-        if (i != 3) Put(page, lib.Get("sb" + std::to_string(i)), rack_x, y);
+    for (int i = 0; i < kRackPlaceCount; ++i) {
+        const int y = kRackY[static_cast<size_t>(i)];
+        if (i != 3) Put(page, lib.Get("sb" + std::to_string(i)), kRackX, y);
         Put(page, lib.Get(ClipStem(BackgroundClipId::Shelf)), 0, y + 24);
     }
-    Put(page, lib.Get("sb3"), rack_x, 56 - 48 + 5);
+    Put(page, lib.Get("sb3"), kRackX, 56 - 48 + 5);
     Put(page, lib.Get(ClipStem(BackgroundClipId::GameSlot)), 17, 10);
     Digits(page, lib, 1230, 5, 650, 156, 2);
     Digits(page, lib, 12, 4, 633, 199, 2);

@@ -9,8 +9,8 @@ bool WriteRackLayout(AssetOutput& output)
     const std::string path = output.Folder() + "/rack.txt";
     std::ofstream file(path, std::ios::trunc);
     file << "# The game buttons' places in the rack: game number, x, y (screen pixels, top left).\n";
-    for (int game = 0; game < rack_place_count; ++game)
-        file << game << ' ' << rack_x << ' ' << rack_y[static_cast<size_t>(game)] << '\n';
+    for (int game = 0; game < kRackPlaceCount; ++game)
+        file << game << ' ' << kRackX << ' ' << kRackY[static_cast<size_t>(game)] << '\n';
     file.close();
     if (!file) {
         output.error = "cannot write " + path;

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double kPi = 3.14159265358979323846;
 
 using Track = std::vector<double>;
 
 Track Silence(double seconds)
 {
-    return Track(static_cast<size_t>(std::lround(seconds * synth_rate)), 0.0);
+    return Track(static_cast<size_t>(std::lround(seconds * kSynthRate)), 0.0);
 }
 
 // 0 at t <= 0 rising smoothly (half a cosine) to 1 at t >= width.
@@ -27,7 +27,7 @@ double Rise(double t, double width)
         return 1.0;
     if (t <= 0.0)
         return 0.0;
-    return 0.5 - 0.5 * std::cos(pi * t / width);
+    return 0.5 - 0.5 * std::cos(kPi * t / width);
 }
 
 struct Partial {
@@ -52,22 +52,22 @@ struct Note {
 
 void AddNote(Track& track, const Note& note)
 {
-    const size_t first = static_cast<size_t>(std::lround(note.start * synth_rate));
-    const size_t count = static_cast<size_t>(std::lround(note.length * synth_rate));
+    const size_t first = static_cast<size_t>(std::lround(note.start * kSynthRate));
+    const size_t count = static_cast<size_t>(std::lround(note.length * kSynthRate));
     const double end = note.end_frequency > 0 ? note.end_frequency : note.frequency;
     std::vector<double> phase(note.partials.size(), 0.0);
     for (size_t i = 0; i < count && first + i < track.size(); ++i) {
-        const double t = static_cast<double>(i) / synth_rate;
+        const double t = static_cast<double>(i) / kSynthRate;
         double frequency = note.frequency * std::pow(end / note.frequency, t / note.length);
-        frequency *= 1 + note.vibrato_depth * std::sin(2 * pi * note.vibrato_rate * t);
+        frequency *= 1 + note.vibrato_depth * std::sin(2 * kPi * note.vibrato_rate * t);
         const double shape = Rise(t, note.attack) * Rise(note.length - t, note.release) * note.gain;
         double value = 0;
         for (size_t p = 0; p < note.partials.size(); ++p) {
             const Partial& partial = note.partials[p];
             const double decay = note.decay > 0 ? std::exp(-t / (note.decay * partial.decay_scale)) : 1.0;
-            if (frequency * partial.ratio < synth_rate / 2.2)
+            if (frequency * partial.ratio < kSynthRate / 2.2)
                 value += partial.amplitude * decay * std::sin(phase[p]);
-            phase[p] += 2 * pi * frequency * partial.ratio / synth_rate;
+            phase[p] += 2 * kPi * frequency * partial.ratio / kSynthRate;
         }
         track[first + i] += shape * value;
     }
@@ -90,15 +90,15 @@ struct NoiseBurst {
 // keeps every build identical.
 void AddNoise(Track& track, const NoiseBurst& burst, uint32_t seed)
 {
-    const size_t first = static_cast<size_t>(std::lround(burst.start * synth_rate));
-    const size_t count = static_cast<size_t>(std::lround(burst.length * synth_rate));
+    const size_t first = static_cast<size_t>(std::lround(burst.start * kSynthRate));
+    const size_t count = static_cast<size_t>(std::lround(burst.length * kSynthRate));
     double low[2] = {0, 0}, band[2] = {0, 0};
     for (size_t i = 0; i < count && first + i < track.size(); ++i) {
-        const double t = static_cast<double>(i) / synth_rate;
+        const double t = static_cast<double>(i) / kSynthRate;
         seed = seed * 1664525u + 1013904223u;
         const double white = static_cast<double>(seed >> 8) / (1 << 23) - 1.0;
         const double centre = burst.from_hz * std::pow(burst.to_hz / burst.from_hz, t / burst.length);
-        const double f = 2 * std::sin(pi * std::min(centre, synth_rate / 8.0) / synth_rate);
+        const double f = 2 * std::sin(kPi * std::min(centre, kSynthRate / 8.0) / kSynthRate);
         double value = white;
         for (int stage = 0; stage < 2; ++stage) {
             low[stage] += f * band[stage];
@@ -107,7 +107,7 @@ void AddNoise(Track& track, const NoiseBurst& burst, uint32_t seed)
             value = band[stage];
         }
         double shape = Rise(t, burst.attack) * Rise(burst.length - t, burst.release) * burst.gain;
-        shape *= 1 - burst.tremolo_depth * (0.5 - 0.5 * std::cos(2 * pi * burst.tremolo_rate * t));
+        shape *= 1 - burst.tremolo_depth * (0.5 - 0.5 * std::cos(2 * kPi * burst.tremolo_rate * t));
         track[first + i] += shape * value;
     }
 }
@@ -125,10 +125,10 @@ std::vector<int16_t> Finish(const Track& track, double peak_db)
     return samples;
 }
 
-const std::vector<Partial> bell = {{1, 1}, {2, 0.3, 0.6}, {3.01, 0.12, 0.4}};
-const std::vector<Partial> brass = {{1, 1}, {2, 0.5}, {3, 0.33}, {4, 0.2}, {5, 0.12}};
-const std::vector<Partial> reed = {{1, 1}, {3, 0.33}, {5, 0.2}, {7, 0.14}};
-const std::vector<Partial> soft = {{1, 1}, {2, 0.15}, {3, 0.11}, {5, 0.04}};
+const std::vector<Partial> kBell = {{1, 1}, {2, 0.3, 0.6}, {3.01, 0.12, 0.4}};
+const std::vector<Partial> kBrass = {{1, 1}, {2, 0.5}, {3, 0.33}, {4, 0.2}, {5, 0.12}};
+const std::vector<Partial> kReed = {{1, 1}, {3, 0.33}, {5, 0.2}, {7, 0.14}};
+const std::vector<Partial> kSoft = {{1, 1}, {2, 0.15}, {3, 0.11}, {5, 0.04}};
 
 // A piece lands or is placed: a short soft thud.
 std::vector<int16_t> PieceLands()
@@ -157,7 +157,7 @@ std::vector<int16_t> LinesVanish()
     const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0, 2637.0};
     for (int i = 0; i < 5; ++i)
         AddNote(track, {.start = 0.06 * i, .length = 0.28, .frequency = notes[i], .attack = 0.003,
-                        .decay = 0.09, .release = 0.06, .gain = 1 - 0.1 * i, .partials = bell});
+                        .decay = 0.09, .release = 0.06, .gain = 1 - 0.1 * i, .partials = kBell});
     AddNoise(track, {.length = 0.52, .from_hz = 4500, .to_hz = 5500, .q = 4, .attack = 0.1, .release = 0.3,
                      .gain = 0.15}, 2);
     return Finish(track, -5);
@@ -169,7 +169,7 @@ std::vector<int16_t> PlacementRefused()
     Track track = Silence(0.29);
     for (double start : {0.0, 0.15})
         AddNote(track, {.start = start, .length = 0.14, .frequency = 130, .end_frequency = 110,
-                        .attack = 0.004, .decay = 0.12, .release = 0.04, .partials = reed});
+                        .attack = 0.004, .decay = 0.12, .release = 0.04, .partials = kReed});
     return Finish(track, -6);
 }
 
@@ -189,11 +189,11 @@ std::vector<int16_t> LevelUp()
 {
     Track track = Silence(0.58);
     AddNote(track, {.start = 0.0, .length = 0.12, .frequency = 523.25, .attack = 0.01, .release = 0.03,
-                    .partials = brass});
+                    .partials = kBrass});
     AddNote(track, {.start = 0.12, .length = 0.12, .frequency = 659.25, .attack = 0.01, .release = 0.03,
-                    .partials = brass});
+                    .partials = kBrass});
     AddNote(track, {.start = 0.24, .length = 0.34, .frequency = 783.99, .attack = 0.01, .decay = 0.5,
-                    .release = 0.12, .partials = brass, .vibrato_rate = 5.5, .vibrato_depth = 0.004});
+                    .release = 0.12, .partials = kBrass, .vibrato_rate = 5.5, .vibrato_depth = 0.004});
     AddNote(track, {.start = 0.24, .length = 0.34, .frequency = 392.0, .attack = 0.02, .decay = 0.5,
                     .release = 0.12, .gain = 0.3});
     return Finish(track, -5);
@@ -217,9 +217,9 @@ std::vector<int16_t> PanelOpens()
     AddNoise(track, {.length = 0.3, .from_hz = 500, .to_hz = 2500, .q = 1.5, .attack = 0.12, .release = 0.15,
                      .gain = 0.5}, 5);
     AddNote(track, {.start = 0.18, .length = 0.22, .frequency = 1318.5, .attack = 0.004, .decay = 0.1,
-                    .release = 0.06, .gain = 0.6, .partials = bell});
+                    .release = 0.06, .gain = 0.6, .partials = kBell});
     AddNote(track, {.start = 0.24, .length = 0.16, .frequency = 1975.5, .attack = 0.004, .decay = 0.08,
-                    .release = 0.06, .gain = 0.4, .partials = bell});
+                    .release = 0.06, .gain = 0.4, .partials = kBell});
     return Finish(track, -7);
 }
 
@@ -230,9 +230,9 @@ std::vector<int16_t> PanelCloses()
     AddNoise(track, {.length = 0.28, .from_hz = 2500, .to_hz = 450, .q = 1.5, .attack = 0.04, .release = 0.15,
                      .gain = 0.5}, 6);
     AddNote(track, {.length = 0.18, .frequency = 1318.5, .attack = 0.004, .decay = 0.08, .release = 0.06,
-                    .gain = 0.4, .partials = bell});
+                    .gain = 0.4, .partials = kBell});
     AddNote(track, {.start = 0.1, .length = 0.25, .frequency = 987.8, .attack = 0.004, .decay = 0.1,
-                    .release = 0.08, .gain = 0.5, .partials = bell});
+                    .release = 0.08, .gain = 0.5, .partials = kBell});
     return Finish(track, -7);
 }
 
@@ -261,11 +261,11 @@ std::vector<int16_t> GameOver()
 {
     Track track = Silence(0.58);
     AddNote(track, {.start = 0.0, .length = 0.14, .frequency = 392.0, .attack = 0.01, .decay = 0.4,
-                    .release = 0.03, .partials = soft});
+                    .release = 0.03, .partials = kSoft});
     AddNote(track, {.start = 0.14, .length = 0.14, .frequency = 311.13, .attack = 0.01, .decay = 0.4,
-                    .release = 0.03, .partials = soft});
+                    .release = 0.03, .partials = kSoft});
     AddNote(track, {.start = 0.28, .length = 0.3, .frequency = 261.63, .end_frequency = 256, .attack = 0.01,
-                    .decay = 0.35, .release = 0.12, .partials = soft});
+                    .decay = 0.35, .release = 0.12, .partials = kSoft});
     return Finish(track, -5);
 }
 
@@ -330,7 +330,7 @@ bool WriteAllSynthSounds(const std::string& folder, std::string& error)
     }
     for (const SynthSound& sound : AllSynthSounds()) {
         const std::filesystem::path path = std::filesystem::path(folder) / (std::string(sound.name) + ".wav");
-        const std::vector<uint8_t> bytes = EncodeWave(sound.make(), synth_rate);
+        const std::vector<uint8_t> bytes = EncodeWave(sound.make(), kSynthRate);
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         file.close();

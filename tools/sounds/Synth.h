@@ -6,7 +6,7 @@
 #include <vector>
 
 // Samples per second of every generated sound (16-bit mono).
-constexpr int synth_rate = 44100;
+constexpr int kSynthRate = 44100;
 
 // One generated sound: its file name under wav/ and the function that makes its samples.
 struct SynthSound {
