@@ -15,6 +15,10 @@
 #include "control/RTetrisThinker.h"
 #include "control/RTriangleMosaicThinker.h"
 #include "data/Random.h"
+#include "pieces/HexagonPieces.h"
+#include "pieces/RFigure.h"
+#include "pieces/SquarePieces.h"
+#include "pieces/TrianglePieces.h"
 #include "rules/Catalogue.h"
 #include "rules/RHexagonColorGlass.h"
 #include "rules/RHexagonGlass.h"
@@ -22,10 +26,6 @@
 #include "rules/RSquareGlass.h"
 #include "rules/RTriangleColorGlass.h"
 #include "rules/RTriangleGlass.h"
-#include "pieces/HexagonPieces.h"
-#include "pieces/RFigure.h"
-#include "pieces/SquarePieces.h"
-#include "pieces/TrianglePieces.h"
 
 namespace {
 

@@ -13,7 +13,8 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
 // A sprite-like source: a quarter of its pixels carry the key colour, the rest vary.
-OBitmap Source() {
+OBitmap Source()
+{
     OBitmap b;
     b.Create(kWidth, kHeight, 0);
     for (int y = 0; y < kHeight; ++y)
@@ -23,7 +24,8 @@ OBitmap Source() {
     return b;
 }
 
-void Run(benchmark::State& state, OBitmap& source) {
+void Run(benchmark::State& state, OBitmap& source)
+{
     OBitmap target(kWidth, kHeight);
     for (auto _ : state) {
         target.Blit(&source, 0, 0);
@@ -33,7 +35,8 @@ void Run(benchmark::State& state, OBitmap& source) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(target.Stride()) * kHeight);
 }
 
-void BM_Memcpy(benchmark::State& state) {
+void BM_Memcpy(benchmark::State& state)
+{
     OBitmap probe(kWidth, kHeight);
     const size_t bytes = static_cast<size_t>(probe.Stride()) * kHeight;
     std::vector<uint8_t> from(bytes, 1), to(bytes);
@@ -45,13 +48,15 @@ void BM_Memcpy(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 
-void BM_PlainCopy(benchmark::State& state) {
+void BM_PlainCopy(benchmark::State& state)
+{
     OBitmap source = Source();
     source.colour_key = -1;
     Run(state, source);
 }
 
-void BM_Plane(benchmark::State& state) {
+void BM_Plane(benchmark::State& state)
+{
     OBitmap source = Source();
     source.CreatePlane();
     uint8_t* plane = source.Plane();
@@ -60,18 +65,21 @@ void BM_Plane(benchmark::State& state) {
     Run(state, source);
 }
 
-void BM_KeyOnly(benchmark::State& state) {
+void BM_KeyOnly(benchmark::State& state)
+{
     OBitmap source = Source();
     Run(state, source);
 }
 
-void BM_KeyBlend(benchmark::State& state) {
+void BM_KeyBlend(benchmark::State& state)
+{
     OBitmap source = Source();
     source.translucency = 128;
     Run(state, source);
 }
 
-void BM_KeySilhouette(benchmark::State& state) {
+void BM_KeySilhouette(benchmark::State& state)
+{
     OBitmap source = Source();
     source.translucency = 256;
     Run(state, source);

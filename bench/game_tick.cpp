@@ -30,8 +30,8 @@
 #include "kit/FakeWindowHost.h"
 #include "kit/ProcessValuesGuard.h"
 #include "kit/StubPanel.h"
-#include "rules/Catalogue.h"
 #include "platform/HeadlessPlatform.h"
+#include "rules/Catalogue.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
@@ -59,8 +59,7 @@ const std::string& DataFolderForBench()
     static const std::string folder = [] {
         const fs::path build = fs::path(ExecutableFolder()).parent_path();
         if (!fs::exists(build / "main.dat") || !fs::exists(build / "clp" / "sq_color.clp")) {
-            std::fprintf(stderr, "game_tick: no generated assets in %s: build the asset_files target\n",
-                         build.c_str());
+            std::fprintf(stderr, "game_tick: no generated assets in %s: build the asset_files target\n", build.c_str());
             std::exit(1);
         }
         return build.string();
@@ -159,7 +158,8 @@ void MeasureTicks(benchmark::State& state, Play play)
             if (screen->engine && screen->engine->glass_state == GlassState::Entering && before != GlassState::Entering)
                 ++pieces;
             cpu.push_back(ThreadMicros() - cpu_start);
-            wall.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall_start).count());
+            wall.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall_start).count());
         }
         if (play == Play::demo && !screen->demo)
             state.SkipWithError("the demo stopped");
@@ -178,8 +178,14 @@ void MeasureTicks(benchmark::State& state, Play play)
     state.counters["wall_worst_us"] = wall.back();
 }
 
-void GameTick(benchmark::State& state) { MeasureTicks(state, Play::demo); }
-void PausedTick(benchmark::State& state) { MeasureTicks(state, Play::paused); }
+void GameTick(benchmark::State& state)
+{
+    MeasureTicks(state, Play::demo);
+}
+void PausedTick(benchmark::State& state)
+{
+    MeasureTicks(state, Play::paused);
+}
 
 } // namespace
 

@@ -6,13 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "ui/OEngine.h"
 #include "kit/FakeWindowHost.h"
+#include "ui/OEngine.h"
 
 namespace {
 
 // A 28 x 28 cell whose corners are keyed out, as the game's cell sprites are.
-std::unique_ptr<OClip> CellLibrary() {
+std::unique_ptr<OClip> CellLibrary()
+{
     auto clip = std::make_unique<OClip>();
     for (int colour : {0xC03030, 0x30C030, 0x3030C0, 0xC0C030}) {
         auto* frame = new OBitmap(28, 28);
@@ -35,7 +36,8 @@ struct Scene {
     OClip* movers[10] = {};
     int tick = 0;
 
-    Scene() {
+    Scene()
+    {
         screen.redraw_mode = 3;
         auto* background = new OClip;
         auto* picture = new OBitmap(800, 600);
@@ -50,25 +52,29 @@ struct Scene {
             cell->x = 40 + (i % 20) * 30;
             cell->y = 40 + (i / 20) * 30;
             screen.AddClip(cell);
-            if (i % 25 == 0) movers[i / 25] = cell;
+            if (i % 25 == 0)
+                movers[i / 25] = cell;
         }
         screen.Open(nullptr);
         screen.RedrawAll();
     }
 
     // Ten clips move a few pixels, as falling pieces and glides do in one tick.
-    void Move() {
+    void Move()
+    {
         ++tick;
         for (int i = 0; i < 10; ++i) {
             OClip* clip = movers[i];
             clip->y += (tick / 40) % 2 == 0 ? 3 : -3;
             clip->x += i % 2 == 0 ? 1 : -1;
-            if (tick % 40 == 0) clip->x -= i % 2 == 0 ? 40 : -40;
+            if (tick % 40 == 0)
+                clip->x -= i % 2 == 0 ? 40 : -40;
         }
     }
 };
 
-void BM_RedrawDirtyRects(benchmark::State& state) {
+void BM_RedrawDirtyRects(benchmark::State& state)
+{
     Scene scene;
     for (auto _ : state) {
         scene.Move();
@@ -77,7 +83,8 @@ void BM_RedrawDirtyRects(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawDirtyRects)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void BM_RedrawAll(benchmark::State& state) {
+void BM_RedrawAll(benchmark::State& state)
+{
     Scene scene;
     for (auto _ : state) {
         scene.Move();

@@ -52,7 +52,8 @@ public:
             return;
         }
         for (int n = 140; n < 200 && name.empty(); ++n) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+                fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
             const std::string candidate = ":" + std::to_string(n);
             xvfb = fork();

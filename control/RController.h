@@ -9,7 +9,7 @@ class RController {
 public:
     // Bits of `actions`; one key sets one bit.
     enum Action : uint32_t {
-        Turn = 1,   // placement games: move up
+        Turn = 1, // placement games: move up
         Down = 2,
         Left = 4,
         Right = 8,
@@ -38,5 +38,5 @@ public:
     static uint32_t KeyAction(unsigned key);
 
     ControlledGame* game = nullptr; // not owned; set by the engine that is given this controller
-    uint32_t actions = 0;            // the action of the last key pressed
+    uint32_t actions = 0;           // the action of the last key pressed
 };

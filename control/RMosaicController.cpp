@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "control/ControlledGame.h"
+#include "pieces/RFigure.h"
 #include "rules/Catalogue.h"
 #include "rules/RGlass.h"
-#include "pieces/RFigure.h"
 #include "sound/SoundIds.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "pieces/RFigure.h"
 #include "rules/Catalogue.h"
 #include "rules/RGlass.h"
-#include "pieces/RFigure.h"
 
 namespace {
 

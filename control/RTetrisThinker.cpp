@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
+#include "pieces/RFigure.h"
 #include "rules/Catalogue.h"
 #include "rules/RGlass.h"
-#include "pieces/RFigure.h"
 
 namespace {
 
@@ -162,16 +162,14 @@ int RTetrisThinker::RateStack() const
                 height_grid[static_cast<size_t>(r * columns + i / 2)] = glass->Cell(j, i);
             }
         }
-        sums = SumColumns(columns, rows, [&](int c, int r) {
-            return height_grid[static_cast<size_t>(r * columns + c)] != 0;
-        });
+        sums = SumColumns(columns, rows,
+                          [&](int c, int r) { return height_grid[static_cast<size_t>(r * columns + c)] != 0; });
     } else {
         sums = SumColumns(glass->width, visible_rows,
                           [&](int c, int r) { return glass->Cell(r + kHiddenRows, c) != 0; });
     }
     const double score = kDepthWeight * static_cast<double>(sums.empty) -
-                         kBumpWeight * static_cast<double>(sums.bumps) -
-                         kHoleWeight * static_cast<double>(sums.holes);
+                         kBumpWeight * static_cast<double>(sums.bumps) - kHoleWeight * static_cast<double>(sums.holes);
     return static_cast<int>(score);
 }
 

@@ -40,8 +40,8 @@ public:
     // evaluated and a strictly higher score replaces the best, so among equals the first stays.
     void Search();
 
-    RFigure* figure = nullptr; // not owned: the engine's current piece
-    RGlass* glass = nullptr;   // not owned
+    RFigure* figure = nullptr;     // not owned: the engine's current piece
+    RGlass* glass = nullptr;       // not owned
     std::vector<uint8_t> snapshot; // the glass's area as Begin found it
     int32_t best = kNoScore;
     bool no_candidate = false;

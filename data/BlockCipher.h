@@ -21,6 +21,6 @@ public:
 private:
     void Run(const uint8_t in[8], uint8_t out[8], bool decipher) const;
 
-    uint64_t subkeys[16];  // K1..K16, 48 bits each
+    uint64_t subkeys[16]; // K1..K16, 48 bits each
     HalfOrder order;
 };

@@ -55,8 +55,8 @@ bool HexValue(std::string_view text, int& value)
         negative = text[i] == '-';
         ++i;
     }
-    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')
-        && HexDigit(text[i + 2]) >= 0)
+    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+        HexDigit(text[i + 2]) >= 0)
         i += 2;
     uint32_t number = 0;
     bool any = false;

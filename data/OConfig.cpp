@@ -216,11 +216,26 @@ std::string OConfig::GetString(std::string_view key, const char* default_text)
         char c = inner[i];
         if (c == '\\' && i + 1 < inner.size()) {
             switch (inner[i + 1]) {
-            case 'n': c = '\n'; ++i; break;
-            case '0': c = '\0'; ++i; break;
-            case 't': c = '\t'; ++i; break;
-            case '"': c = '"'; ++i; break;
-            case '\\': c = '\\'; ++i; break;
+            case 'n':
+                c = '\n';
+                ++i;
+                break;
+            case '0':
+                c = '\0';
+                ++i;
+                break;
+            case 't':
+                c = '\t';
+                ++i;
+                break;
+            case '"':
+                c = '"';
+                ++i;
+                break;
+            case '\\':
+                c = '\\';
+                ++i;
+                break;
             default: break;
             }
         }
@@ -231,8 +246,7 @@ std::string OConfig::GetString(std::string_view key, const char* default_text)
     return result;
 }
 
-std::string OConfig::GetGrid(std::string_view key, int& width, int& rows, char separator,
-                             const char* default_text)
+std::string OConfig::GetGrid(std::string_view key, int& width, int& rows, char separator, const char* default_text)
 {
     failed = 0;
     const auto found = values.find(std::string(key));

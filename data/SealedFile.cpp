@@ -1,8 +1,8 @@
 // Sealing and unsealing texts, and reading and writing sealed files safely.
 #include "data/SealedFile.h"
 
-#include "data/ByteOrder.h"
 #include "data/BlockChaining.h"
+#include "data/ByteOrder.h"
 #include "data/Crc32.h"
 
 #include <algorithm>
@@ -79,8 +79,7 @@ std::string SealText(std::string_view text, std::string_view key_text)
     return sealed;
 }
 
-bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::string_view key_text,
-                SealRefusal* refusal)
+bool UnsealText(const uint8_t* bytes, size_t size, std::string& text, std::string_view key_text, SealRefusal* refusal)
 {
     if (size < 12)
         return Refuse(SealRefusal::TooShort, refusal);
@@ -156,8 +155,7 @@ int RemoveStaleTemporaries(const std::string& path)
     return removed;
 }
 
-bool ReadSealedFile(const std::string& path, std::string& text, std::string_view key_text,
-                    SealRefusal* refusal)
+bool ReadSealedFile(const std::string& path, std::string& text, std::string_view key_text, SealRefusal* refusal)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {

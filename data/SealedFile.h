@@ -8,13 +8,13 @@
 
 // Why a sealed file was refused.
 enum class SealRefusal {
-    None,           // read successfully
-    Missing,        // there is no such file
-    Unreadable,     // the file exists but could not be opened or read (errno tells why)
-    TooShort,       // fewer than 12 bytes
-    TooLarge,       // larger than kMaxSealedFileSize
-    BadCount,       // the last block's count byte is outside 0..7 (wrong key or damaged file)
-    CheckMismatch,  // the check word does not match the plain text (wrong key or damaged file)
+    None,          // read successfully
+    Missing,       // there is no such file
+    Unreadable,    // the file exists but could not be opened or read (errno tells why)
+    TooShort,      // fewer than 12 bytes
+    TooLarge,      // larger than kMaxSealedFileSize
+    BadCount,      // the last block's count byte is outside 0..7 (wrong key or damaged file)
+    CheckMismatch, // the check word does not match the plain text (wrong key or damaged file)
 };
 
 // Files beyond this size are refused unread; real ones are a few kilobytes.

@@ -8,9 +8,11 @@
 #include "ui/OClip.h"
 #include "ui/OEngine.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     OClip clip;
-    if (!clip.LoadFromBytes(std::span<const uint8_t>(data, size))) return 0;
+    if (!clip.LoadFromBytes(std::span<const uint8_t>(data, size)))
+        return 0;
 
     OEngine screen(nullptr, 0, 0, 48, 32);
     screen.redraw_mode = 3;
@@ -26,9 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     copy->life = 400;
     screen.AddClip(copy);
     for (int animation = 0; animation < 3; ++animation) {
-        if (screen.clips.empty()) break; // its life ran out and the screen deleted it
+        if (screen.clips.empty())
+            break; // its life ran out and the screen deleted it
         copy->SetFrame(0, animation);
-        for (int tick = 0; tick < 12; ++tick) screen.Tick(50);
+        for (int tick = 0; tick < 12; ++tick)
+            screen.Tick(50);
     }
     screen.RedrawAll();
     return 0;

@@ -19,10 +19,10 @@ bool Writable(const OConfig& config)
         size_t start = 0;
         for (;;) {
             const size_t dot = key.find('.', start);
-            const std::string_view component =
-                std::string_view(key).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-            if (component.empty() || component[0] == '}' || component.starts_with("//")
-                || (start > 0 && component[0] == '['))
+            const std::string_view component = std::string_view(key).substr(
+                start, dot == std::string::npos ? std::string::npos : dot - start);
+            if (component.empty() || component[0] == '}' || component.starts_with("//") ||
+                (start > 0 && component[0] == '['))
                 return false;
             if (dot == std::string::npos)
                 break;

@@ -22,9 +22,8 @@ constexpr int kLevelsTried = 24;
 
 const std::string& ScratchPath()
 {
-    static const std::string path =
-        (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) + "/qv-fuzz-main-"
-        + std::to_string(getpid()) + ".dat";
+    static const std::string path = (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
+                                    "/qv-fuzz-main-" + std::to_string(getpid()) + ".dat";
     return path;
 }
 

@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view plain(reinterpret_cast<const char*>(data), size);
     const std::string sealed = SealText(plain, kSettingsFileKey);
     std::string back;
-    if (sealed.size() != size - size % 8 + 12
-        || !UnsealText(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size(), back, kSettingsFileKey)
-        || back != plain)
+    if (sealed.size() != size - size % 8 + 12 ||
+        !UnsealText(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size(), back, kSettingsFileKey) ||
+        back != plain)
         __builtin_trap();
     return 0;
 }

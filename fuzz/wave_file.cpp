@@ -14,15 +14,14 @@ namespace {
 
 const std::string& ScratchPath()
 {
-    static const std::string path =
-        (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) + "/qv-fuzz-sound-"
-        + std::to_string(getpid()) + ".wav";
+    static const std::string path = (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
+                                    "/qv-fuzz-sound-" + std::to_string(getpid()) + ".wav";
     return path;
 }
 
 OSound& Player()
 {
-    static OSound& player = [] () -> OSound& {
+    static OSound& player = []() -> OSound& {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         auto* made = new OSound(); // kept to the end: the device closes with the process
         if (!made->SetDeviceOpen(true))

@@ -22,9 +22,8 @@ const std::string& ScratchFolder()
 {
     // Never destroyed: the exit handler that removes the folder runs after static destruction began.
     static const std::string& folder = *new std::string([] {
-        const std::string made =
-            (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) + "/qv-fuzz-icon-"
-            + std::to_string(getpid());
+        const std::string made = (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
+                                 "/qv-fuzz-icon-" + std::to_string(getpid());
         std::filesystem::create_directories(made);
         std::atexit([] {
             std::error_code ignored;
@@ -47,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     HeadlessPlatform platform;
     GiveWindowIcon(platform);
-    if (platform.icon_width < 1 || platform.icon_width > kMaxIconSize || platform.icon_height < 1
-        || platform.icon_height > kMaxIconSize)
+    if (platform.icon_width < 1 || platform.icon_width > kMaxIconSize || platform.icon_height < 1 ||
+        platform.icon_height > kMaxIconSize)
         __builtin_trap();
 
     if (SDL_Surface* icon = LoadIconFile(path)) {

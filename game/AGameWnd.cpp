@@ -11,8 +11,8 @@
 #include "sound/SoundIds.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
-#include "ui/GameRack.h"
 #include "ui/Desktop.h"
+#include "ui/GameRack.h"
 #include "ui/OWindowHost.h"
 #include "ui/ScreenSlots.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 // The screen's own timers count at most this much of a tick.
 constexpr int kTimerStepLimit = 10;
-constexpr int kLogoHold = 700;  // ms the logo stays off its first frame
+constexpr int kLogoHold = 700; // ms the logo stays off its first frame
 constexpr int kLogoPanelFrame = 2;
 
 constexpr int kDragStrip = 10; // a press at y <= this drags the window
@@ -32,8 +32,7 @@ constexpr const char* kHomePage = "https://example.org/quorvane";
 
 AGameWnd::AGameWnd(OWindowHost* owner, int x, int y, int width, int height)
     : OEngine(owner, x, y, width, height), settings_file(DefaultSettingsFile())
-{
-}
+{}
 
 AGameWnd::~AGameWnd()
 {
@@ -184,18 +183,10 @@ void AGameWnd::ShowPanel(int which)
 {
     OEngine* panel = nullptr;
     switch (static_cast<PanelKind>(which)) {
-    case PanelKind::Help:
-        panel = help_panel;
-        break;
-    case PanelKind::GameOver:
-        panel = game_over_panel;
-        break;
-    case PanelKind::Options:
-        panel = options_panel;
-        break;
-    case PanelKind::TopTen:
-        panel = top_ten_panel;
-        break;
+    case PanelKind::Help: panel = help_panel; break;
+    case PanelKind::GameOver: panel = game_over_panel; break;
+    case PanelKind::Options: panel = options_panel; break;
+    case PanelKind::TopTen: panel = top_ten_panel; break;
     }
     if (panel)
         panel->Open(&active_screen);
@@ -350,8 +341,8 @@ void AGameWnd::ChildClosed(OEngine* child, int result)
 {
     if (logo) {
         logo->visible = true;
-        if (child && (child == options_panel || child == top_ten_panel || child == game_over_panel ||
-                      child == help_panel))
+        if (child &&
+            (child == options_panel || child == top_ten_panel || child == game_over_panel || child == help_panel))
             logo->SetFrame(kLogoPanelFrame);
     }
     if (child && child == restart_dialog) {

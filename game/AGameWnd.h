@@ -116,10 +116,10 @@ public:
     bool sound_on = true;
     bool autosave = true;
     bool paused = false;
-    int level = 0;      // difficulty 0..2
+    int level = 0;                      // difficulty 0..2
     int game_speed = kDefaultGameSpeed; // min_game_speed..max_game_speed
-    int score = 0;      // shown score; the engine writes it
-    int game_kind = 0;  // game number 0..17
+    int score = 0;                      // shown score; the engine writes it
+    int game_kind = 0;                  // game number 0..17
     std::string player_name;
 
     bool demo = false;
@@ -170,9 +170,9 @@ public:
     std::array<OClip*, 2> pause_labels{};
     std::array<OClip*, 2> demo_labels{};
 
-    int blink_timer = 0;  // ms
-    int logo_timer = 0;   // ms
-    int shown_score = 0;  // the value the score display last rolled to
+    int blink_timer = 0; // ms
+    int logo_timer = 0;  // ms
+    int shown_score = 0; // the value the score display last rolled to
     OClipButton* sliding_button = nullptr;
     // A saved game was restored at start-up: the end of the first slide starts no new game.
     bool restored_at_start = false;

@@ -63,7 +63,7 @@ public:
 
     std::unique_ptr<RTetrisEngine> engine; // null until the first game
     OSound game_sound;
-    OConfig autosave_tree; // the engine's snapshot after each new figure
+    OConfig autosave_tree;                   // the engine's snapshot after each new figure
     std::unique_ptr<AClipNum> level_display; // 2 digits
     std::unique_ptr<AClipNum> elem_display;  // 4 digits
     // The picture levels whose fault has been shown (grid, level); kept across engines, for the run.

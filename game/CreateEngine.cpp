@@ -35,13 +35,16 @@ std::unique_ptr<RBaseTetris> CreateRules(RTetrisEngine& engine)
     const bool placement = IsPlacementKind(current_kind);
     switch (current_grid) {
     case GridKind::Square:
-        if (placement) return std::make_unique<RSquareMosaic>(engine);
+        if (placement)
+            return std::make_unique<RSquareMosaic>(engine);
         return std::make_unique<RSquareTetris>(engine);
     case GridKind::Hexagon:
-        if (placement) return std::make_unique<RHexagonMosaic>(engine);
+        if (placement)
+            return std::make_unique<RHexagonMosaic>(engine);
         return std::make_unique<RHexagonTetris>(engine);
     case GridKind::Triangle:
-        if (placement) return std::make_unique<RTriangleMosaic>(engine);
+        if (placement)
+            return std::make_unique<RTriangleMosaic>(engine);
         return std::make_unique<RTriangleTetris>(engine);
     }
     return std::make_unique<RSquareTetris>(engine);

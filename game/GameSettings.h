@@ -13,12 +13,12 @@ struct GameSettings {
     bool autosave = false;
     bool sound_on = true;
     bool paused = false;
-    int level = 0;                       // difficulty 0..2
+    int level = 0;                      // difficulty 0..2
     int game_speed = kDefaultGameSpeed; // 0..5
-    int score = 0;                       // of the game in progress
-    int game_kind = 0;                   // game number 0..17
-    std::string player_name;             // offered for the next high score
-    std::string score_table;             // the score table in TScoresTable's text form
+    int score = 0;                      // of the game in progress
+    int game_kind = 0;                  // game number 0..17
+    std::string player_name;            // offered for the next high score
+    std::string score_table;            // the score table in TScoresTable's text form
 
     bool operator==(const GameSettings&) const = default;
 };

@@ -3,9 +3,9 @@
 
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
+#include "pieces/HexagonPieces.h"
 #include "rules/CellClips.h"
 #include "rules/RHexagonColorGlass.h"
-#include "pieces/HexagonPieces.h"
 #include "ui/OEngine.h"
 
 RHexagonTetris::RHexagonTetris(RTetrisEngine& owner) : RBaseTetris(owner)

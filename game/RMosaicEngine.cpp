@@ -19,9 +19,7 @@ void RMosaicEngine::EnterState()
     }
 }
 
-void RMosaicEngine::FallState()
-{
-}
+void RMosaicEngine::FallState() {}
 
 void RMosaicEngine::GlideState()
 {

@@ -3,9 +3,9 @@
 
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
+#include "pieces/SquarePieces.h"
 #include "rules/CellClips.h"
 #include "rules/RSquareColorGlass.h"
-#include "pieces/SquarePieces.h"
 #include "ui/OEngine.h"
 
 RSquareTetris::RSquareTetris(RTetrisEngine& owner) : RBaseTetris(owner)

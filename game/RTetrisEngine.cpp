@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // The preview box of the next figure, in window pixels.
 constexpr int kPreviewX = 661;
 constexpr int kPreviewY = 51;
@@ -239,29 +238,18 @@ void RTetrisEngine::Tick(int ms)
     if (glass_timer > 0)
         return;
     switch (glass_state) {
-    case GlassState::Stopped:
-        break;
-    case GlassState::NextFigure:
-        NextFigureState();
-        break;
+    case GlassState::Stopped: break;
+    case GlassState::NextFigure: NextFigureState(); break;
     case GlassState::Falling:
-    case GlassState::Dropping:
-        FallState();
-        break;
-    case GlassState::Removing:
-        RemoveLinesState();
-        break;
-    case GlassState::Collapsing:
-        CollapseStepState();
-        break;
+    case GlassState::Dropping: FallState(); break;
+    case GlassState::Removing: RemoveLinesState(); break;
+    case GlassState::Collapsing: CollapseStepState(); break;
     case GlassState::Entering:
         EnterState();
         if (demo && glass_state == GlassState::Falling)
             AutoPlace();
         break;
-    case GlassState::Gliding:
-        GlideState();
-        break;
+    case GlassState::Gliding: GlideState(); break;
     }
 }
 
@@ -585,9 +573,7 @@ bool RTetrisEngine::Load(OConfig* tree)
     if (state >= static_cast<int>(GlassState::Stopped) && state <= static_cast<int>(GlassState::Gliding))
         loaded = static_cast<GlassState>(state);
     switch (loaded) {
-    case GlassState::Gliding:
-        loaded = current_figure ? GlassState::Falling : GlassState::NextFigure;
-        break;
+    case GlassState::Gliding: loaded = current_figure ? GlassState::Falling : GlassState::NextFigure; break;
     case GlassState::Falling:
     case GlassState::Dropping:
     case GlassState::Entering:
@@ -597,8 +583,7 @@ bool RTetrisEngine::Load(OConfig* tree)
     case GlassState::Stopped:
     case GlassState::NextFigure:
     case GlassState::Removing:
-    case GlassState::Collapsing:
-        break;
+    case GlassState::Collapsing: break;
     }
     glass_state = loaded;
 

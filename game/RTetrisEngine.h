@@ -7,8 +7,8 @@
 
 #include "control/ControlledGame.h"
 #include "game/RBaseTetris.h"
-#include "rules/RGlass.h"
 #include "pieces/RFigure.h"
+#include "rules/RGlass.h"
 
 class GameScreenLink;
 class OConfig;

@@ -3,9 +3,9 @@
 
 #include "game/GameScreenLink.h"
 #include "game/RTetrisEngine.h"
+#include "pieces/TrianglePieces.h"
 #include "rules/CellClips.h"
 #include "rules/RTriangleColorGlass.h"
-#include "pieces/TrianglePieces.h"
 #include "ui/OEngine.h"
 
 RTriangleTetris::RTriangleTetris(RTetrisEngine& owner) : RBaseTetris(owner)

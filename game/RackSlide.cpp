@@ -81,8 +81,7 @@ void AGameWnd::SlideOut(OClipButton* button)
     const double slot_bottom = game_slot ? game_slot->y + game_slot->height : 10;
     const double rack = RackY(game_kind);
     button->path = {PointSpeed{button->x, slot_bottom - h, button->z, 1},
-                    PointSpeed{button->x, rack + h, button->z, 100},
-                    PointSpeed{button->x, rack, button->z, 1}};
+                    PointSpeed{button->x, rack + h, button->z, 100}, PointSpeed{button->x, rack, button->z, 1}};
     phase = ScreenPhase::SlidingOut;
     sliding_button = button;
     PlaySlideSound();

@@ -89,8 +89,9 @@ bool WriteSettingsFile(const std::string& file, const OConfig& tree, bool& failu
     // A file the next start would refuse loses everything in it: keep the one on disk instead.
     if (!tree.WithinLimits() || SealedSize(text.size()) > kMaxSealedFileSize) {
         if (!failure_reported)
-            std::fprintf(stderr, "Quorvane: the settings have grown too large or too deeply nested to be read "
-                                 "back; %s is kept as it was and this game's options and scores are not saved\n",
+            std::fprintf(stderr,
+                         "Quorvane: the settings have grown too large or too deeply nested to be read "
+                         "back; %s is kept as it was and this game's options and scores are not saved\n",
                          file.c_str());
         failure_reported = true;
         return false;

@@ -30,8 +30,10 @@ RFigure* GrowCell(RFigure& cell)
 {
     auto links = cell.Links();
     bool any_free = false;
-    for (const auto& link : links) any_free = any_free || !link;
-    if (!any_free || links.empty()) return nullptr;
+    for (const auto& link : links)
+        any_free = any_free || !link;
+    if (!any_free || links.empty())
+        return nullptr;
     for (;;) {
         const size_t k = static_cast<size_t>(Rand()) % links.size();
         if (!links[k]) {
@@ -43,31 +45,29 @@ RFigure* GrowCell(RFigure& cell)
 
 void BuildHexagonVariant(RFigure& root, int variant)
 {
-    if (variant < 0 || static_cast<size_t>(variant) >= kFourCellShapes.size()) return;
-    for (const char* path : kFourCellShapes[static_cast<size_t>(variant)]) AddCellAt(root, path);
+    if (variant < 0 || static_cast<size_t>(variant) >= kFourCellShapes.size())
+        return;
+    for (const char* path : kFourCellShapes[static_cast<size_t>(variant)])
+        AddCellAt(root, path);
 }
 
 void BuildHexagonShape(RFigure& root, int lo, int hi)
 {
     switch (DrawPieceSize(lo, hi)) {
-    case 2:
-        AddCellAt(root, "3");
-        break;
+    case 2: AddCellAt(root, "3"); break;
     case 3:
         GrowCell(root);
         GrowCell(root);
         break;
-    case 4:
-        BuildHexagonVariant(root, Rand() % static_cast<int>(kFourCellShapes.size()));
-        break;
+    case 4: BuildHexagonVariant(root, Rand() % static_cast<int>(kFourCellShapes.size())); break;
     case 5:
         // Two chains of two; a chain may turn back onto the root or meet the other, and then
         // cells coincide.
         for (int chain = 0; chain < 2; ++chain)
-            if (RFigure* first = GrowCell(root)) GrowCell(*first);
+            if (RFigure* first = GrowCell(root))
+                GrowCell(*first);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "rules/Catalogue.h"
 #include "pieces/RFigure.h"
+#include "rules/Catalogue.h"
 
 // Draws sides until one of the cell's is free and links a new cell there; null when all six are
 // taken.

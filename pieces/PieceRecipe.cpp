@@ -7,31 +7,22 @@
 PieceSizeRange SizeRangeFor(GameKind kind, Difficulty difficulty)
 {
     switch (kind) {
-    case GameKind::Tetris:
-        return {4, 4};
-    case GameKind::Pentix:
-        return {2, 5};
-    case GameKind::Columns:
-        return {3, 3};
+    case GameKind::Tetris: return {4, 4};
+    case GameKind::Pentix: return {2, 5};
+    case GameKind::Columns: return {3, 3};
     case GameKind::Pictris:
         switch (difficulty) {
-        case Difficulty::Novice:
-            return {1, 4};
-        case Difficulty::Expert:
-            return {2, 4};
-        case Difficulty::Master:
-            return {3, 4};
+        case Difficulty::Novice: return {1, 4};
+        case Difficulty::Expert: return {2, 4};
+        case Difficulty::Master: return {3, 4};
         }
         break;
     case GameKind::Mosaic:
     case GameKind::ColorMosaic:
         switch (difficulty) {
-        case Difficulty::Novice:
-            return {1, 4};
-        case Difficulty::Expert:
-            return {3, 4};
-        case Difficulty::Master:
-            return {4, 4};
+        case Difficulty::Novice: return {1, 4};
+        case Difficulty::Expert: return {3, 4};
+        case Difficulty::Master: return {4, 4};
         }
         break;
     }
@@ -50,16 +41,11 @@ void ColorNewPiece(RFigure& root, GameKind kind)
 {
     switch (kind) {
     case GameKind::Columns:
-    case GameKind::ColorMosaic:
-        root.RandomizeColors();
-        return;
-    case GameKind::Pictris:
-        root.SetColor(pictris_color);
-        return;
+    case GameKind::ColorMosaic: root.RandomizeColors(); return;
+    case GameKind::Pictris: root.SetColor(pictris_color); return;
     case GameKind::Tetris:
     case GameKind::Pentix:
-    case GameKind::Mosaic:
-        break;
+    case GameKind::Mosaic: break;
     }
     root.RandomizeColors();
     root.SetColor(root.color);
@@ -71,12 +57,15 @@ RFigure* AddCellAt(RFigure& root, std::string_view path)
     for (size_t i = 0; i < path.size(); ++i) {
         const size_t slot = static_cast<size_t>(path[i] - '0');
         auto links = cell->Links();
-        if (slot >= links.size()) return nullptr;
+        if (slot >= links.size())
+            return nullptr;
         if (i + 1 < path.size()) {
             cell = links[slot].get();
-            if (!cell) return nullptr;
+            if (!cell)
+                return nullptr;
         } else {
-            if (links[slot]) return nullptr;
+            if (links[slot])
+                return nullptr;
             links[slot] = cell->NewCell();
             return links[slot].get();
         }

@@ -40,27 +40,31 @@ void RFigure::SetFlags(int mask)
     else
         flags &= static_cast<uint32_t>(mask);
     for (auto& link : Links())
-        if (link) link->SetFlags(mask);
+        if (link)
+            link->SetFlags(mask);
 }
 
 void RFigure::SetColor(int new_color)
 {
     color = new_color;
     for (auto& link : Links())
-        if (link) link->SetColor(new_color);
+        if (link)
+            link->SetColor(new_color);
 }
 
 void RFigure::RandomizeColors()
 {
     color = 1 + Rand() % 6;
     for (auto& link : Links())
-        if (link) link->RandomizeColors();
+        if (link)
+            link->RandomizeColors();
 }
 
 std::unique_ptr<RFigure> RFigure::Clone() const
 {
     auto copy = NewCell();
-    if (copy) CopyTreeInto(*copy);
+    if (copy)
+        CopyTreeInto(*copy);
     return copy;
 }
 
@@ -77,7 +81,8 @@ void RFigure::CopyTreeInto(RFigure& copy) const
     auto from = Links();
     auto to = copy.Links();
     for (size_t i = 0; i < from.size() && i < to.size(); ++i)
-        if (from[i]) to[i] = from[i]->Clone();
+        if (from[i])
+            to[i] = from[i]->Clone();
 }
 
 std::unique_ptr<RFigure> RFigure::NewCell() const
@@ -90,19 +95,23 @@ void RFigure::SetGlass(RGlass* new_glass)
     glass = new_glass;
     screen = new_glass ? new_glass->screen : nullptr;
     for (auto& link : Links())
-        if (link) link->SetGlass(new_glass);
+        if (link)
+            link->SetGlass(new_glass);
 }
 
 void RFigure::RemoveSprites()
 {
     if (screen) {
-        if (sprite) screen->DeleteClip(sprite);
-        if (shadow) screen->DeleteClip(shadow);
+        if (sprite)
+            screen->DeleteClip(sprite);
+        if (shadow)
+            screen->DeleteClip(shadow);
     }
     sprite = nullptr;
     shadow = nullptr;
     for (auto& link : Links())
-        if (link) link->RemoveSprites();
+        if (link)
+            link->RemoveSprites();
 }
 
 void RFigure::CreateSprites(const OClip* cell_template)
@@ -127,7 +136,8 @@ void RFigure::CreateSprites(const OClip* cell_template)
         }
     }
     for (auto& link : Links())
-        if (link) link->CreateSprites(cell_template);
+        if (link)
+            link->CreateSprites(cell_template);
 }
 
 void RFigure::TurnLinksLeft() {}
@@ -142,7 +152,8 @@ void RFigure::Imprint()
     if ((flags & Phantom) == 0 && InsideGlass(col, row))
         glass->Cell(row, col) = static_cast<uint8_t>(color & 0xFF);
     for (auto& link : Links())
-        if (link) link->Imprint();
+        if (link)
+            link->Imprint();
 }
 
 bool RFigure::Fits() const
@@ -150,13 +161,25 @@ bool RFigure::Fits() const
     return Collisions(*this) == 0;
 }
 
-bool RFigure::CanMoveDown() const { return false; }
+bool RFigure::CanMoveDown() const
+{
+    return false;
+}
 void RFigure::MoveDown() {}
-bool RFigure::CanMoveLeft() const { return false; }
+bool RFigure::CanMoveLeft() const
+{
+    return false;
+}
 void RFigure::MoveLeft() {}
-bool RFigure::CanMoveRight() const { return false; }
+bool RFigure::CanMoveRight() const
+{
+    return false;
+}
 void RFigure::MoveRight() {}
-bool RFigure::CanMoveUp() const { return false; }
+bool RFigure::CanMoveUp() const
+{
+    return false;
+}
 void RFigure::MoveUp() {}
 
 bool RFigure::RotateLeft()
@@ -171,14 +194,17 @@ bool RFigure::RotateRight()
 
 bool RFigure::Turn(bool counter_clockwise)
 {
-    if (flags & FixedOrientation) return false;
+    if (flags & FixedOrientation)
+        return false;
     if (flags & ColorCycle) {
         CycleColors(counter_clockwise);
         return true;
     }
-    if (!glass) return false;
+    if (!glass)
+        return false;
     auto clone = Clone();
-    if (!clone) return false;
+    if (!clone)
+        return false;
     if (counter_clockwise)
         clone->TurnLinksLeft();
     else
@@ -201,7 +227,8 @@ bool RFigure::Turn(bool counter_clockwise)
             k = clone->Collisions(*clone);
         }
     }
-    if (k != 0) return false;
+    if (k != 0)
+        return false;
     x = clone->x;
     y = clone->y;
     if (counter_clockwise)
@@ -216,17 +243,21 @@ void RFigure::CycleColors(bool forward)
     std::array<RFigure*, kMaxCells> ring{};
     size_t n = 0;
     for (RFigure* cell = this; cell && n < ring.size(); cell = cell->next_in_ring) {
-        if (n > 0 && cell == this) break;
+        if (n > 0 && cell == this)
+            break;
         ring[n++] = cell;
     }
-    if (n < 2) return;
+    if (n < 2)
+        return;
     if (forward) {
         const int first = ring[0]->color;
-        for (size_t i = 0; i + 1 < n; ++i) ring[i]->color = ring[i + 1]->color;
+        for (size_t i = 0; i + 1 < n; ++i)
+            ring[i]->color = ring[i + 1]->color;
         ring[n - 1]->color = first;
     } else {
         const int last = ring[n - 1]->color;
-        for (size_t i = n - 1; i > 0; --i) ring[i]->color = ring[i - 1]->color;
+        for (size_t i = n - 1; i > 0; --i)
+            ring[i]->color = ring[i - 1]->color;
         ring[0]->color = last;
     }
 }
@@ -248,7 +279,8 @@ int RFigure::Collisions(const RFigure& reference) const
             result |= LevelSide();
     }
     for (const auto& link : Links())
-        if (link) result |= link->Collisions(reference);
+        if (link)
+            result |= link->Collisions(reference);
     return result;
 }
 
@@ -288,13 +320,16 @@ void RFigure::UpdateBounds(bool set_visibility)
     if (set_visibility) {
         // Rows 0..4 lie above the visible well.
         const bool show = row >= kHiddenRows;
-        if (sprite) sprite->visible = show;
-        if (shadow) shadow->visible = show;
+        if (sprite)
+            sprite->visible = show;
+        if (shadow)
+            shadow->visible = show;
     }
     min_row = max_row = row;
     min_col = max_col = col;
     for (const auto& link : Links()) {
-        if (!link) continue;
+        if (!link)
+            continue;
         min_row = std::min(min_row, link->min_row);
         max_row = std::max(max_row, link->max_row);
         min_col = std::min(min_col, link->min_col);
@@ -309,7 +344,8 @@ void RFigure::MergeBox(int l, int t, int r, int b)
     right = r;
     bottom = b;
     for (const auto& link : Links()) {
-        if (!link) continue;
+        if (!link)
+            continue;
         left = std::min(left, link->left);
         top = std::min(top, link->top);
         right = std::max(right, link->right);
@@ -319,20 +355,23 @@ void RFigure::MergeBox(int l, int t, int r, int b)
 
 void RFigure::ClearLinks()
 {
-    for (auto& link : Links()) link.reset();
+    for (auto& link : Links())
+        link.reset();
 }
 
 int RFigure::CountCells() const
 {
     int n = 1;
     for (const auto& link : Links())
-        if (link) n += link->CountCells();
+        if (link)
+            n += link->CountCells();
     return n;
 }
 
 bool RFigure::LinkRing(RFigure* upper, RFigure* lower)
 {
-    if (!upper || !lower) return false;
+    if (!upper || !lower)
+        return false;
     next_in_ring = upper;
     upper->next_in_ring = lower;
     lower->next_in_ring = this;
@@ -355,11 +394,13 @@ bool RFigure::LoadExtra(OConfig& config, const char* prefix)
 
 bool RFigure::Save(OConfig& config, const char* prefix) const
 {
-    if (!prefix) prefix = "";
+    if (!prefix)
+        prefix = "";
     auto links = Links();
     for (size_t i = 0; i < links.size(); ++i) {
         const std::string child = LinkPrefix(prefix, i);
-        if (links[i]) links[i]->Save(config, child.c_str());
+        if (links[i])
+            links[i]->Save(config, child.c_str());
         config.SetInt(child + "_present", links[i] ? 1 : 0);
     }
     SaveExtra(config, prefix);
@@ -373,7 +414,8 @@ bool RFigure::Save(OConfig& config, const char* prefix) const
 bool RFigure::Load(OConfig& config, const char* prefix)
 {
     int cells = 0;
-    if (LoadTree(config, prefix ? prefix : "", 0, cells)) return true;
+    if (LoadTree(config, prefix ? prefix : "", 0, cells))
+        return true;
     ClearLinks();
     next_in_ring = nullptr;
     return false;
@@ -383,28 +425,37 @@ bool RFigure::LoadTree(OConfig& config, const char* prefix, int depth, int& cell
 {
     ClearLinks();
     next_in_ring = nullptr;
-    if (++cells > kMaxCells) return false;
+    if (++cells > kMaxCells)
+        return false;
     auto links = Links();
     for (size_t i = links.size(); i < kMostLinkSlots; ++i)
-        if (config.values.count(LinkPrefix(prefix, i) + "_present") != 0) return false;
+        if (config.values.count(LinkPrefix(prefix, i) + "_present") != 0)
+            return false;
     for (size_t i = 0; i < links.size(); ++i) {
         const std::string child = LinkPrefix(prefix, i);
-        if (config.GetInt(child + "_present", 0) == 0) continue;
-        if (depth >= kMaxLinkDepth) return false;
+        if (config.GetInt(child + "_present", 0) == 0)
+            continue;
+        if (depth >= kMaxLinkDepth)
+            return false;
         links[i] = NewCell();
-        if (!links[i]) return false;
+        if (!links[i])
+            return false;
         links[i]->screen = screen;
         links[i]->glass = glass;
-        if (!links[i]->LoadTree(config, child.c_str(), depth + 1, cells)) return false;
+        if (!links[i]->LoadTree(config, child.c_str(), depth + 1, cells))
+            return false;
     }
-    if (!LoadExtra(config, prefix)) return false;
+    if (!LoadExtra(config, prefix))
+        return false;
     // Read into locals so that a refused piece keeps the values it had.
     const int new_x = config.GetInt(Key(prefix, "x"), x);
     const int new_y = config.GetInt(Key(prefix, "y"), y);
     const auto new_flags = static_cast<uint32_t>(config.GetInt(Key(prefix, "flags"), static_cast<int>(flags)));
     const int new_color = config.GetInt(Key(prefix, "color"), color);
-    if ((new_flags & ~kAllFlags) != 0) return false;
-    if (new_color < 1 || new_color > 6) return false;
+    if ((new_flags & ~kAllFlags) != 0)
+        return false;
+    if (new_color < 1 || new_color > 6)
+        return false;
     if (new_x < -kMaxCoordinate || new_x > kMaxCoordinate || new_y < -kMaxCoordinate || new_y > kMaxCoordinate)
         return false;
     x = new_x;
@@ -415,7 +466,8 @@ bool RFigure::LoadTree(OConfig& config, const char* prefix, int depth, int& cell
         RFigure* upper = nullptr;
         RFigure* lower = nullptr;
         RingCells(upper, lower);
-        if (!LinkRing(upper, lower)) return false;
+        if (!LinkRing(upper, lower))
+            return false;
     }
     return true;
 }

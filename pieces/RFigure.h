@@ -114,9 +114,9 @@ public:
     int32_t right = 0;
     uint32_t flags = 0;
     int32_t color = 0;
-    OEngine* screen = nullptr;  // not owned
-    RGlass* glass = nullptr;    // not owned
-    OClip* sprite = nullptr;    // handed to the screen, removed by RemoveSprites
+    OEngine* screen = nullptr; // not owned
+    RGlass* glass = nullptr;   // not owned
+    OClip* sprite = nullptr;   // handed to the screen, removed by RemoveSprites
     OClip* shadow = nullptr;
     RFigure* next_in_ring = nullptr; // not owned
 
@@ -139,9 +139,11 @@ protected:
     template <typename Test>
     bool EveryCell(const Test& test) const
     {
-        if (!test(*this)) return false;
+        if (!test(*this))
+            return false;
         for (const auto& link : Links())
-            if (link && !link->EveryCell(test)) return false;
+            if (link && !link->EveryCell(test))
+                return false;
         return true;
     }
     // Copies this cell's own fields and clones its links into `copy`, a cell of the same class.

@@ -25,7 +25,8 @@ void RHexagonFigure::RandomizeColors()
 {
     color = 1 + Rand() % 6;
     for (auto& link : links) {
-        if (!link) continue;
+        if (!link)
+            continue;
         int tries = 0;
         do {
             link->RandomizeColors();
@@ -41,19 +42,23 @@ std::unique_ptr<RFigure> RHexagonFigure::NewCell() const
 void RHexagonFigure::TurnLinksLeft()
 {
     auto first = std::move(links[0]);
-    for (int k = 0; k < 5; ++k) links[k] = std::move(links[k + 1]);
+    for (int k = 0; k < 5; ++k)
+        links[k] = std::move(links[k + 1]);
     links[5] = std::move(first);
     for (auto& link : links)
-        if (link) link->TurnLinksLeft();
+        if (link)
+            link->TurnLinksLeft();
 }
 
 void RHexagonFigure::TurnLinksRight()
 {
     auto last = std::move(links[5]);
-    for (int k = 5; k > 0; --k) links[k] = std::move(links[k - 1]);
+    for (int k = 5; k > 0; --k)
+        links[k] = std::move(links[k - 1]);
     links[0] = std::move(last);
     for (auto& link : links)
-        if (link) link->TurnLinksRight();
+        if (link)
+            link->TurnLinksRight();
 }
 
 int RHexagonFigure::OriginX() const
@@ -85,7 +90,8 @@ void RHexagonFigure::Layout()
     const int dx[6] = {0, step, step, 0, -step, -step};
     const int dy[6] = {-h, -half, half, h, half, -half};
     for (int i = 0; i < 6; ++i) {
-        if (!links[i]) continue;
+        if (!links[i])
+            continue;
         links[i]->x = x + dx[i];
         links[i]->y = y + dy[i];
         links[i]->Layout();
@@ -112,7 +118,8 @@ bool RHexagonFigure::CanMoveLeft() const
     return EveryCell([this](const RFigure& cell) {
         const int t = LowerSideRow(cell);
         const int c = cell.col - 1;
-        if (!glass || t >= glass->height || cell.col < 1 || c >= glass->width) return false;
+        if (!glass || t >= glass->height || cell.col < 1 || c >= glass->width)
+            return false;
         return t < 0 || FreeAt(c, t);
     });
 }
@@ -122,13 +129,20 @@ bool RHexagonFigure::CanMoveRight() const
     return EveryCell([this](const RFigure& cell) {
         const int t = LowerSideRow(cell);
         const int c = cell.col + 1;
-        if (!glass || t >= glass->height || cell.col >= glass->width - 1 || c < 0) return false;
+        if (!glass || t >= glass->height || cell.col >= glass->width - 1 || c < 0)
+            return false;
         return t < 0 || FreeAt(c, t);
     });
 }
 
-void RHexagonFigure::MoveDown() { y += kCellHeight; }
-void RHexagonFigure::MoveUp() { y -= kCellHeight; }
+void RHexagonFigure::MoveDown()
+{
+    y += kCellHeight;
+}
+void RHexagonFigure::MoveUp()
+{
+    y -= kCellHeight;
+}
 
 void RHexagonFigure::MoveLeft()
 {

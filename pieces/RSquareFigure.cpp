@@ -18,7 +18,8 @@ void RSquareFigure::TurnLinksLeft()
     links[Down] = std::move(links[Left]);
     links[Left] = std::move(up);
     for (auto& link : links)
-        if (link) link->TurnLinksLeft();
+        if (link)
+            link->TurnLinksLeft();
 }
 
 void RSquareFigure::TurnLinksRight()
@@ -29,7 +30,8 @@ void RSquareFigure::TurnLinksRight()
     links[Down] = std::move(links[Right]);
     links[Right] = std::move(up);
     for (auto& link : links)
-        if (link) link->TurnLinksRight();
+        if (link)
+            link->TurnLinksRight();
 }
 
 int RSquareFigure::OriginX() const
@@ -59,7 +61,8 @@ void RSquareFigure::Layout()
     const int dx[4] = {0, d, 0, -d};
     const int dy[4] = {-d, 0, d, 0};
     for (int i = 0; i < 4; ++i) {
-        if (!links[i]) continue;
+        if (!links[i])
+            continue;
         links[i]->x = x + dx[i];
         links[i]->y = y + dy[i];
         links[i]->Layout();
@@ -78,29 +81,38 @@ void RSquareFigure::UpdateGridPosition()
 
 bool RSquareFigure::CanMoveDown() const
 {
-    return EveryCell([this](const RFigure& cell) {
-        return (cell.flags & Phantom) != 0 || FreeAt(cell.col, cell.row + 1);
-    });
+    return EveryCell(
+        [this](const RFigure& cell) { return (cell.flags & Phantom) != 0 || FreeAt(cell.col, cell.row + 1); });
 }
 
 bool RSquareFigure::CanMoveLeft() const
 {
-    return EveryCell([this](const RFigure& cell) {
-        return (cell.flags & Phantom) != 0 || FreeAt(cell.col - 1, cell.row);
-    });
+    return EveryCell(
+        [this](const RFigure& cell) { return (cell.flags & Phantom) != 0 || FreeAt(cell.col - 1, cell.row); });
 }
 
 bool RSquareFigure::CanMoveRight() const
 {
-    return EveryCell([this](const RFigure& cell) {
-        return (cell.flags & Phantom) != 0 || FreeAt(cell.col + 1, cell.row);
-    });
+    return EveryCell(
+        [this](const RFigure& cell) { return (cell.flags & Phantom) != 0 || FreeAt(cell.col + 1, cell.row); });
 }
 
-void RSquareFigure::MoveDown() { y += kCellSize; }
-void RSquareFigure::MoveUp() { y -= kCellSize; }
-void RSquareFigure::MoveLeft() { x -= kCellSize; }
-void RSquareFigure::MoveRight() { x += kCellSize; }
+void RSquareFigure::MoveDown()
+{
+    y += kCellSize;
+}
+void RSquareFigure::MoveUp()
+{
+    y -= kCellSize;
+}
+void RSquareFigure::MoveLeft()
+{
+    x -= kCellSize;
+}
+void RSquareFigure::MoveRight()
+{
+    x += kCellSize;
+}
 
 void RSquareFigure::RingCells(RFigure*& upper, RFigure*& lower) const
 {

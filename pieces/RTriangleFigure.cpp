@@ -25,7 +25,8 @@ RTriangleFigure::RTriangleFigure() : RFigure(links) {}
 std::unique_ptr<RFigure> RTriangleFigure::Clone() const
 {
     auto copy = RFigure::Clone();
-    if (copy) static_cast<RTriangleFigure&>(*copy).rotation = rotation;
+    if (copy)
+        static_cast<RTriangleFigure&>(*copy).rotation = rotation;
     return copy;
 }
 
@@ -46,7 +47,8 @@ void RTriangleFigure::SetGlass(RGlass* new_glass)
         links[2] = std::move(first);
     }
     for (int i = 0; i < 3; ++i) {
-        if (!links[i]) continue;
+        if (!links[i])
+            continue;
         auto& child = static_cast<RTriangleFigure&>(*links[i]);
         child.rotation = Mod(rotation + 2 * i + 1, 6);
         child.SetGlass(new_glass);
@@ -115,11 +117,13 @@ void RTriangleFigure::Layout()
     // Slot 0 lies across the side opposite the anchor, slot 1 across A..P(r+1), slot 2 across A..P(r).
     const int corner[3] = {r, r + 1, -1};
     for (int i = 0; i < 3; ++i) {
-        if (!links[i]) continue;
+        if (!links[i])
+            continue;
         auto& child = static_cast<RTriangleFigure&>(*links[i]);
         int dx = 0;
         int dy = 0;
-        if (corner[i] >= 0) CornerOffset(corner[i], dx, dy);
+        if (corner[i] >= 0)
+            CornerOffset(corner[i], dx, dy);
         child.x = x + Scaled(dx);
         child.y = y + Scaled(dy);
         child.rotation = Mod(r + 2 * i + 1, 6);
@@ -147,8 +151,14 @@ void RTriangleFigure::UpdateGridPosition()
     switch (r) {
     case 2: f += 2; break;
     case 3:
-    case 4: f += 1; g -= 1; break;
-    case 5: f -= 1; g -= 1; break;
+    case 4:
+        f += 1;
+        g -= 1;
+        break;
+    case 5:
+        f -= 1;
+        g -= 1;
+        break;
     default: break;
     }
     const bool even = r % 2 == 0;
@@ -167,7 +177,8 @@ bool RTriangleFigure::CanMoveDown() const
     return EveryCell([this](const RFigure& cell) {
         const int c = cell.col;
         const int a = cell.row;
-        if (!FreeAt(c, a + 1)) return false;
+        if (!FreeAt(c, a + 1))
+            return false;
         switch (Mod(c, 4)) {
         case 0: return FreeAt(c + 1, a + 1);
         case 1: return FreeAt(c - 1, a);
@@ -199,8 +210,14 @@ bool RTriangleFigure::CanMoveRight() const
     });
 }
 
-void RTriangleFigure::MoveDown() { y += 2 * kLatticeDy; }
-void RTriangleFigure::MoveUp() { y -= 2 * kLatticeDy; }
+void RTriangleFigure::MoveDown()
+{
+    y += 2 * kLatticeDy;
+}
+void RTriangleFigure::MoveUp()
+{
+    y -= 2 * kLatticeDy;
+}
 
 void RTriangleFigure::MoveLeft()
 {
@@ -235,7 +252,8 @@ void RTriangleFigure::SaveExtra(OConfig& config, const char* prefix) const
 bool RTriangleFigure::LoadExtra(OConfig& config, const char* prefix)
 {
     const int read = config.GetInt(std::string(prefix) + ".rotation", rotation);
-    if (read < 0 || read > 5) return false;
+    if (read < 0 || read > 5)
+        return false;
     rotation = read;
     return true;
 }

@@ -23,31 +23,31 @@ constexpr SquareShape kSize3[] = {
     {0, {"3", "0"}}, // corner
 };
 constexpr SquareShape kSize4[] = {
-    {0, {"0", "2", "22"}},                              // I
-    {RFigure::FixedOrientation, {"0", "1", "01"}},      // O
-    {0, {"0", "1", "03"}},                              // Z
-    {0, {"0", "3", "01"}},                              // S
-    {0, {"0", "2", "01"}},                              // J
-    {0, {"0", "2", "03"}},                              // L
-    {0, {"0", "1", "3"}},                               // T
+    {0, {"0", "2", "22"}},                         // I
+    {RFigure::FixedOrientation, {"0", "1", "01"}}, // O
+    {0, {"0", "1", "03"}},                         // Z
+    {0, {"0", "3", "01"}},                         // S
+    {0, {"0", "2", "01"}},                         // J
+    {0, {"0", "2", "03"}},                         // L
+    {0, {"0", "1", "3"}},                          // T
 };
 constexpr SquareShape kSize5[] = {
-    {0, {"1", "2", "3", "32"}},                         // P
-    {0, {"1", "2", "3", "12"}},                         // P mirrored
-    {0, {"0", "2", "00", "22"}},                        // I
-    {0, {"0", "2", "01", "22"}},                        // L
-    {0, {"0", "2", "03", "22"}},                        // L mirrored
-    {0, {"0", "1", "2", "3"}},                          // X
-    {RFigure::Phantom, {"0", "3", "01", "30", "32"}},   // V, turning about its empty centre
-    {0, {"0", "2", "01", "03"}},                        // T
-    {0, {"2", "3", "22", "30"}},                        // N
-    {0, {"1", "2", "10", "22"}},                        // N mirrored
-    {0, {"0", "1", "2", "00"}},                         // Y
-    {0, {"0", "2", "3", "00"}},                         // Y mirrored
-    {0, {"0", "2", "01", "23"}},                        // Z
-    {0, {"0", "2", "03", "21"}},                        // Z mirrored
-    {RFigure::Phantom, {"0", "1", "3", "10", "30"}},    // U, turning about its empty centre
-    {0, {"0", "1", "03", "12"}},                        // W
+    {0, {"1", "2", "3", "32"}},                       // P
+    {0, {"1", "2", "3", "12"}},                       // P mirrored
+    {0, {"0", "2", "00", "22"}},                      // I
+    {0, {"0", "2", "01", "22"}},                      // L
+    {0, {"0", "2", "03", "22"}},                      // L mirrored
+    {0, {"0", "1", "2", "3"}},                        // X
+    {RFigure::Phantom, {"0", "3", "01", "30", "32"}}, // V, turning about its empty centre
+    {0, {"0", "2", "01", "03"}},                      // T
+    {0, {"2", "3", "22", "30"}},                      // N
+    {0, {"1", "2", "10", "22"}},                      // N mirrored
+    {0, {"0", "1", "2", "00"}},                       // Y
+    {0, {"0", "2", "3", "00"}},                       // Y mirrored
+    {0, {"0", "2", "01", "23"}},                      // Z
+    {0, {"0", "2", "03", "21"}},                      // Z mirrored
+    {RFigure::Phantom, {"0", "1", "3", "10", "30"}},  // U, turning about its empty centre
+    {0, {"0", "1", "03", "12"}},                      // W
 };
 
 std::span<const SquareShape> ShapesOfSize(int size)
@@ -72,11 +72,13 @@ int SquareVariantCount(int size)
 void BuildSquareVariant(RFigure& root, int size, int variant)
 {
     const auto shapes = ShapesOfSize(size);
-    if (variant < 0 || static_cast<size_t>(variant) >= shapes.size()) return;
+    if (variant < 0 || static_cast<size_t>(variant) >= shapes.size())
+        return;
     const SquareShape& shape = shapes[static_cast<size_t>(variant)];
     root.flags |= shape.root_flags;
     for (const char* path : shape.paths)
-        if (path) AddCellAt(root, path);
+        if (path)
+            AddCellAt(root, path);
 }
 
 void BuildSquareShape(RFigure& root, int lo, int hi)

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "rules/Catalogue.h"
 #include "pieces/RFigure.h"
+#include "rules/Catalogue.h"
 
 // Number of variants of each size 0..5 in the square tables (sizes 1 and 2 have one).
 int SquareVariantCount(int size);

@@ -27,12 +27,8 @@ constexpr TriangleShape kSize4[] = {
     {0, {"1", "11", "12"}},
 };
 constexpr TriangleShape kSize5[] = {
-    {0, {"1", "12", "2", "22"}},
-    {1, {"0", "00", "2", "21"}},
-    {1, {"0", "1", "2", "22"}},
-    {4, {"0", "1", "11", "2"}},
-    {1, {"0", "02", "2", "21"}},
-    {4, {"0", "01", "1", "12"}},
+    {0, {"1", "12", "2", "22"}}, {1, {"0", "00", "2", "21"}}, {1, {"0", "1", "2", "22"}},
+    {4, {"0", "1", "11", "2"}},  {1, {"0", "02", "2", "21"}}, {4, {"0", "01", "1", "12"}},
 };
 
 std::span<const TriangleShape> ShapesOfSize(int size)
@@ -63,11 +59,13 @@ void BuildTriangleVariant(RFigure& root, int size, int variant)
 {
     RTriangleFigure* triangle = AsTriangle(root);
     const auto shapes = ShapesOfSize(size);
-    if (!triangle || variant < 0 || static_cast<size_t>(variant) >= shapes.size()) return;
+    if (!triangle || variant < 0 || static_cast<size_t>(variant) >= shapes.size())
+        return;
     const TriangleShape& shape = shapes[static_cast<size_t>(variant)];
     triangle->rotation = shape.root_rotation;
     for (const char* path : shape.paths)
-        if (path) AddCellAt(root, path);
+        if (path)
+            AddCellAt(root, path);
 }
 
 void BuildTriangleShape(RFigure& root, int lo, int hi)
@@ -82,7 +80,8 @@ void BuildTriangleShape(RFigure& root, int lo, int hi)
 void BuildTriangleColumn(RFigure& root)
 {
     RTriangleFigure* triangle = AsTriangle(root);
-    if (!triangle) return;
+    if (!triangle)
+        return;
     const bool odd = Rand() % 2 != 0;
     RFigure* upper = nullptr;
     RFigure* lower = nullptr;

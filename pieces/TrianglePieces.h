@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "rules/Catalogue.h"
 #include "pieces/RFigure.h"
+#include "rules/Catalogue.h"
 
 // Number of variants of each size in the triangle tables (sizes 1 to 3 have one).
 int TriangleVariantCount(int size);

@@ -55,8 +55,7 @@ bool Convert(const PcmFormat& format, SDL_AudioFormat source_format, const uint8
                                                  static_cast<Uint8>(state.channels), state.frequency);
     if (!stream)
         return false;
-    bool ok = SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 &&
-              SDL_AudioStreamFlush(stream) == 0;
+    bool ok = SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0;
     const int available = ok ? SDL_AudioStreamAvailable(stream) : 0;
     out.resize(static_cast<size_t>(available));
     if (available > 0) {
@@ -97,7 +96,7 @@ void FreeSimpleChunk()
     }
 }
 
-}  // namespace
+} // namespace
 
 AudioBuffer::~AudioBuffer()
 {
@@ -166,11 +165,10 @@ AudioDevice::~AudioDevice()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<AudioBuffer> AudioDevice::CreateBuffer(const PcmFormat& format, const uint8_t* data,
-                                                       size_t length)
+std::unique_ptr<AudioBuffer> AudioDevice::CreateBuffer(const PcmFormat& format, const uint8_t* data, size_t length)
 {
-    if (format.format_tag != 1 || format.channels < 1 || format.channels > 8 ||
-        format.samples_per_second < 1 || format.samples_per_second > 384000)
+    if (format.format_tag != 1 || format.channels < 1 || format.channels > 8 || format.samples_per_second < 1 ||
+        format.samples_per_second > 384000)
         return nullptr;
     SDL_AudioFormat source_format;
     switch (format.bits_per_sample) {

@@ -9,10 +9,10 @@
 
 // The PCM format record of a wave file (file offset 20 of the canonical header).
 struct PcmFormat {
-    int format_tag = 1;           // 1 for integer PCM; nothing else is accepted for a buffer
-    int channels = 1;             // 1 to 8
-    int samples_per_second = 0;   // Hz, 1 to 384000
-    int bits_per_sample = 16;     // 8 (unsigned) or 16 (signed little-endian)
+    int format_tag = 1;         // 1 for integer PCM; nothing else is accepted for a buffer
+    int channels = 1;           // 1 to 8
+    int samples_per_second = 0; // Hz, 1 to 384000
+    int bits_per_sample = 16;   // 8 (unsigned) or 16 (signed little-endian)
 };
 
 // Samples ready to mix, converted to the device's format and tied to a channel of their own, so that
@@ -35,8 +35,8 @@ private:
     friend class AudioDevice;
     AudioBuffer() = default;
 
-    std::vector<uint8_t> samples;   // device format; the chunk points into it
-    void* chunk = nullptr;          // Mix_Chunk*, kept opaque so callers never see SDL
+    std::vector<uint8_t> samples; // device format; the chunk points into it
+    void* chunk = nullptr;        // Mix_Chunk*, kept opaque so callers never see SDL
     int channel = -1;
     int starts = 0;
 };

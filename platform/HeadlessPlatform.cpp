@@ -9,8 +9,7 @@
 #include "data/ByteOrder.h"
 #include "platform/IconFile.h"
 
-bool HeadlessPlatform::CreateWindow(const std::string& window_title, int width, int height,
-                                    int background_colour)
+bool HeadlessPlatform::CreateWindow(const std::string& window_title, int width, int height, int background_colour)
 {
     if (!create_succeeds || width <= 0 || height <= 0)
         return false;
@@ -101,20 +100,35 @@ void HeadlessPlatform::SetWindowTitle(const std::string& new_title)
     titles.push_back(new_title);
 }
 
-void HeadlessPlatform::BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x,
-                                    int dest_y, int source_x, int source_y, int source_width,
-                                    int source_height)
+void HeadlessPlatform::BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y,
+                                    int source_x, int source_y, int source_width, int source_height)
 {
     if (!pixels)
         return;
     ++blit_count;
     // Clip to the source buffer, then to the window, moving the destination along.
-    if (source_x < 0) { dest_x -= source_x; source_width += source_x; source_x = 0; }
-    if (source_y < 0) { dest_y -= source_y; source_height += source_y; source_y = 0; }
+    if (source_x < 0) {
+        dest_x -= source_x;
+        source_width += source_x;
+        source_x = 0;
+    }
+    if (source_y < 0) {
+        dest_y -= source_y;
+        source_height += source_y;
+        source_y = 0;
+    }
     source_width = std::min(source_width, width - source_x);
     source_height = std::min(source_height, height - source_y);
-    if (dest_x < 0) { source_x -= dest_x; source_width += dest_x; dest_x = 0; }
-    if (dest_y < 0) { source_y -= dest_y; source_height += dest_y; dest_y = 0; }
+    if (dest_x < 0) {
+        source_x -= dest_x;
+        source_width += dest_x;
+        dest_x = 0;
+    }
+    if (dest_y < 0) {
+        source_y -= dest_y;
+        source_height += dest_y;
+        dest_y = 0;
+    }
     source_width = std::min(source_width, window_width - dest_x);
     source_height = std::min(source_height, window_height - dest_y);
     if (source_width <= 0 || source_height <= 0)

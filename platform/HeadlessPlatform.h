@@ -39,8 +39,8 @@ public:
     bool ShowMessageBox(const std::string& caption, const std::string& text) override;
     void ShellOpen(const std::string& address) override { opened.push_back(address); }
 
-    void BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y,
-                      int source_x, int source_y, int source_width, int source_height) override;
+    void BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y, int source_x,
+                      int source_y, int source_width, int source_height) override;
 
     // Takes the first injected event.
     bool PollEvent(PlatformEvent& event) override;

@@ -7,9 +7,9 @@ namespace key_code {
 
 inline constexpr int kBackspace = 8;
 inline constexpr int kTab = 9;
-inline constexpr int kEnter = 13;     // both Enter keys
-inline constexpr int kShift = 16;     // either Shift
-inline constexpr int kControl = 17;   // either Ctrl
+inline constexpr int kEnter = 13;   // both Enter keys
+inline constexpr int kShift = 16;   // either Shift
+inline constexpr int kControl = 17; // either Ctrl
 inline constexpr int kPause = 19;
 inline constexpr int kEscape = 27;
 inline constexpr int kSpace = 32;
@@ -22,9 +22,9 @@ inline constexpr int kUp = 38;
 inline constexpr int kRight = 39;
 inline constexpr int kDown = 40;
 inline constexpr int kInsert = 45;
-inline constexpr int kDel = 46;       // Delete ("delete" is a keyword)
-inline constexpr int kNumpad0 = 96;  // the keypad digits follow: kNumpad0 + n
-inline constexpr int kF1 = 112;       // the function keys follow: f1 + n - 1 up to F12
+inline constexpr int kDel = 46;     // Delete ("delete" is a keyword)
+inline constexpr int kNumpad0 = 96; // the keypad digits follow: kNumpad0 + n
+inline constexpr int kF1 = 112;     // the function keys follow: f1 + n - 1 up to F12
 inline constexpr int kF3 = kF1 + 2;
 
 } // namespace key_code

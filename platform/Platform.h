@@ -6,18 +6,18 @@
 #include <string>
 
 enum class PlatformEventKind {
-    KeyDown,     // code: Windows virtual-key number; repeats while the key is held
-    KeyUp,       // code: Windows virtual-key number
-    CharTyped,   // code: the typed character as a signed 8-bit value (-128..127)
-    MouseMove,   // x, y: client coordinates, may be negative while the button is held
+    KeyDown,   // code: Windows virtual-key number; repeats while the key is held
+    KeyUp,     // code: Windows virtual-key number
+    CharTyped, // code: the typed character as a signed 8-bit value (-128..127)
+    MouseMove, // x, y: client coordinates, may be negative while the button is held
     LButtonDown,
     LButtonUp,
     RButtonDown,
     RButtonUp,
-    Paint,       // the window was shown or exposed and must be redrawn
+    Paint, // the window was shown or exposed and must be redrawn
     FocusLost,
     FocusGained,
-    Quit,        // the window was closed from outside or the process was asked to stop
+    Quit, // the window was closed from outside or the process was asked to stop
 };
 
 struct PlatformEvent {
@@ -81,9 +81,8 @@ public:
     // Copies the source rectangle (source_x, source_y, source_width, source_height) of a 24-bit buffer
     // (blue, green, red bytes, top row first, stride bytes a row, width x height pixels) to the window
     // with its top-left at (dest_x, dest_y), and shows it. Clipped to the buffer and to the window.
-    virtual void BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x,
-                              int dest_y, int source_x, int source_y, int source_width,
-                              int source_height) = 0;
+    virtual void BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y,
+                              int source_x, int source_y, int source_width, int source_height) = 0;
 
     // Takes the next event if one is waiting; false at once otherwise.
     virtual bool PollEvent(PlatformEvent& event) = 0;

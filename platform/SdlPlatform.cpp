@@ -34,9 +34,12 @@ int VirtualKey(SDL_Keycode key)
     switch (key) {
     case SDLK_BACKSPACE: return key_code::kBackspace;
     case SDLK_TAB: return key_code::kTab;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return key_code::kEnter;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return key_code::kShift;
-    case SDLK_LCTRL: case SDLK_RCTRL: return key_code::kControl;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return key_code::kEnter;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return key_code::kShift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return key_code::kControl;
     case SDLK_PAUSE: return key_code::kPause;
     case SDLK_ESCAPE: return key_code::kEscape;
     case SDLK_SPACE: return key_code::kSpace;
@@ -61,7 +64,10 @@ namespace {
 int ControlCharacter(int virtual_key)
 {
     switch (virtual_key) {
-    case key_code::kBackspace: case key_code::kTab: case key_code::kEnter: case key_code::kEscape: return virtual_key;
+    case key_code::kBackspace:
+    case key_code::kTab:
+    case key_code::kEnter:
+    case key_code::kEscape: return virtual_key;
     default: return 0;
     }
 }
@@ -73,8 +79,11 @@ void AppendNarrow(const char* utf8, std::string& out, size_t limit)
     const auto* p = reinterpret_cast<const unsigned char*>(utf8);
     while (*p && out.size() < limit) {
         unsigned code = *p;
-        int extra = code < 0x80 ? 0 : (code & 0xE0) == 0xC0 ? 1 : (code & 0xF0) == 0xE0 ? 2
-                  : (code & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = code < 0x80             ? 0
+                    : (code & 0xE0) == 0xC0 ? 1
+                    : (code & 0xF0) == 0xE0 ? 2
+                    : (code & 0xF8) == 0xF0 ? 3
+                                            : -1;
         ++p;
         if (extra < 0)
             continue;
@@ -165,8 +174,8 @@ void SdlPlatform::SetWindowIcon(const uint8_t* rgb, int width, int height)
 {
     if (!window_ || !rgb)
         return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb), width, height, 24,
-                                                           width * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb), width, height, 24, width * 3,
+                                                           SDL_PIXELFORMAT_RGB24);
     if (!icon)
         return;
     SDL_SetWindowIcon(window_, icon);
@@ -318,8 +327,8 @@ void SdlPlatform::ShellOpen(const std::string& address)
         std::fprintf(stderr, "Cannot open %s: %s\n", address.c_str(), SDL_GetError());
 }
 
-void SdlPlatform::BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x,
-                               int dest_y, int source_x, int source_y, int source_width, int source_height)
+void SdlPlatform::BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y,
+                               int source_x, int source_y, int source_width, int source_height)
 {
     if (!window_ || !pixels || width <= 0 || height <= 0 || source_width <= 0 || source_height <= 0)
         return;
@@ -327,8 +336,8 @@ void SdlPlatform::BlitToWindow(const uint8_t* pixels, int stride, int width, int
     if (!target)
         return;
     // SDL only reads through the wrapper; BGR24 is blue, green, red in memory, as the program stores pixels.
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, 24,
-                                                             stride, SDL_PIXELFORMAT_BGR24);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, 24, stride,
+                                                             SDL_PIXELFORMAT_BGR24);
     if (!source)
         return;
     SDL_Rect from{source_x, source_y, source_width, source_height};
@@ -397,26 +406,15 @@ void SdlPlatform::Translate(const SDL_Event& sdl_event)
         pending_.push_back({kind, code, x, y});
     };
     switch (sdl_event.type) {
-    case SDL_QUIT:
-        push(PlatformEventKind::Quit);
-        break;
+    case SDL_QUIT: push(PlatformEventKind::Quit); break;
     case SDL_WINDOWEVENT:
         switch (sdl_event.window.event) {
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-            push(PlatformEventKind::Paint);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            push(PlatformEventKind::FocusGained);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            push(PlatformEventKind::FocusLost);
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            push(PlatformEventKind::Quit);
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_EXPOSED: push(PlatformEventKind::Paint); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: push(PlatformEventKind::FocusGained); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: push(PlatformEventKind::FocusLost); break;
+        case SDL_WINDOWEVENT_CLOSE: push(PlatformEventKind::Quit); break;
+        default: break;
         }
         break;
     case SDL_KEYDOWN:
@@ -441,9 +439,7 @@ void SdlPlatform::Translate(const SDL_Event& sdl_event)
             push(PlatformEventKind::CharTyped, static_cast<signed char>(c));
         break;
     }
-    case SDL_MOUSEMOTION:
-        push(PlatformEventKind::MouseMove, 0, sdl_event.motion.x, sdl_event.motion.y);
-        break;
+    case SDL_MOUSEMOTION: push(PlatformEventKind::MouseMove, 0, sdl_event.motion.x, sdl_event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         bool down = sdl_event.type == SDL_MOUSEBUTTONDOWN;
@@ -455,7 +451,6 @@ void SdlPlatform::Translate(const SDL_Event& sdl_event)
                  sdl_event.button.y);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

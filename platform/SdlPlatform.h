@@ -47,8 +47,8 @@ public:
     bool ShowMessageBox(const std::string& caption, const std::string& text) override;
     void ShellOpen(const std::string& address) override;
 
-    void BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y,
-                      int source_x, int source_y, int source_width, int source_height) override;
+    void BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y, int source_x,
+                      int source_y, int source_width, int source_height) override;
 
     bool PollEvent(PlatformEvent& event) override;
     bool WaitEvent(PlatformEvent& event, int timeout_ms) override;

@@ -1,8 +1,8 @@
 // Text through fontconfig (finding the file) and SDL_ttf (FreeType rasterising).
 #include "platform/TextRaster.h"
 
-#include <fontconfig/fontconfig.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,8 @@ namespace {
 
 // The Windows family names the program asks for, mapped to their metric-compatible
 // replacements, so a system without an "Arial" alias still gets the right widths.
-std::string SystemFamily(const std::string& face) {
+std::string SystemFamily(const std::string& face)
+{
     if (strcasecmp(face.c_str(), "Arial") == 0)
         return "Liberation Sans";
     if (strcasecmp(face.c_str(), "Times New Roman") == 0)
@@ -36,7 +37,8 @@ struct FontCache {
     FontCache() = default;
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
-    ~FontCache() {
+    ~FontCache()
+    {
         for (auto& [key, font] : fonts)
             if (font)
                 TTF_CloseFont(font);
@@ -47,13 +49,15 @@ struct FontCache {
     }
 };
 
-FontCache& Cache() {
+FontCache& Cache()
+{
     static FontCache cache;
     return cache;
 }
 
 // The opened font for this face, size and style, or null.
-TTF_Font* OpenFont(const TextFont& font) {
+TTF_Font* OpenFont(const TextFont& font)
+{
     FontCache& cache = Cache();
     if (!cache.ttf_ready) {
         if (TTF_WasInit() == 0 && TTF_Init() != 0)
@@ -89,14 +93,15 @@ TTF_Font* OpenFont(const TextFont& font) {
 
 } // namespace
 
-FontMatch FindFontFile(const std::string& face, bool bold, bool italic) {
+FontMatch FindFontFile(const std::string& face, bool bold, bool italic)
+{
     FontMatch result;
     Cache().fc_used = true;
     const std::string family = SystemFamily(face);
     FcPattern* pattern = FcPatternBuild(
-        nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family.c_str()), FC_WEIGHT,
-        FcTypeInteger, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger,
-        italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN, FC_SCALABLE, FcTypeBool, FcTrue, static_cast<char*>(nullptr));
+        nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family.c_str()), FC_WEIGHT, FcTypeInteger,
+        bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN,
+        FC_SCALABLE, FcTypeBool, FcTrue, static_cast<char*>(nullptr));
     if (!pattern)
         return result;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -121,21 +126,20 @@ FontMatch FindFontFile(const std::string& face, bool bold, bool italic) {
     return result;
 }
 
-bool RenderText(std::string_view text, const TextFont& font, int colour, int back_colour,
-                TextBlock& block) {
+bool RenderText(std::string_view text, const TextFont& font, int colour, int back_colour, TextBlock& block)
+{
     TTF_Font* ttf = OpenFont(font);
     if (!ttf || text.empty())
         return false;
     const std::string latin1(text); // SDL_ttf wants it terminated; its Text calls read Latin-1
     const SDL_Color fore{static_cast<Uint8>((colour >> 16) & 255), static_cast<Uint8>((colour >> 8) & 255),
                          static_cast<Uint8>(colour & 255), 255};
-    const SDL_Color back{static_cast<Uint8>((back_colour >> 16) & 255),
-                         static_cast<Uint8>((back_colour >> 8) & 255), static_cast<Uint8>(back_colour & 255),
-                         255};
+    const SDL_Color back{static_cast<Uint8>((back_colour >> 16) & 255), static_cast<Uint8>((back_colour >> 8) & 255),
+                         static_cast<Uint8>(back_colour & 255), 255};
     // Shaded gives one palette index a pixel, the palette running from back to fore: already the
     // anti-aliased glyphs on the opaque box.
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        TTF_RenderText_Shaded(ttf, latin1.c_str(), fore, back), SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(TTF_RenderText_Shaded(ttf, latin1.c_str(), fore, back),
+                                                                 SDL_FreeSurface);
     if (!surface || surface->format->BytesPerPixel != 1 || !surface->format->palette)
         return false;
     if (SDL_LockSurface(surface.get()) != 0)
@@ -158,7 +162,8 @@ bool RenderText(std::string_view text, const TextFont& font, int colour, int bac
     return true;
 }
 
-bool MeasureTextSize(std::string_view text, const TextFont& font, int& width, int& height) {
+bool MeasureTextSize(std::string_view text, const TextFont& font, int& width, int& height)
+{
     TTF_Font* ttf = OpenFont(font);
     if (!ttf)
         return false;

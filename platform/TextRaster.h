@@ -34,8 +34,7 @@ FontMatch FindFontFile(const std::string& face, bool bold, bool italic);
 // Renders Latin-1 text anti-aliased in colour (0xRRGGBB) on an opaque box of back_colour as high
 // as the font and as wide as the text. False (block untouched) when no font can be opened or the
 // text is empty.
-bool RenderText(std::string_view text, const TextFont& font, int colour, int back_colour,
-                TextBlock& block);
+bool RenderText(std::string_view text, const TextFont& font, int colour, int back_colour, TextBlock& block);
 
 // The size in pixels RenderText would produce for the same Latin-1 text; false when no font can
 // be opened. Empty text measures 0 wide and the font's height.

@@ -27,7 +27,8 @@ const XFunctions& X()
         void* library = SDL_LoadObject("libX11.so.6");
         if (!library)
             return f;
-        f.connection_number = reinterpret_cast<decltype(f.connection_number)>(SDL_LoadFunction(library, "XConnectionNumber"));
+        f.connection_number = reinterpret_cast<decltype(f.connection_number)>(
+            SDL_LoadFunction(library, "XConnectionNumber"));
         f.events_queued = reinterpret_cast<decltype(f.events_queued)>(SDL_LoadFunction(library, "XEventsQueued"));
         f.flush = reinterpret_cast<decltype(f.flush)>(SDL_LoadFunction(library, "XFlush"));
         f.query_pointer = reinterpret_cast<decltype(f.query_pointer)>(SDL_LoadFunction(library, "XQueryPointer"));

@@ -16,8 +16,8 @@ size_t Index(const RGlass& glass, int row, int col)
 // Depth-first walk over the cells of colour k reachable from (row, col) that pass the test;
 // each is given the bit when first reached, so it is pushed once. Returns the cells reached.
 template <typename Accepts>
-int WalkGroup(RGlass& glass, GroupNeighboursFn neighbours, std::vector<int>& stack, int row, int col,
-              uint8_t bit, Accepts accepts)
+int WalkGroup(RGlass& glass, GroupNeighboursFn neighbours, std::vector<int>& stack, int row, int col, uint8_t bit,
+              Accepts accepts)
 {
     if (!accepts(row, col))
         return 0;

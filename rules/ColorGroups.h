@@ -32,8 +32,7 @@ bool TrianglesSettled(const RGlass& glass);
 // Clears the visible marks, measures every group from its first cell in column-major order and
 // marks those of three or more for removal; returns the number of their cells. stack is scratch
 // space reused between calls; group_count holds the size of the last group measured.
-int FindColorGroups(RGlass& glass, GroupNeighboursFn neighbours, std::vector<int>& stack,
-                    int& group_count);
+int FindColorGroups(RGlass& glass, GroupNeighboursFn neighbours, std::vector<int>& stack, int& group_count);
 
 // Sets bit 7 of every visible cell marked for removal.
 void MarkColorGroups(RGlass& glass);

@@ -59,16 +59,16 @@ public:
     bool sprites_loaded = false;
     int origin_x = 0; // pixels: screen position of cell (0, 0)
     int origin_y = 0;
-    int width = 0;  // columns
-    int height = 0; // rows, hidden ones included
-    int row_step = 0; // pixels between rows
-    int col_step = 0; // pixels between columns (square), between column pairs (triangle)
+    int width = 0;              // columns
+    int height = 0;             // rows, hidden ones included
+    int row_step = 0;           // pixels between rows
+    int col_step = 0;           // pixels between columns (square), between column pairs (triangle)
     std::vector<uint8_t> area;  // width x height cell bytes, index row x width + column
     std::vector<uint8_t> lines; // per row: 0 none, 1 straight line full, 2 offset line full
     bool drawing_enabled = true;
     std::vector<OClip*> cell_sprites; // width x height, owned by screen; null for hidden rows
-    OClip cell_clip;   // the grid's cell sprite set
-    OClip figure_clip; // a copy of cell_clip for the figures' sprites
+    OClip cell_clip;                  // the grid's cell sprite set
+    OClip figure_clip;                // a copy of cell_clip for the figures' sprites
     // The colour boards' per-cell marks (bit 0 counted, bit 1 to remove), width x height; kept
     // here rather than in the sprites so that boards without a screen can match colours too.
     std::vector<uint8_t> marks;

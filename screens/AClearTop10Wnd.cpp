@@ -3,11 +3,19 @@
 
 #include "screens/ConfirmButtons.h"
 
-bool AClearTop10Wnd::Build() {
-    if (ok_button == nullptr) MakeConfirmation(*this, BackgroundClipId::ClearScoresTitle);
+bool AClearTop10Wnd::Build()
+{
+    if (ok_button == nullptr)
+        MakeConfirmation(*this, BackgroundClipId::ClearScoresTitle);
     return ASmallWnd::Build();
 }
 
-void AClearTop10Wnd::OnOk() { Close(0); }
+void AClearTop10Wnd::OnOk()
+{
+    Close(0);
+}
 
-void AClearTop10Wnd::OnCancel() { Close(1); }
+void AClearTop10Wnd::OnCancel()
+{
+    Close(1);
+}

@@ -5,8 +5,8 @@
 
 class AClearTop10Wnd : public ASmallWnd {
 public:
-    AClearTop10Wnd(OWindowHost* owner, int x, int y, int width, int height)
-        : ASmallWnd(owner, x, y, width, height) {
+    AClearTop10Wnd(OWindowHost* owner, int x, int y, int width, int height) : ASmallWnd(owner, x, y, width, height)
+    {
         background_colour = 0xCECCCE; // the panels' light grey
     }
 

@@ -5,14 +5,22 @@
 #include "screens/ConfirmButtons.h"
 #include "ui/OWindowHost.h"
 
-bool AExitWnd::Build() {
-    if (ok_button == nullptr) MakeConfirmation(*this, BackgroundClipId::ExitTitle);
+bool AExitWnd::Build()
+{
+    if (ok_button == nullptr)
+        MakeConfirmation(*this, BackgroundClipId::ExitTitle);
     return ASmallWnd::Build();
 }
 
-void AExitWnd::OnOk() {
-    if (game_screen != nullptr) game_screen->SaveSettings();
-    if (owner != nullptr) owner->Close();
+void AExitWnd::OnOk()
+{
+    if (game_screen != nullptr)
+        game_screen->SaveSettings();
+    if (owner != nullptr)
+        owner->Close();
 }
 
-void AExitWnd::OnCancel() { Close(0); }
+void AExitWnd::OnCancel()
+{
+    Close(0);
+}

@@ -19,12 +19,11 @@
 
 namespace {
 
-
 constexpr int kTitleY = 71;
 constexpr int kOkY = 456;
 constexpr int kRuleGap = 20;
-constexpr int kCaptionY = 184;        // with a qualifying score
-constexpr int kCaptionPlainY = 204;   // without
+constexpr int kCaptionY = 184;      // with a qualifying score
+constexpr int kCaptionPlainY = 204; // without
 constexpr int kScoreBoxY = 245;
 constexpr int kScoreBoxPlainY = 310;
 constexpr int kNameCaptionY = 304;
@@ -37,29 +36,37 @@ constexpr int kDigitGap = 2;
 constexpr int kNameLength = 15;
 const char* const kAnonymous = "Anonymous";
 
-bool OnlySpaces(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool OnlySpaces(const std::string& text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
 
 // A name goes into one field of a tab-separated line; a tab or line feed from a hand-edited settings
 // file would split the record.
-std::string WithoutControlCharacters(std::string name) {
+std::string WithoutControlCharacters(std::string name)
+{
     for (char& c : name)
-        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+        if (static_cast<unsigned char>(c) < ' ')
+            c = ' ';
     return name;
 }
 
 } // namespace
 
 AGameOverWnd::AGameOverWnd(OWindowHost* owner, int x, int y, int width, int height)
-    : AFramedWnd(owner, x, y, width, height) {
+    : AFramedWnd(owner, x, y, width, height)
+{
     background_colour = kPanelBackgroundColour;
 }
 
-AGameOverWnd::~AGameOverWnd() {
+AGameOverWnd::~AGameOverWnd()
+{
     score_display.reset();
     DeleteUntaken(*this, {upper_rule, lower_rule, caption, score_box, name_caption, name_field});
 }
 
-bool AGameOverWnd::Build() {
+bool AGameOverWnd::Build()
+{
     title_clip = NewBackground(BackgroundClipId::GameOverTitle);
 
     ok_button = new OClipButton(ButtonClip(ButtonClipId::Ok));
@@ -76,7 +83,8 @@ bool AGameOverWnd::Build() {
     MakeScoreDisplay(0);
 
     AFramedWnd::Build();
-    if (title_clip != nullptr) title_clip->y = kTitleY;
+    if (title_clip != nullptr)
+        title_clip->y = kTitleY;
 
     const int title_height = title_clip != nullptr ? title_clip->height : 0;
     upper_rule = NewBackground(BackgroundClipId::Rule);
@@ -91,19 +99,21 @@ bool AGameOverWnd::Build() {
     return true;
 }
 
-void AGameOverWnd::PlaceScore(bool qualifies) {
+void AGameOverWnd::PlaceScore(bool qualifies)
+{
     caption->y = qualifies ? kCaptionY : kCaptionPlainY;
     score_box->y = qualifies ? kScoreBoxY : kScoreBoxPlainY;
 }
 
-void AGameOverWnd::MakeScoreDisplay(int value) {
+void AGameOverWnd::MakeScoreDisplay(int value)
+{
     score_display.reset();
     score_display = std::make_unique<AClipNum>(this, DataPath("clp/num.clp"), value, kScoreDigits,
-                                               score_box->x + kDigitInsetX, score_box->y + kDigitInsetY,
-                                               kDigitGap, 0);
+                                               score_box->x + kDigitInsetX, score_box->y + kDigitInsetY, kDigitGap, 0);
 }
 
-void AGameOverWnd::Open(OEngine** slot) {
+void AGameOverWnd::Open(OEngine** slot)
+{
     int score = 0;
     bool qualifies = false;
     if (game_screen != nullptr) {
@@ -124,7 +134,8 @@ void AGameOverWnd::Open(OEngine** slot) {
     AFramedWnd::Open(slot);
 }
 
-void AGameOverWnd::ShowNameField() {
+void AGameOverWnd::ShowNameField()
+{
     if (name_field == nullptr) {
         name_caption = NewBackground(BackgroundClipId::NameCaption, 0, kNameCaptionY, -2);
         name_caption->x = Centred(width, name_caption->width);
@@ -145,7 +156,8 @@ void AGameOverWnd::ShowNameField() {
         AddControl(name_field);
     }
     std::string& name = game_screen->player_name;
-    if (OnlySpaces(name)) name = kAnonymous;
+    if (OnlySpaces(name))
+        name = kAnonymous;
     name_field->text = name;
     name_field->caret = 0;
     name_field->scroll_offset = 0;
@@ -156,48 +168,59 @@ void AGameOverWnd::ShowNameField() {
     name_field->KeyDown(key_code::kEnd, 0);
 }
 
-void AGameOverWnd::RemoveNameField() {
+void AGameOverWnd::RemoveNameField()
+{
     RemoveControl(*this, name_field);
     name_field = nullptr;
     RemoveClip(*this, name_caption);
     name_caption = nullptr;
 }
 
-void AGameOverWnd::OnOk() {
+void AGameOverWnd::OnOk()
+{
     if (name_field != nullptr && game_screen != nullptr) {
         std::string name = WithoutControlCharacters(name_field->text.substr(0, kNameLength));
-        if (name.empty()) name = kAnonymous;
+        if (name.empty())
+            name = kAnonymous;
         game_screen->player_name = name;
         const std::string category = ScoreCategory(game_screen->game_kind, game_screen->level);
         game_screen->scores.AddLine(EntryLine(TodayText(), name, category, game_screen->score));
         game_screen->SaveSettings();
-        if (top_ten_panel != nullptr) top_ten_panel->Open(&active_screen);
+        if (top_ten_panel != nullptr)
+            top_ten_panel->Open(&active_screen);
     } else {
         Close(0);
-        if (game_screen != nullptr) game_screen->restart_requested = true;
+        if (game_screen != nullptr)
+            game_screen->restart_requested = true;
     }
     RemoveNameField();
 }
 
-void AGameOverWnd::OnCancel() {
+void AGameOverWnd::OnCancel()
+{
     RemoveNameField();
     Close(1);
-    if (game_screen != nullptr) game_screen->restart_requested = true;
+    if (game_screen != nullptr)
+        game_screen->restart_requested = true;
 }
 
-void AGameOverWnd::ChildClosed(OEngine* child, int result) {
+void AGameOverWnd::ChildClosed(OEngine* child, int result)
+{
     AFramedWnd::ChildClosed(child, result);
-    if (child != nullptr && child == top_ten_panel) Close(result);
+    if (child != nullptr && child == top_ten_panel)
+        Close(result);
 }
 
 std::string AGameOverWnd::EntryLine(const std::string& date, const std::string& name, const std::string& category,
-                                    int score) {
+                                    int score)
+{
     char score_text[16];
     std::snprintf(score_text, sizeof score_text, "%7d", score);
     return date + '\t' + name + '\t' + category + '\t' + score_text;
 }
 
-std::string AGameOverWnd::TodayText() {
+std::string AGameOverWnd::TodayText()
+{
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr int kTitleDrop = 20;
 constexpr int kRuleGap = 5;
 constexpr int kOkDrop = 10; // the OK button reaches this far below the top of the bottom edge
@@ -19,8 +18,8 @@ constexpr double kRuleDepth = -5;
 constexpr double kTextDepth = -20;
 constexpr int kTextIndent = 15; // the text starts this far inside the left border's right edge
 
-
-::TextStyle HelpStyle() {
+::TextStyle HelpStyle()
+{
     ::TextStyle style;
     style.face = "Times New Roman";
     style.size = 12;
@@ -36,16 +35,22 @@ constexpr int kTextIndent = 15; // the text starts this far inside the left bord
 
 AHelpWnd::AHelpWnd(OWindowHost* owner, int x, int y, int width, int height, OClip* title)
     : AFramedWnd(owner, x, y, width, height, title), prev_page_button(new OClipButton),
-      next_page_button(new OClipButton), upper_rule(new OClip), lower_rule(new OClip) {
+      next_page_button(new OClipButton), upper_rule(new OClip), lower_rule(new OClip)
+{
     background_colour = kPanelBackgroundColour;
     ok_button = new OClipButton;
 }
 
-AHelpWnd::~AHelpWnd() { DeleteUntaken(*this, {prev_page_button, next_page_button, upper_rule, lower_rule, help_text}); }
+AHelpWnd::~AHelpWnd()
+{
+    DeleteUntaken(*this, {prev_page_button, next_page_button, upper_rule, lower_rule, help_text});
+}
 
-bool AHelpWnd::Build() {
+bool AHelpWnd::Build()
+{
     // The title is replaced by the library's; one passed at construction is not used.
-    if (title_clip != nullptr && !IsOnScreen(*this, title_clip)) delete title_clip;
+    if (title_clip != nullptr && !IsOnScreen(*this, title_clip))
+        delete title_clip;
     title_clip = NewBackground(BackgroundClipId::HelpTitle);
     ok_button->CopyFrom(ButtonClip(ButtonClipId::Ok));
     AFramedWnd::Build();
@@ -86,8 +91,10 @@ bool AHelpWnd::Build() {
     return true;
 }
 
-void AHelpWnd::ShowPage() {
-    if (help_text == nullptr) return;
+void AHelpWnd::ShowPage()
+{
+    if (help_text == nullptr)
+        return;
     help_text->ClearText();
     const double text_top = upper_rule->y + upper_rule->height + kRuleGap;
     help_text->x = left_border->width - kTextIndent;
@@ -102,7 +109,8 @@ void AHelpWnd::ShowPage() {
     SortClipsByDepth();
 }
 
-void AHelpWnd::Open(OEngine** slot) {
+void AHelpWnd::Open(OEngine** slot)
+{
     ok_button->x = Centred(width, ok_button->width);
     ok_button->y = bottom_border->y - ok_button->height + kOkDrop;
     ok_button->z = 0;
@@ -110,32 +118,46 @@ void AHelpWnd::Open(OEngine** slot) {
     AFramedWnd::Open(slot);
 }
 
-void AHelpWnd::UpdatePageButtons() {
+void AHelpWnd::UpdatePageButtons()
+{
     ShowClip(prev_page_button, current_page != 0);
     ShowClip(next_page_button, current_page != last_page);
 }
 
-void AHelpWnd::TurnTo(int page) {
+void AHelpWnd::TurnTo(int page)
+{
     current_page = page;
     ShowPage();
     RedrawAll();
 }
 
-void AHelpWnd::ButtonClicked(OClipControl* button) {
+void AHelpWnd::ButtonClicked(OClipControl* button)
+{
     AFramedWnd::ButtonClicked(button);
-    if (button != nullptr && button == prev_page_button) TurnTo(current_page - 1);
-    if (button != nullptr && button == next_page_button) TurnTo(current_page + 1);
+    if (button != nullptr && button == prev_page_button)
+        TurnTo(current_page - 1);
+    if (button != nullptr && button == next_page_button)
+        TurnTo(current_page + 1);
     UpdatePageButtons();
 }
 
-int AHelpWnd::KeyDown(int key, int modifiers) {
-    if ((key == key_code::kUp || key == key_code::kPageUp) && prev_page_button->visible) TurnTo(current_page - 1);
-    if ((key == key_code::kDown || key == key_code::kPageDown) && next_page_button->visible) TurnTo(current_page + 1);
+int AHelpWnd::KeyDown(int key, int modifiers)
+{
+    if ((key == key_code::kUp || key == key_code::kPageUp) && prev_page_button->visible)
+        TurnTo(current_page - 1);
+    if ((key == key_code::kDown || key == key_code::kPageDown) && next_page_button->visible)
+        TurnTo(current_page + 1);
     UpdatePageButtons();
     AFramedWnd::KeyDown(key, modifiers);
     return 0;
 }
 
-void AHelpWnd::OnOk() { Close(0); }
+void AHelpWnd::OnOk()
+{
+    Close(0);
+}
 
-void AHelpWnd::OnCancel() { Close(0); }
+void AHelpWnd::OnCancel()
+{
+    Close(0);
+}

@@ -13,11 +13,12 @@
 namespace {
 
 constexpr uint32_t kSecondPictureAfter = 1001; // ms
-constexpr uint32_t kShownFor = 6000;            // ms
-constexpr int kMaxTick = 10;                    // ms
-constexpr int kBackdropKey = 0x004129;          // (0, 65, 41)
+constexpr uint32_t kShownFor = 6000;           // ms
+constexpr int kMaxTick = 10;                   // ms
+constexpr int kBackdropKey = 0x004129;         // (0, 65, 41)
 // A clip loaded from the data folder; after a missing file (reported once) an empty one.
-OClip* LoadIntroClip(const char* name, bool& failed) {
+OClip* LoadIntroClip(const char* name, bool& failed)
+{
     auto* clip = new OClip;
     if (!failed && !clip->LoadFromFile(DataPath(std::string("clp/") + name))) {
         ReportError("File %s not found!!!", name);
@@ -30,7 +31,8 @@ OClip* LoadIntroClip(const char* name, bool& failed) {
 
 AIntroWnd::AIntroWnd(OWindowHost* owner, int x, int y, int width, int height)
     : OEngine(owner, x, y, width, height), backdrop(LoadIntroClip("i1.clp", failed)),
-      first_picture(LoadIntroClip("i2.clp", failed)), second_picture(LoadIntroClip("i3.clp", failed)) {
+      first_picture(LoadIntroClip("i2.clp", failed)), second_picture(LoadIntroClip("i3.clp", failed))
+{
     backdrop->SetColourKeyAll(kBackdropKey);
     first_picture->x = 100;
     first_picture->y = 147;
@@ -48,7 +50,8 @@ AIntroWnd::AIntroWnd(OWindowHost* owner, int x, int y, int width, int height)
     }
 }
 
-void AIntroWnd::Tick(int elapsed) {
+void AIntroWnd::Tick(int elapsed)
+{
     shown_ms += static_cast<uint32_t>(std::max(elapsed, 0));
     if (shown_ms >= kSecondPictureAfter) {
         ShowClip(first_picture, false);
@@ -62,28 +65,33 @@ void AIntroWnd::Tick(int elapsed) {
     shown_ms = 0;
 }
 
-int AIntroWnd::KeyDown(int key, int modifiers) {
+int AIntroWnd::KeyDown(int key, int modifiers)
+{
     Leave();
     return OEngine::KeyDown(key, modifiers);
 }
 
-OClipControl* AIntroWnd::MouseUp(int, int) {
+OClipControl* AIntroWnd::MouseUp(int, int)
+{
     Leave();
     return nullptr;
 }
 
-void AIntroWnd::Open(OEngine** slot) {
+void AIntroWnd::Open(OEngine** slot)
+{
     shown_ms = 0;
     OEngine::Open(slot);
 }
 
-void AIntroWnd::Leave() {
+void AIntroWnd::Leave()
+{
     active_screen = nullptr;
     OEngine::Close(0);
     int desktop_width = 0;
     int desktop_height = 0;
     GetScreenSize(desktop_width, desktop_height);
-    if (game_screen == nullptr) return;
+    if (game_screen == nullptr)
+        return;
     OEngine* game = game_screen;
     game->Open(&active_screen);
     if (owner != nullptr)

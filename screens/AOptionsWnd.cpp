@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr int kTitleY = 40;
 constexpr double kTitleDepth = -3;
 constexpr int kButtonsY = 470;
@@ -32,18 +31,21 @@ constexpr int kSoundBoxY = 357;
 } // namespace
 
 AOptionsWnd::AOptionsWnd(OWindowHost* owner, int x, int y, int width, int height)
-    : AFramedWnd(owner, x, y, width, height) {
+    : AFramedWnd(owner, x, y, width, height)
+{
     background_colour = kPanelBackgroundColour;
 }
 
-AOptionsWnd::~AOptionsWnd() {
+AOptionsWnd::~AOptionsWnd()
+{
     speed_bar.reset();
     DeleteUntaken(*this, {upper_rule, lower_rule, speed_caption, sound_caption, autosave_caption, level_signs[0],
                           level_signs[1], level_signs[2], level_boxes[0], level_boxes[1], level_boxes[2], sound_box,
                           autosave_box});
 }
 
-OClipCheckBox* AOptionsWnd::NewBox(double px, double py) {
+OClipCheckBox* AOptionsWnd::NewBox(double px, double py)
+{
     auto* box = new OClipCheckBox(ButtonClip(ButtonClipId::CheckBox));
     box->x = px;
     box->y = py;
@@ -52,7 +54,8 @@ OClipCheckBox* AOptionsWnd::NewBox(double px, double py) {
     return box;
 }
 
-bool AOptionsWnd::Build() {
+bool AOptionsWnd::Build()
+{
     title_clip = NewBackground(BackgroundClipId::OptionsTitle);
 
     ok_button = new OClipButton(ButtonClip(ButtonClipId::Ok));
@@ -77,7 +80,8 @@ bool AOptionsWnd::Build() {
     double sign_x = 0;
     for (int d = 0; d < 3; ++d) {
         OClip* sign = NewBackground(DifficultySign(d), 0, sign_y, kContentDepth);
-        if (d == 0) sign_x = Centred(width, sign->width);
+        if (d == 0)
+            sign_x = Centred(width, sign->width);
         sign->x = sign_x;
         AddClip(sign);
         level_signs[d] = sign;
@@ -94,8 +98,7 @@ bool AOptionsWnd::Build() {
     AddClip(speed_caption);
     const OClip* segment = ButtonClip(ButtonClipId::CheckBox);
     const int segment_width = segment != nullptr ? segment->width : 0;
-    const int bar_x =
-        static_cast<int>(speed_caption->x) + (speed_caption->width - kSpeedSegments * segment_width) / 2;
+    const int bar_x = static_cast<int>(speed_caption->x) + (speed_caption->width - kSpeedSegments * segment_width) / 2;
     speed_bar = std::make_unique<AProgressBar>(this, segment, kSpeedSegments, bar_x, kSpeedBarY, nullptr, 0);
     speed_bar->SetValue(kDefaultGameSpeed);
 
@@ -116,7 +119,8 @@ bool AOptionsWnd::Build() {
     return true;
 }
 
-void AOptionsWnd::Open(OEngine** slot) {
+void AOptionsWnd::Open(OEngine** slot)
+{
     if (game_screen != nullptr && speed_bar != nullptr) {
         speed_bar->SetValue(game_screen->game_speed);
         chosen_level = opening_level = game_screen->level;
@@ -133,8 +137,10 @@ void AOptionsWnd::Open(OEngine** slot) {
     AFramedWnd::Open(slot);
 }
 
-void AOptionsWnd::ShowLevel(int level) {
-    if (level < 0 || level > 2) return;
+void AOptionsWnd::ShowLevel(int level)
+{
+    if (level < 0 || level > 2)
+        return;
     for (int d = 0; d < 3; ++d) {
         if (d == level)
             level_boxes[d]->Check();
@@ -143,29 +149,38 @@ void AOptionsWnd::ShowLevel(int level) {
     }
 }
 
-OClipControl* AOptionsWnd::MouseUp(int px, int py) {
+OClipControl* AOptionsWnd::MouseUp(int px, int py)
+{
     OClipControl* control = AFramedWnd::MouseUp(px, py);
-    if (control == nullptr) return control;
+    if (control == nullptr)
+        return control;
     speed_bar->SelectSegment(dynamic_cast<OClipCheckBox*>(control));
     for (int d = 0; d < 3; ++d) {
-        if (control != level_boxes[d]) continue;
+        if (control != level_boxes[d])
+            continue;
         ShowLevel(d);
         chosen_level = d;
     }
     return control;
 }
 
-void AOptionsWnd::OnOk() {
+void AOptionsWnd::OnOk()
+{
     if (chosen_level == opening_level || restart_dialog == nullptr)
         Close(0);
     else
         restart_dialog->Open(&active_screen);
 }
 
-void AOptionsWnd::OnCancel() { Close(1); }
+void AOptionsWnd::OnCancel()
+{
+    Close(1);
+}
 
-void AOptionsWnd::ChildClosed(OEngine* child, int result) {
-    if (child == nullptr || child != restart_dialog) return;
+void AOptionsWnd::ChildClosed(OEngine* child, int result)
+{
+    if (child == nullptr || child != restart_dialog)
+        return;
     if (result == 0) {
         Close(0);
         return;
@@ -174,6 +189,12 @@ void AOptionsWnd::ChildClosed(OEngine* child, int result) {
     ShowLevel(opening_level);
 }
 
-bool AOptionsWnd::ChosenSound() const { return sound_box != nullptr && sound_box->checked; }
+bool AOptionsWnd::ChosenSound() const
+{
+    return sound_box != nullptr && sound_box->checked;
+}
 
-bool AOptionsWnd::ChosenAutosave() const { return autosave_box != nullptr && autosave_box->checked; }
+bool AOptionsWnd::ChosenAutosave() const
+{
+    return autosave_box != nullptr && autosave_box->checked;
+}

@@ -5,19 +5,27 @@
 #include "game/AMyGame.h"
 #include "screens/ConfirmButtons.h"
 
-bool ARestartWnd::Build() {
-    if (ok_button == nullptr) MakeConfirmation(*this, BackgroundClipId::RestartTitle);
+bool ARestartWnd::Build()
+{
+    if (ok_button == nullptr)
+        MakeConfirmation(*this, BackgroundClipId::RestartTitle);
     return ASmallWnd::Build();
 }
 
-void ARestartWnd::OnOk() {
+void ARestartWnd::OnOk()
+{
     if (game_screen != nullptr) {
-        if (game_screen->demo) game_screen->RestoreSnapshot();
+        if (game_screen->demo)
+            game_screen->RestoreSnapshot();
         game_screen->demo = false;
     }
     Close(0);
     SeedRandom(ProcessClock());
-    if (game_screen != nullptr) game_screen->restart_requested = true;
+    if (game_screen != nullptr)
+        game_screen->restart_requested = true;
 }
 
-void ARestartWnd::OnCancel() { Close(1); }
+void ARestartWnd::OnCancel()
+{
+    Close(1);
+}

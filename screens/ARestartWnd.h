@@ -5,8 +5,7 @@
 
 class ARestartWnd : public ASmallWnd {
 public:
-    ARestartWnd(OWindowHost* owner, int x, int y, int width, int height)
-        : ASmallWnd(owner, x, y, width, height) {}
+    ARestartWnd(OWindowHost* owner, int x, int y, int width, int height) : ASmallWnd(owner, x, y, width, height) {}
 
     // The title and the two buttons, then the frame.
     bool Build() override;

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 constexpr int kButtonInset = 25;
 constexpr int kButtonLift = 30;
 constexpr int kRuleLift = 60;
@@ -31,7 +30,8 @@ constexpr int kScoresWidth = 100;
 constexpr int kColumnHeight = 450;
 constexpr int kShown = 10;
 
-::TextStyle ColumnStyle() {
+::TextStyle ColumnStyle()
+{
     ::TextStyle style;
     style.face = "Times New Roman";
     style.size = 13;
@@ -43,18 +43,23 @@ constexpr int kShown = 10;
 
 } // namespace
 
-ATop10Wnd::ATop10Wnd(OWindowHost* owner, int x, int y, int width, int height)
-    : AFramedWnd(owner, x, y, width, height) {
+ATop10Wnd::ATop10Wnd(OWindowHost* owner, int x, int y, int width, int height) : AFramedWnd(owner, x, y, width, height)
+{
     background_colour = kPanelBackgroundColour;
 }
 
-ATop10Wnd::~ATop10Wnd() { DeleteUntaken(*this, {rule, difficulty_sign, names, score_column, clear_button}); }
+ATop10Wnd::~ATop10Wnd()
+{
+    DeleteUntaken(*this, {rule, difficulty_sign, names, score_column, clear_button});
+}
 
-std::string ATop10Wnd::Category() const {
+std::string ATop10Wnd::Category() const
+{
     return game_screen != nullptr ? ScoreCategory(game_screen->game_kind, game_screen->level) : "0";
 }
 
-bool ATop10Wnd::Build() {
+bool ATop10Wnd::Build()
+{
     title_clip = NewBackground(BackgroundClipId::TopTenTitle);
 
     ok_button = new OClipButton(ButtonClip(ButtonClipId::Ok));
@@ -68,11 +73,13 @@ bool ATop10Wnd::Build() {
     AddClip(rule);
 
     AFramedWnd::Build();
-    if (title_clip != nullptr) title_clip->y = title_clip->height;
+    if (title_clip != nullptr)
+        title_clip->y = title_clip->height;
     return true;
 }
 
-void ATop10Wnd::Open(OEngine** slot) {
+void ATop10Wnd::Open(OEngine** slot)
+{
     const int level = game_screen != nullptr ? game_screen->level : 0;
     const double title_bottom = title_clip != nullptr ? title_clip->y + title_clip->height : 0;
 
@@ -94,12 +101,14 @@ void ATop10Wnd::Open(OEngine** slot) {
     // The clear button went with the last closing; Refresh makes it again when needed.
     DropClearButton();
 
-    if (game_screen != nullptr) FillCategory(game_screen->scores, Category());
+    if (game_screen != nullptr)
+        FillCategory(game_screen->scores, Category());
     Refresh();
     AFramedWnd::Open(slot);
 }
 
-OEngine* ATop10Wnd::Close(int result) {
+OEngine* ATop10Wnd::Close(int result)
+{
     OEngine* previous_screen = AFramedWnd::Close(result);
     RemoveClip(*this, names);
     names = nullptr;
@@ -111,22 +120,33 @@ OEngine* ATop10Wnd::Close(int result) {
     return previous_screen;
 }
 
-void ATop10Wnd::OnOk() { Close(0); }
+void ATop10Wnd::OnOk()
+{
+    Close(0);
+}
 
-void ATop10Wnd::OnCancel() { Close(1); }
+void ATop10Wnd::OnCancel()
+{
+    Close(1);
+}
 
-void ATop10Wnd::ButtonClicked(OClipControl* button) {
+void ATop10Wnd::ButtonClicked(OClipControl* button)
+{
     AFramedWnd::ButtonClicked(button);
     if (button != nullptr && button == clear_button && clear_scores_dialog != nullptr)
         clear_scores_dialog->Open(&active_screen);
 }
 
-void ATop10Wnd::ChildClosed(OEngine* child, int result) {
-    if (child != nullptr && child == clear_scores_dialog && result == 0) ClearScores();
+void ATop10Wnd::ChildClosed(OEngine* child, int result)
+{
+    if (child != nullptr && child == clear_scores_dialog && result == 0)
+        ClearScores();
 }
 
-void ATop10Wnd::ClearScores() {
-    if (game_screen == nullptr) return;
+void ATop10Wnd::ClearScores()
+{
+    if (game_screen == nullptr)
+        return;
     const std::string category = Category();
     game_screen->scores.ClearCategory(category);
     FillCategory(game_screen->scores, category);
@@ -135,8 +155,10 @@ void ATop10Wnd::ClearScores() {
     RedrawAll();
 }
 
-void ATop10Wnd::Refresh() {
-    if (names == nullptr || score_column == nullptr) return;
+void ATop10Wnd::Refresh()
+{
+    if (names == nullptr || score_column == nullptr)
+        return;
     names->ClearText();
     score_column->ClearText();
     names->width = kNamesShownWidth;
@@ -149,13 +171,15 @@ void ATop10Wnd::Refresh() {
         int taken = 0;
         const auto& records = game_screen->scores.records;
         for (auto it = records.rbegin(); it != records.rend() && taken < kShown; ++it) {
-            if (it->second.category != category) continue;
+            if (it->second.category != category)
+                continue;
             ++taken;
             names_text += it->second.name + " \n ";
             char score_text[24];
             std::snprintf(score_text, sizeof score_text, "%8d \n", it->first);
             scores_text += score_text;
-            if (it->first > 0) real_results = true;
+            if (it->first > 0)
+                real_results = true;
         }
     }
     names_text += "   ";
@@ -188,7 +212,8 @@ void ATop10Wnd::Refresh() {
     }
 }
 
-void ATop10Wnd::DropClearButton() {
+void ATop10Wnd::DropClearButton()
+{
     RemoveControl(*this, clear_button);
     clear_button = nullptr;
 }

@@ -13,7 +13,8 @@ constexpr double kButtonDepth = -4;
 
 } // namespace
 
-void MakeConfirmation(ASmallWnd& dialog, BackgroundClipId title) {
+void MakeConfirmation(ASmallWnd& dialog, BackgroundClipId title)
+{
     dialog.title_clip = new OClip(BackgroundClip(title));
 
     auto* confirm = new OClipButton(ButtonClip(ButtonClipId::Yes));

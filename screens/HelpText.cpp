@@ -44,4 +44,7 @@ constexpr std::string_view kHelpText =
 
 } // namespace
 
-std::string_view HelpText() { return kHelpText; }
+std::string_view HelpText()
+{
+    return kHelpText;
+}

@@ -7,7 +7,8 @@
 #include "ui/OClipControl.h"
 #include "ui/OEngine.h"
 
-OClip* NewBackground(BackgroundClipId picture, double x, double y, double z) {
+OClip* NewBackground(BackgroundClipId picture, double x, double y, double z)
+{
     auto* clip = new OClip(BackgroundClip(picture));
     clip->x = x;
     clip->y = y;
@@ -15,28 +16,35 @@ OClip* NewBackground(BackgroundClipId picture, double x, double y, double z) {
     return clip;
 }
 
-bool IsOnScreen(const OEngine& screen, const OClip* clip) {
+bool IsOnScreen(const OEngine& screen, const OClip* clip)
+{
     return std::any_of(screen.clips.begin(), screen.clips.end(),
                        [clip](const auto& each) { return each.get() == clip; });
 }
 
-void RemoveClip(OEngine& screen, OClip* clip) {
-    if (clip == nullptr) return;
+void RemoveClip(OEngine& screen, OClip* clip)
+{
+    if (clip == nullptr)
+        return;
     if (IsOnScreen(screen, clip))
         screen.DeleteClip(clip);
     else
         delete clip;
 }
 
-void RemoveControl(OEngine& screen, OClipControl* control) {
-    if (control == nullptr) return;
+void RemoveControl(OEngine& screen, OClipControl* control)
+{
+    if (control == nullptr)
+        return;
     if (IsOnScreen(screen, control))
         screen.DeleteControl(control);
     else
         delete control;
 }
 
-void DeleteUntaken(const OEngine& screen, std::initializer_list<OClip*> owned) {
+void DeleteUntaken(const OEngine& screen, std::initializer_list<OClip*> owned)
+{
     for (OClip* clip : owned)
-        if (clip != nullptr && !IsOnScreen(screen, clip)) delete clip;
+        if (clip != nullptr && !IsOnScreen(screen, clip))
+            delete clip;
 }

@@ -14,7 +14,10 @@ class OEngine;
 inline constexpr int kPanelBackgroundColour = 0xCECCCE;
 
 // The x that centres an element of the given width on a panel, truncated toward zero.
-constexpr int Centred(int panel_width, int element_width) { return (panel_width - element_width) / 2; }
+constexpr int Centred(int panel_width, int element_width)
+{
+    return (panel_width - element_width) / 2;
+}
 
 // A new copy of the background clip at (x, y) and depth z; empty when the library lacks it.
 OClip* NewBackground(BackgroundClipId picture, double x = 0, double y = 0, double z = 0);

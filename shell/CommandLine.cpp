@@ -68,7 +68,9 @@ std::string HelpText(const std::string& settings_file)
            "  F3              minimise the window\n"
            "\n"
            "Settings, the best scores and the saved game are kept in\n"
-           "  " + settings_file + "\n"
+           "  " +
+           settings_file +
+           "\n"
            "($XDG_DATA_HOME/quorvane, else ~/.local/share/quorvane).\n";
 }
 

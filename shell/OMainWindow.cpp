@@ -99,12 +99,9 @@ bool OMainWindow::OnCreate()
     if (game_screen->start_failure == StartFailure::None)
         game_screen->Build();
     switch (game_screen->start_failure) {
-    case StartFailure::None:
-        break;
-    case StartFailure::MissingFile:
-        return StartFailed(kMissingClipExitCode);
-    case StartFailure::BadGameData:
-        return StartFailed(kBadGameDataExitCode);
+    case StartFailure::None: break;
+    case StartFailure::MissingFile: return StartFailed(kMissingClipExitCode);
+    case StartFailure::BadGameData: return StartFailed(kBadGameDataExitCode);
     }
     MakePanel<AGameOverWnd>(game_over_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
     MakePanel<AOptionsWnd>(options_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);

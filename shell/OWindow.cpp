@@ -22,7 +22,10 @@ constexpr int kShowMinimize = 6;
 OWindow::OWindow(Platform& platform) : platform_(platform) {}
 
 OWindow::~OWindow() = default;
-bool OWindow::OnCreate() { return false; }
+bool OWindow::OnCreate()
+{
+    return false;
+}
 void OWindow::OnDestroy() {}
 void OWindow::OnTick(int) {}
 void OWindow::OnPaint() {}
@@ -51,8 +54,7 @@ bool OWindow::Create(const std::string& window_title, const std::string& class_n
         window_height = kDefaultHeight;
     }
     if (window_width < 0 || window_height < 0 ||
-        !platform_.CreateWindow(window_title.substr(0, kMaxTitle), window_width, window_height,
-                                background_colour)) {
+        !platform_.CreateWindow(window_title.substr(0, kMaxTitle), window_width, window_height, background_colour)) {
         platform_.ShowMessageBox("Error", "Can't create window");
         return false;
     }
@@ -113,41 +115,22 @@ int OWindow::Run()
 void OWindow::Dispatch(const PlatformEvent& event)
 {
     switch (event.kind) {
-    case PlatformEventKind::Quit:
-        closed_ = true;
-        break;
+    case PlatformEventKind::Quit: closed_ = true; break;
     case PlatformEventKind::Paint:
         in_paint = true;
         OnPaint();
         in_paint = false;
         break;
-    case PlatformEventKind::KeyDown:
-        OnKeyDown(event.code, platform_.Modifiers());
-        break;
-    case PlatformEventKind::KeyUp:
-        OnKeyUp(event.code, platform_.Modifiers());
-        break;
-    case PlatformEventKind::CharTyped:
-        OnChar(event.code, platform_.Modifiers());
-        break;
-    case PlatformEventKind::MouseMove:
-        OnMouseMove(event.x, event.y);
-        break;
-    case PlatformEventKind::LButtonDown:
-        OnLButtonDown(event.x, event.y);
-        break;
-    case PlatformEventKind::LButtonUp:
-        OnLButtonUp(event.x, event.y);
-        break;
-    case PlatformEventKind::RButtonDown:
-        OnRButtonDown(event.x, event.y);
-        break;
-    case PlatformEventKind::RButtonUp:
-        OnRButtonUp(event.x, event.y);
-        break;
+    case PlatformEventKind::KeyDown: OnKeyDown(event.code, platform_.Modifiers()); break;
+    case PlatformEventKind::KeyUp: OnKeyUp(event.code, platform_.Modifiers()); break;
+    case PlatformEventKind::CharTyped: OnChar(event.code, platform_.Modifiers()); break;
+    case PlatformEventKind::MouseMove: OnMouseMove(event.x, event.y); break;
+    case PlatformEventKind::LButtonDown: OnLButtonDown(event.x, event.y); break;
+    case PlatformEventKind::LButtonUp: OnLButtonUp(event.x, event.y); break;
+    case PlatformEventKind::RButtonDown: OnRButtonDown(event.x, event.y); break;
+    case PlatformEventKind::RButtonUp: OnRButtonUp(event.x, event.y); break;
     case PlatformEventKind::FocusLost:
-    case PlatformEventKind::FocusGained:
-        break;
+    case PlatformEventKind::FocusGained: break;
     }
 }
 
@@ -199,7 +182,6 @@ void OWindow::BlitToWindow(const OBitmap* bitmap, int dest_x, int dest_y, const 
     Rect whole{0, 0, bitmap->Width(), bitmap->Height()};
     const Rect& r = source ? *source : whole;
     // The rectangle's top-left lands at (x + left, y + top); the platform clips to buffer and window.
-    platform_.BlitToWindow(bitmap->Pixels(), bitmap->Stride(), bitmap->Width(), bitmap->Height(),
-                           dest_x + r.left, dest_y + r.top, r.left, r.top, std::abs(r.right - r.left),
-                           std::abs(r.bottom - r.top));
+    platform_.BlitToWindow(bitmap->Pixels(), bitmap->Stride(), bitmap->Width(), bitmap->Height(), dest_x + r.left,
+                           dest_y + r.top, r.left, r.top, std::abs(r.right - r.left), std::abs(r.bottom - r.top));
 }

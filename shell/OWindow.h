@@ -43,8 +43,8 @@ public:
 
     // Makes the window (hidden) and calls OnCreate. A zero width or height gives the default size.
     // False after a message box when the window cannot be made, or after OnDestroy when OnCreate failed.
-    bool Create(const std::string& window_title, const std::string& class_name, int window_width,
-                int window_height, int window_show_command);
+    bool Create(const std::string& window_title, const std::string& class_name, int window_width, int window_height,
+                int window_show_command);
     void SetTickInterval(int milliseconds) { tick_interval = milliseconds; }
     int GetTickInterval() const override { return tick_interval; }
     // Shows the window by show_command and paints it at once.
@@ -55,7 +55,11 @@ public:
     // OWindowHost.
     void Close() override;
     void MoveTo(int new_x, int new_y, int new_width, int new_height) override;
-    void GetWindowPos(int& window_x, int& window_y) const override { window_x = x; window_y = y; }
+    void GetWindowPos(int& window_x, int& window_y) const override
+    {
+        window_x = x;
+        window_y = y;
+    }
     void GetCursorPos(int& cursor_x, int& cursor_y) const override;
     void MinimizeOrRestore(bool restore) override;
     std::string GetClipboardText(int maximum) const override;

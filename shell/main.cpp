@@ -66,17 +66,12 @@ int main(int argc, char** argv)
 {
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (command.action) {
-    case CommandLine::Action::ShowHelp:
-        std::fputs(HelpText(DefaultSettingsFile()).c_str(), stdout);
-        return 0;
-    case CommandLine::Action::ShowVersion:
-        std::fputs(VersionText().c_str(), stdout);
-        return 0;
+    case CommandLine::Action::ShowHelp: std::fputs(HelpText(DefaultSettingsFile()).c_str(), stdout); return 0;
+    case CommandLine::Action::ShowVersion: std::fputs(VersionText().c_str(), stdout); return 0;
     case CommandLine::Action::UsageError:
         std::fprintf(stderr, "quorvane: %s\nTry 'quorvane --help' for more information.\n", command.error.c_str());
         return kUsageErrorCode;
-    case CommandLine::Action::Play:
-        break;
+    case CommandLine::Action::Play: break;
     }
     std::string reason;
     const bool has_display = SdlPlatform::HasDisplay(reason);

@@ -14,9 +14,9 @@
 class OSound {
 public:
     struct WavInfoStruct {
-        std::string path;                       // the file name given to Load
-        std::vector<uint8_t> image;             // the whole file, for the simple player
-        std::unique_ptr<OSoundData> buffer;     // null without a device or when the device refused it
+        std::string path;                   // the file name given to Load
+        std::vector<uint8_t> image;         // the whole file, for the simple player
+        std::unique_ptr<OSoundData> buffer; // null without a device or when the device refused it
     };
 
     OSound() = default;
@@ -38,9 +38,9 @@ public:
     // Releases every buffer and the device.
     void CloseDevice();
 
-    bool enabled = true;                        // when false, Play does nothing
-    std::unique_ptr<AudioDevice> device;        // null when not opened
-    int device_open = 0;                        // 1 while the device is open
+    bool enabled = true;                 // when false, Play does nothing
+    std::unique_ptr<AudioDevice> device; // null when not opened
+    int device_open = 0;                 // 1 while the device is open
     std::map<int, WavInfoStruct> sounds;
 };
 

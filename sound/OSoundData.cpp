@@ -19,8 +19,7 @@ std::unique_ptr<OSoundData> OSoundData::FromFile(AudioDevice& device, const std:
     if (data->view.size() - kWaveHeaderSize < data->data_length)
         return nullptr;
     data->device = &device;
-    data->sound_buffer =
-        device.CreateBuffer(data->Format(), data->view.data() + data->read_pos, data->data_length);
+    data->sound_buffer = device.CreateBuffer(data->Format(), data->view.data() + data->read_pos, data->data_length);
     if (!data->sound_buffer)
         return nullptr;
     return data;

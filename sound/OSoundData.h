@@ -20,12 +20,12 @@ public:
     // The format record read from `format`.
     PcmFormat Format() const;
 
-    std::vector<uint8_t> view;                  // the whole file, kept for the buffer's lifetime
-    const uint8_t* format = nullptr;            // the PCM format record at file offset 20 of `view`
-    int read_pos = 44;                          // next byte of `view` to copy
-    uint32_t data_length = 0;                   // the data length stored at file offset 40
+    std::vector<uint8_t> view;       // the whole file, kept for the buffer's lifetime
+    const uint8_t* format = nullptr; // the PCM format record at file offset 20 of `view`
+    int read_pos = 44;               // next byte of `view` to copy
+    uint32_t data_length = 0;        // the data length stored at file offset 40
     std::unique_ptr<AudioBuffer> sound_buffer;
-    AudioDevice* device = nullptr;              // not owned
+    AudioDevice* device = nullptr; // not owned
 
 private:
     OSoundData() = default;

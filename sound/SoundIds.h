@@ -14,16 +14,22 @@ inline constexpr int kGameSoundCount = 6;
 
 // Played by the screens and panels.
 enum class InterfaceSound : int {
-    Click = 0,         // a button is clicked
+    Click = 0, // a button is clicked
     PanelOpens = 1,
     PanelCloses = 2,
-    PanelsSlide = 3,   // the game screen's side panels and game buttons start to move
-    NeutralTone = 4,   // no event plays it; the file is still made and loaded
+    PanelsSlide = 3, // the game screen's side panels and game buttons start to move
+    NeutralTone = 4, // no event plays it; the file is still made and loaded
     GameOver = 5,
     OrnamentRests = 6, // a gentle bell: an ornament comes back to rest
 };
 inline constexpr int kInterfaceSoundCount = 7;
 
 // The number the players and the game screen's link take.
-constexpr int SoundNumber(GameSound sound) { return static_cast<int>(sound); }
-constexpr int SoundNumber(InterfaceSound sound) { return static_cast<int>(sound); }
+constexpr int SoundNumber(GameSound sound)
+{
+    return static_cast<int>(sound);
+}
+constexpr int SoundNumber(InterfaceSound sound)
+{
+    return static_cast<int>(sound);
+}

@@ -12,10 +12,9 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: qvdata unseal FILE KEY          write the plain text of FILE to stdout\n"
-                 "       qvdata seal INPUT OUTPUT KEY    seal INPUT (- for stdin) into OUTPUT\n"
-                 "       qvdata dump FILE KEY            list FILE's configuration as key=value\n");
+    std::fprintf(stderr, "usage: qvdata unseal FILE KEY          write the plain text of FILE to stdout\n"
+                         "       qvdata seal INPUT OUTPUT KEY    seal INPUT (- for stdin) into OUTPUT\n"
+                         "       qvdata dump FILE KEY            list FILE's configuration as key=value\n");
     return 2;
 }
 

@@ -14,8 +14,8 @@ public:
     // Loads the digit clip and places digit_count digits from (x, y) to the right, gap pixels
     // apart, at depth z, then shows the value. When the file cannot be loaded `failed` is set and
     // no digit is placed; the owner reports "Error: file %s not found!" and ends the program.
-    AClipNum(OEngine* screen, const std::string& path, int value, int digit_count, double x, double y,
-             int gap, double z);
+    AClipNum(OEngine* screen, const std::string& path, int value, int digit_count, double x, double y, int gap,
+             double z);
     AClipNum(const AClipNum&) = delete;
     AClipNum& operator=(const AClipNum&) = delete;
     // Takes the digits off the screen, rightmost first; the screen must still exist.

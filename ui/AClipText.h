@@ -16,8 +16,7 @@ public:
     // The text area is width x height at (x, y); the text is laid out on page 0 and the pen and
     // page counters are then set back to 0. Without a style: DefaultStyle().
     AClipText(double x, double y, int width, int height, std::string_view text, int mode);
-    AClipText(const ::TextStyle& style, double x, double y, int width, int height, std::string_view text,
-              int mode);
+    AClipText(const ::TextStyle& style, double x, double y, int width, int height, std::string_view text, int mode);
 
     // Times New Roman 14, bold italic, dark green on white.
     static ::TextStyle DefaultStyle();

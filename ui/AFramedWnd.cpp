@@ -14,69 +14,82 @@ int AFramedWnd::ornament_timer = 0;
 
 namespace {
 
-constexpr int kMaxTick = 10;          // ms; a panel never moves clips more than one interval a tick
-constexpr int kOrnamentRest = 500;    // ms away from rest before the ornament is put back
+constexpr int kMaxTick = 10;       // ms; a panel never moves clips more than one interval a tick
+constexpr int kOrnamentRest = 500; // ms away from rest before the ornament is put back
 constexpr int kTopStripHeight = 18;
-constexpr double kSilentDepth = 10;   // controls this far back click without a sound
+constexpr double kSilentDepth = 10; // controls this far back click without a sound
 
 // Interface sounds.
 
 // Background clips of the frame.
 
 // The frame shown now, also for a clip made of animations, whose own frame field is not kept up.
-int ShownFrame(const OClip& clip) {
-    if (clip.animations.empty()) return clip.frame;
+int ShownFrame(const OClip& clip)
+{
+    if (clip.animations.empty())
+        return clip.frame;
     const int a = clip.animation;
-    if (a < 0 || a >= static_cast<int>(clip.animations.size())) return 0;
+    if (a < 0 || a >= static_cast<int>(clip.animations.size()))
+        return 0;
     return clip.animations[a]->frame;
 }
 
 // Puts the ornament on frame 2 and lets it play on from there; a run that ended with a stop command
 // left the clip halted, and the ornament would otherwise stay on frame 2.
-void RestartOrnament(OClip* ornament) {
-    if (ornament == nullptr) return;
+void RestartOrnament(OClip* ornament)
+{
+    if (ornament == nullptr)
+        return;
     ornament->halted = false;
     ornament->SetFrame(2);
 }
 
 } // namespace
 
-AFramedWnd::AFramedWnd(OWindowHost* owner, int x, int y, int width, int height, OClip* title,
-                       OClipButton* first_button, OClipButton* second_button)
-    : OEngine(owner, x, y, width, height), title_clip(title), ok_button(first_button),
-      cancel_button(second_button), right_border(new OClip), left_border(new OClip),
-      bottom_border(new OClip), ornament(new OClip), top_strip(new OClip) {
+AFramedWnd::AFramedWnd(OWindowHost* owner, int x, int y, int width, int height, OClip* title, OClipButton* first_button,
+                       OClipButton* second_button)
+    : OEngine(owner, x, y, width, height), title_clip(title), ok_button(first_button), cancel_button(second_button),
+      right_border(new OClip), left_border(new OClip), bottom_border(new OClip), ornament(new OClip),
+      top_strip(new OClip)
+{
     auto* strip = new OBitmap;
     strip->Create(width, kTopStripHeight, -1);
     top_strip->AddFrame(strip);
     AddClip(top_strip);
 }
 
-AFramedWnd::~AFramedWnd() {
+AFramedWnd::~AFramedWnd()
+{
     // Clips the screen never took (empty library clips, a title or button never added) are still ours.
-    const std::array<OClip*, 8> mine = {title_clip, ok_button,   cancel_button, right_border,
-                                        left_border, bottom_border, ornament,    top_strip};
+    const std::array<OClip*, 8> mine = {title_clip,  ok_button,     cancel_button, right_border,
+                                        left_border, bottom_border, ornament,      top_strip};
     for (size_t i = 0; i < mine.size(); ++i) {
         OClip* clip = mine[i];
-        if (clip == nullptr || OnScreen(clip)) continue;
-        if (std::find(mine.begin(), mine.begin() + i, clip) != mine.begin() + i) continue;
+        if (clip == nullptr || OnScreen(clip))
+            continue;
+        if (std::find(mine.begin(), mine.begin() + i, clip) != mine.begin() + i)
+            continue;
         delete clip;
     }
 }
 
-bool AFramedWnd::OnScreen(const OClip* clip) const {
+bool AFramedWnd::OnScreen(const OClip* clip) const
+{
     return std::any_of(clips.begin(), clips.end(), [clip](const auto& each) { return each.get() == clip; });
 }
 
-void AFramedWnd::DiscardClip(OClip* clip) {
-    if (clip == nullptr) return;
+void AFramedWnd::DiscardClip(OClip* clip)
+{
+    if (clip == nullptr)
+        return;
     if (OnScreen(clip))
         DeleteClip(clip);
     else
         delete clip;
 }
 
-bool AFramedWnd::Build() {
+bool AFramedWnd::Build()
+{
     right_border->CopyFrom(BackgroundClip(BackgroundClipId::RightBorder));
     right_border->x = width - right_border->width + 2;
     right_border->y = 20;
@@ -102,31 +115,39 @@ bool AFramedWnd::Build() {
 
     // A second Build must not hand the screen a clip it already owns.
     for (OClip* clip : {ornament, right_border, left_border, bottom_border})
-        if (clip != nullptr && !OnScreen(clip)) AddClip(clip);
-    if (ok_button != nullptr && !OnScreen(ok_button)) AddControl(ok_button);
-    if (cancel_button != nullptr && !OnScreen(cancel_button)) AddControl(cancel_button);
+        if (clip != nullptr && !OnScreen(clip))
+            AddClip(clip);
+    if (ok_button != nullptr && !OnScreen(ok_button))
+        AddControl(ok_button);
+    if (cancel_button != nullptr && !OnScreen(cancel_button))
+        AddControl(cancel_button);
 
     SortClipsByDepth();
     SetTitle(title_clip);
     return true;
 }
 
-void AFramedWnd::SetTitle(OClip* clip) {
+void AFramedWnd::SetTitle(OClip* clip)
+{
     title_clip = clip;
-    if (clip == nullptr) return;
+    if (clip == nullptr)
+        return;
     clip->x = (width - clip->width) / 2;
     clip->y = 0;
     clip->z = 0;
-    if (!OnScreen(clip)) AddClip(clip);
+    if (!OnScreen(clip))
+        AddClip(clip);
 }
 
 void AFramedWnd::OnOk() {}
 
 void AFramedWnd::OnCancel() {}
 
-void AFramedWnd::Tick(int elapsed) {
+void AFramedWnd::Tick(int elapsed)
+{
     elapsed = std::min(elapsed, kMaxTick);
-    if (ornament != nullptr && ShownFrame(*ornament) != 0) ornament_timer += elapsed;
+    if (ornament != nullptr && ShownFrame(*ornament) != 0)
+        ornament_timer += elapsed;
     if (ornament != nullptr && ornament_timer > kOrnamentRest) {
         if (ShownFrame(*ornament) != 0) {
             ornament->SetFrame(0);
@@ -137,13 +158,16 @@ void AFramedWnd::Tick(int elapsed) {
     OEngine::Tick(elapsed);
 }
 
-OClipControl* AFramedWnd::MouseUp(int x, int y) {
+OClipControl* AFramedWnd::MouseUp(int x, int y)
+{
     OClipControl* control = OEngine::MouseUp(x, y);
-    if (control != nullptr && control->z < kSilentDepth) interface_sound.Play(SoundNumber(InterfaceSound::Click), false);
+    if (control != nullptr && control->z < kSilentDepth)
+        interface_sound.Play(SoundNumber(InterfaceSound::Click), false);
     return control;
 }
 
-int AFramedWnd::KeyDown(int key, int modifiers) {
+int AFramedWnd::KeyDown(int key, int modifiers)
+{
     if (key == key_code::kEnter)
         OnOk();
     else if (key == key_code::kEscape)
@@ -153,15 +177,23 @@ int AFramedWnd::KeyDown(int key, int modifiers) {
     return 0;
 }
 
-void AFramedWnd::ButtonClicked(OClipControl* button) {
-    if (button == nullptr) return;
-    if (button == ok_button) OnOk();
-    if (button == cancel_button) OnCancel();
+void AFramedWnd::ButtonClicked(OClipControl* button)
+{
+    if (button == nullptr)
+        return;
+    if (button == ok_button)
+        OnOk();
+    if (button == cancel_button)
+        OnCancel();
 }
 
-void AFramedWnd::ChildClosed(OEngine*, int) { RestartOrnament(ornament); }
+void AFramedWnd::ChildClosed(OEngine*, int)
+{
+    RestartOrnament(ornament);
+}
 
-void AFramedWnd::Open(OEngine** slot) {
+void AFramedWnd::Open(OEngine** slot)
+{
     // The bottom of the modal stack is the game screen; its pixels under the panel's top edge.
     OEngine* under = slot != nullptr ? *slot : nullptr;
     while (under != nullptr && under->previous != nullptr && under->previous != under && under != this)
@@ -174,12 +206,19 @@ void AFramedWnd::Open(OEngine** slot) {
     PlayOpenSound();
 }
 
-OEngine* AFramedWnd::Close(int result) {
+OEngine* AFramedWnd::Close(int result)
+{
     OEngine* previous_screen = OEngine::Close(result);
     PlayCloseSound();
     return previous_screen;
 }
 
-void AFramedWnd::PlayOpenSound() { interface_sound.Play(SoundNumber(InterfaceSound::PanelOpens), true); }
+void AFramedWnd::PlayOpenSound()
+{
+    interface_sound.Play(SoundNumber(InterfaceSound::PanelOpens), true);
+}
 
-void AFramedWnd::PlayCloseSound() { interface_sound.Play(SoundNumber(InterfaceSound::PanelCloses), true); }
+void AFramedWnd::PlayCloseSound()
+{
+    interface_sound.Play(SoundNumber(InterfaceSound::PanelCloses), true);
+}

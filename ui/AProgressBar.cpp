@@ -4,9 +4,10 @@
 #include "ui/OClipCheckBox.h"
 #include "ui/OEngine.h"
 
-AProgressBar::AProgressBar(OEngine* screen, const OClip* segment_template, int segment_count, double x,
-                           double y, OClip* label, double z)
-    : screen(screen), x(x), y(y), z(z) {
+AProgressBar::AProgressBar(OEngine* screen, const OClip* segment_template, int segment_count, double x, double y,
+                           OClip* label, double z)
+    : screen(screen), x(x), y(y), z(z)
+{
     if (label != nullptr) {
         // The screen refuses an empty clip and does not take it, so it is dropped here.
         screen->AddClip(label);
@@ -32,12 +33,16 @@ AProgressBar::AProgressBar(OEngine* screen, const OClip* segment_template, int s
     }
 }
 
-AProgressBar::~AProgressBar() {
-    for (auto it = segments.rbegin(); it != segments.rend(); ++it) screen->DeleteControl(*it);
-    if (label != nullptr) screen->DeleteClip(label);
+AProgressBar::~AProgressBar()
+{
+    for (auto it = segments.rbegin(); it != segments.rend(); ++it)
+        screen->DeleteControl(*it);
+    if (label != nullptr)
+        screen->DeleteClip(label);
 }
 
-bool AProgressBar::SelectSegment(OClipCheckBox* box) {
+bool AProgressBar::SelectSegment(OClipCheckBox* box)
+{
     for (size_t i = 0; i < segments.size(); ++i) {
         if (segments[i] == box) {
             SetValue(static_cast<int>(i));
@@ -47,8 +52,10 @@ bool AProgressBar::SelectSegment(OClipCheckBox* box) {
     return false;
 }
 
-void AProgressBar::SetValue(int n) {
-    if (static_cast<int>(segments.size()) < n) return;
+void AProgressBar::SetValue(int n)
+{
+    if (static_cast<int>(segments.size()) < n)
+        return;
     for (size_t i = 0; i < segments.size(); ++i) {
         if (static_cast<int>(i) <= n)
             segments[i]->Check();

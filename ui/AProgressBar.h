@@ -12,8 +12,8 @@ public:
     // Places segment_count check boxes copied from segment_template (the program passes button
     // clip 21) side by side from (x - 1, y), each overlapping the one before by a pixel, at depth z.
     // The label, when given, goes to the screen too. The screen owns everything placed.
-    AProgressBar(OEngine* screen, const OClip* segment_template, int segment_count, double x, double y,
-                 OClip* label, double z);
+    AProgressBar(OEngine* screen, const OClip* segment_template, int segment_count, double x, double y, OClip* label,
+                 double z);
     AProgressBar(const AProgressBar&) = delete;
     AProgressBar& operator=(const AProgressBar&) = delete;
 

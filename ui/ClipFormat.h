@@ -19,6 +19,9 @@ inline constexpr int kMaxImageSide = 16384;
 inline constexpr size_t kMaxFileBytes = size_t{256} << 20;
 
 // Image types 4, 5 and 6 carry a transparency plane after the pixels.
-constexpr bool HasPlane(int type) { return type >= 4 && type <= 6; }
+constexpr bool HasPlane(int type)
+{
+    return type >= 4 && type <= 6;
+}
 
 } // namespace clip_format

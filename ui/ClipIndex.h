@@ -69,14 +69,27 @@ enum class ButtonClipId : int {
     CheckBox = 21, // also each segment of the speed bar; six looks
 };
 
-constexpr int ClipIndex(BackgroundClipId id) { return static_cast<int>(id); }
-constexpr int ClipIndex(ButtonClipId id) { return static_cast<int>(id); }
+constexpr int ClipIndex(BackgroundClipId id)
+{
+    return static_cast<int>(id);
+}
+constexpr int ClipIndex(ButtonClipId id)
+{
+    return static_cast<int>(id);
+}
 
 // The sign of difficulty 0 (novice), 1 (expert) or 2 (master).
-constexpr BackgroundClipId DifficultySign(int difficulty) {
+constexpr BackgroundClipId DifficultySign(int difficulty)
+{
     return static_cast<BackgroundClipId>(ClipIndex(BackgroundClipId::NoviceSign) + difficulty);
 }
 
 // The file name without folder and ending: "bg7", "but21".
-inline std::string ClipStem(BackgroundClipId id) { return "bg" + std::to_string(ClipIndex(id)); }
-inline std::string ClipStem(ButtonClipId id) { return "but" + std::to_string(ClipIndex(id)); }
+inline std::string ClipStem(BackgroundClipId id)
+{
+    return "bg" + std::to_string(ClipIndex(id));
+}
+inline std::string ClipStem(ButtonClipId id)
+{
+    return "but" + std::to_string(ClipIndex(id));
+}

@@ -9,8 +9,7 @@ std::vector<std::unique_ptr<OClipButton>> button_clips;
 namespace {
 
 template <typename Clip>
-bool LoadLibrary(std::vector<std::unique_ptr<Clip>>& library, const char* prefix, int count,
-                 std::string& failed_file)
+bool LoadLibrary(std::vector<std::unique_ptr<Clip>>& library, const char* prefix, int count, std::string& failed_file)
 {
     if (static_cast<int>(library.size()) == count)
         return true;

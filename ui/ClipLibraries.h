@@ -10,7 +10,7 @@
 #include "ui/OClipButton.h"
 
 inline constexpr int kBackgroundClipCount = ClipIndex(BackgroundClipId::Crest) + 1; // "clp/bg0.clp" .. "clp/bg35.clp"
-inline constexpr int kButtonClipCount = ClipIndex(ButtonClipId::CheckBox) + 1;       // "clp/but0.clp" .. "clp/but21.clp"
+inline constexpr int kButtonClipCount = ClipIndex(ButtonClipId::CheckBox) + 1;      // "clp/but0.clp" .. "clp/but21.clp"
 
 // Read-only for screens: copy an entry with CopyFrom, never add it to a screen.
 extern std::vector<std::unique_ptr<OClip>> background_clips;
@@ -27,5 +27,11 @@ void FreeClipLibraries();
 // Entry of a library, or null when the index is outside it or the library is not loaded.
 const OClip* BackgroundClip(int index);
 const OClipButton* ButtonClip(int index);
-inline const OClip* BackgroundClip(BackgroundClipId id) { return BackgroundClip(ClipIndex(id)); }
-inline const OClipButton* ButtonClip(ButtonClipId id) { return ButtonClip(ClipIndex(id)); }
+inline const OClip* BackgroundClip(BackgroundClipId id)
+{
+    return BackgroundClip(ClipIndex(id));
+}
+inline const OClipButton* ButtonClip(ButtonClipId id)
+{
+    return ButtonClip(ClipIndex(id));
+}

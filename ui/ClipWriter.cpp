@@ -10,12 +10,16 @@
 
 namespace {
 
-void PutInt(std::vector<uint8_t>& out, int32_t value) { byte_order::Append32(out, static_cast<uint32_t>(value)); }
+void PutInt(std::vector<uint8_t>& out, int32_t value)
+{
+    byte_order::Append32(out, static_cast<uint32_t>(value));
+}
 
 } // namespace
 
 int ClipWriter::AddImage(int width, int height, int type, const std::vector<uint8_t>& pixels,
-                         const std::vector<uint8_t>& plane) {
+                         const std::vector<uint8_t>& plane)
+{
     Image image;
     image.width = width;
     image.height = height;
@@ -31,7 +35,8 @@ int ClipWriter::AddImage(int width, int height, int type, const std::vector<uint
     return static_cast<int>(images_.size()) - 1;
 }
 
-int ClipWriter::AddImage(const OBitmap& bitmap) {
+int ClipWriter::AddImage(const OBitmap& bitmap)
+{
     const int w = bitmap.HasPixels() ? bitmap.Width() : 0;
     const int h = bitmap.HasPixels() ? bitmap.Height() : 0;
     std::vector<uint8_t> pixels;
@@ -47,9 +52,13 @@ int ClipWriter::AddImage(const OBitmap& bitmap) {
     return AddImage(w, h, bitmap.Plane() != nullptr ? 5 : 0, pixels, plane);
 }
 
-void ClipWriter::AddAnimation(const std::vector<ClipFrameRecord>& frames) { animations_.push_back(frames); }
+void ClipWriter::AddAnimation(const std::vector<ClipFrameRecord>& frames)
+{
+    animations_.push_back(frames);
+}
 
-std::vector<uint8_t> ClipWriter::Bytes() const {
+std::vector<uint8_t> ClipWriter::Bytes() const
+{
     std::vector<uint8_t> out(clip_format::kMagic.begin(), clip_format::kMagic.end());
     PutInt(out, static_cast<int32_t>(images_.size()));
     PutInt(out, static_cast<int32_t>(animations_.size()));
@@ -71,10 +80,12 @@ std::vector<uint8_t> ClipWriter::Bytes() const {
     return out;
 }
 
-bool ClipWriter::WriteFile(const std::string& path) const {
+bool ClipWriter::WriteFile(const std::string& path) const
+{
     const std::vector<uint8_t> bytes = Bytes();
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
+    if (file == nullptr)
+        return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
 }

@@ -387,9 +387,7 @@ void ShowMessageInWindow(Platform& platform, const std::string& text)
         case PlatformEventKind::KeyDown:
             open = event.code != key_code::kEnter && event.code != key_code::kEscape;
             break;
-        case PlatformEventKind::Paint:
-            draw();
-            break;
+        case PlatformEventKind::Paint: draw(); break;
         case PlatformEventKind::MouseMove:
             wanted = pressed && over ? MessageButtonLook::Pressed
                      : over          ? MessageButtonLook::Highlighted
@@ -404,8 +402,7 @@ void ShowMessageInWindow(Platform& platform, const std::string& text)
             pressed = false;
             wanted = over ? MessageButtonLook::Highlighted : MessageButtonLook::Normal;
             break;
-        default:
-            break;
+        default: break;
         }
         if (open && wanted != look) {
             look = wanted;

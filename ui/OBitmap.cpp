@@ -26,20 +26,32 @@ namespace {
 constexpr size_t kMaxStoreBytes = size_t{1} << 28;
 
 // The last index inside both [0, size) and an exclusive end (which may be any int).
-int LastIndex(int size, int end) { return static_cast<int>(std::min<long long>(size - 1, end - 1LL)); }
+int LastIndex(int size, int end)
+{
+    return static_cast<int>(std::min<long long>(size - 1, end - 1LL));
+}
 
-int StrideFor(int width) { return ((width * 24 + 31) & ~31) / 8; }
+int StrideFor(int width)
+{
+    return ((width * 24 + 31) & ~31) / 8;
+}
 
 // Source pixel at p as 0xRRGGBB.
-inline int ColourAt(const uint8_t* p) { return static_cast<int>(byte_order::Read24(p)); }
+inline int ColourAt(const uint8_t* p)
+{
+    return static_cast<int>(byte_order::Read24(p));
+}
 
 // d moves from s towards d by weight a of 256; the result stays between s and d.
-inline uint8_t Blend(int s, int d, int a) { return static_cast<uint8_t>(s + (((d - s) * a) >> 8)); }
+inline uint8_t Blend(int s, int d, int a)
+{
+    return static_cast<uint8_t>(s + (((d - s) * a) >> 8));
+}
 
 // The region a blit touches: w x h pixels from the source rows to the destination rows.
 struct BlitArea {
-    const uint8_t* src;  // first source pixel
-    uint8_t* dst;        // first destination pixel
+    const uint8_t* src;   // first source pixel
+    uint8_t* dst;         // first destination pixel
     const uint8_t* plane; // first plane byte, or null
     int src_stride;
     int dst_stride;
@@ -48,7 +60,8 @@ struct BlitArea {
     int h;
 };
 
-void CopyRows(const BlitArea& a) {
+void CopyRows(const BlitArea& a)
+{
     const uint8_t* s = a.src;
     uint8_t* d = a.dst;
     const size_t bytes = static_cast<size_t>(a.w) * 3;
@@ -56,7 +69,8 @@ void CopyRows(const BlitArea& a) {
         std::memcpy(d, s, bytes);
 }
 
-void BlitPlane(const BlitArea& a) {
+void BlitPlane(const BlitArea& a)
+{
     const uint8_t* s = a.src;
     const uint8_t* p = a.plane;
     uint8_t* d = a.dst;
@@ -78,7 +92,8 @@ void BlitPlane(const BlitArea& a) {
     }
 }
 
-void BlitKey(const BlitArea& a, int key) {
+void BlitKey(const BlitArea& a, int key)
+{
     const uint8_t* s = a.src;
     uint8_t* d = a.dst;
     for (int r = 0; r < a.h; ++r, s += a.src_stride, d += a.dst_stride) {
@@ -94,7 +109,8 @@ void BlitKey(const BlitArea& a, int key) {
     }
 }
 
-void BlitKeyBlend(const BlitArea& a, int key, int weight) {
+void BlitKeyBlend(const BlitArea& a, int key, int weight)
+{
     const uint8_t* s = a.src;
     uint8_t* d = a.dst;
     for (int r = 0; r < a.h; ++r, s += a.src_stride, d += a.dst_stride) {
@@ -110,7 +126,8 @@ void BlitKeyBlend(const BlitArea& a, int key, int weight) {
     }
 }
 
-void BlitKeySilhouette(const BlitArea& a, int key, int colour) {
+void BlitKeySilhouette(const BlitArea& a, int key, int colour)
+{
     const uint8_t blue = colour & 255;
     const uint8_t green = (colour >> 8) & 255;
     const uint8_t red = (colour >> 16) & 255;
@@ -130,13 +147,18 @@ void BlitKeySilhouette(const BlitArea& a, int key, int colour) {
 
 } // namespace
 
-OBitmap::OBitmap(int width, int height) { Create(width, height, fill_colour); }
+OBitmap::OBitmap(int width, int height)
+{
+    Create(width, height, fill_colour);
+}
 
 OBitmap::OBitmap(const OBitmap& other)
     : offset_x(other.offset_x), offset_y(other.offset_y), translucency(other.translucency),
-      colour_key(other.colour_key), store_(other.store_) {}
+      colour_key(other.colour_key), store_(other.store_)
+{}
 
-bool OBitmap::Create(int width, int height, int fill) {
+bool OBitmap::Create(int width, int height, int fill)
+{
     store_.reset();
     if (width <= 0 || height <= 0 || width > (1 << 24) / 3)
         return false;
@@ -159,9 +181,13 @@ bool OBitmap::Create(int width, int height, int fill) {
     return true;
 }
 
-void OBitmap::Fill() { Fill(Rect{0, 0, Width(), Height()}); }
+void OBitmap::Fill()
+{
+    Fill(Rect{0, 0, Width(), Height()});
+}
 
-void OBitmap::Fill(const Rect& rect) {
+void OBitmap::Fill(const Rect& rect)
+{
     if (!store_)
         return;
     const int left = std::max(rect.left, 0);
@@ -180,18 +206,21 @@ void OBitmap::Fill(const Rect& rect) {
         std::memcpy(Row(r) + static_cast<size_t>(left) * 3, first, bytes);
 }
 
-void OBitmap::SetColourKey(int colour) {
+void OBitmap::SetColourKey(int colour)
+{
     if (colour == -1 && store_)
         colour = PixelAt(0, 0);
     colour_key = colour;
 }
 
-void OBitmap::Blit(const OBitmap* source, int x, int y) {
+void OBitmap::Blit(const OBitmap* source, int x, int y)
+{
     if (source && source->store_)
         Blit(source, x, y, Rect{0, 0, source->Width(), source->Height()});
 }
 
-void OBitmap::Blit(const OBitmap* source, int x, int y, const Rect& source_rect) {
+void OBitmap::Blit(const OBitmap* source, int x, int y, const Rect& source_rect)
+{
     if (!store_ || !source || !source->store_)
         return;
     const Store& src = *source->store_;
@@ -256,13 +285,26 @@ void OBitmap::Blit(const OBitmap* source, int x, int y, const Rect& source_rect)
         CopyRows(area); // no pixel can equal the key: the key-only path is a plain copy
 }
 
-uint8_t* OBitmap::Pixels() { return store_ ? store_->pixels.get() : nullptr; }
-const uint8_t* OBitmap::Pixels() const { return store_ ? store_->pixels.get() : nullptr; }
+uint8_t* OBitmap::Pixels()
+{
+    return store_ ? store_->pixels.get() : nullptr;
+}
+const uint8_t* OBitmap::Pixels() const
+{
+    return store_ ? store_->pixels.get() : nullptr;
+}
 
-uint8_t* OBitmap::Plane() { return store_ ? store_->plane.get() : nullptr; }
-const uint8_t* OBitmap::Plane() const { return store_ ? store_->plane.get() : nullptr; }
+uint8_t* OBitmap::Plane()
+{
+    return store_ ? store_->plane.get() : nullptr;
+}
+const uint8_t* OBitmap::Plane() const
+{
+    return store_ ? store_->plane.get() : nullptr;
+}
 
-bool OBitmap::CreatePlane() {
+bool OBitmap::CreatePlane()
+{
     if (!store_)
         return false;
     const size_t bytes = static_cast<size_t>(store_->width) * store_->height;
@@ -270,7 +312,8 @@ bool OBitmap::CreatePlane() {
     return store_->plane != nullptr;
 }
 
-void OBitmap::DrawText(std::string_view text, int x, int y) {
+void OBitmap::DrawText(std::string_view text, int x, int y)
+{
     if (!store_)
         return;
     const TextStyle& ts = current_text_style;
@@ -292,26 +335,41 @@ void OBitmap::DrawText(std::string_view text, int x, int y) {
     }
 }
 
-bool OBitmap::MeasureText(std::string_view text, int& width, int& height) const {
+bool OBitmap::MeasureText(std::string_view text, int& width, int& height) const
+{
     if (!store_)
         return false;
     const TextStyle& ts = current_text_style;
     return MeasureTextSize(text, TextFont{ts.face, ts.size, ts.style}, width, height);
 }
 
-int OBitmap::Width() const { return store_ ? store_->width : 0; }
-int OBitmap::Height() const { return store_ ? store_->height : 0; }
-int OBitmap::Stride() const { return store_ ? store_->stride : 0; }
+int OBitmap::Width() const
+{
+    return store_ ? store_->width : 0;
+}
+int OBitmap::Height() const
+{
+    return store_ ? store_->height : 0;
+}
+int OBitmap::Stride() const
+{
+    return store_ ? store_->stride : 0;
+}
 
-int OBitmap::PixelAt(int x, int y) const {
+int OBitmap::PixelAt(int x, int y) const
+{
     assert(store_ && x >= 0 && x < Width() && y >= 0 && y < Height());
     return ColourAt(Row(y) + static_cast<size_t>(x) * 3);
 }
 
-void OBitmap::SetPixel(int x, int y, int colour) {
+void OBitmap::SetPixel(int x, int y, int colour)
+{
     assert(store_ && x >= 0 && x < Width() && y >= 0 && y < Height());
     uint8_t* p = Row(y) + static_cast<size_t>(x) * 3;
     byte_order::Write24(p, static_cast<uint32_t>(colour));
 }
 
-int OBitmap::ShareCount() const { return store_ ? static_cast<int>(store_.use_count()) - 1 : 0; }
+int OBitmap::ShareCount() const
+{
+    return store_ ? static_cast<int>(store_.use_count()) - 1 : 0;
+}

@@ -12,8 +12,8 @@
 class OBitmap {
 public:
     OBitmap() = default;
-    OBitmap(int width, int height);     // a new store filled with fill_colour
-    OBitmap(const OBitmap& other);      // shares the store; copies offsets, translucency, key
+    OBitmap(int width, int height); // a new store filled with fill_colour
+    OBitmap(const OBitmap& other);  // shares the store; copies offsets, translucency, key
     OBitmap& operator=(const OBitmap&) = delete;
     ~OBitmap() = default;
 

@@ -5,13 +5,19 @@
 
 OClip::OClip() = default;
 
-OClip::OClip(const OClip* source) { CopyFrom(source); }
+OClip::OClip(const OClip* source)
+{
+    CopyFrom(source);
+}
 
 OClip::~OClip() = default;
 
-void OClip::EmptyAndReset() {
-    while (!animations.empty()) animations.pop_back();
-    while (!frames.empty()) frames.pop_back();
+void OClip::EmptyAndReset()
+{
+    while (!animations.empty())
+        animations.pop_back();
+    while (!frames.empty())
+        frames.pop_back();
     x = y = z = 0;
     velocity_x = velocity_y = velocity_z = 0;
     width = height = 0;
@@ -26,8 +32,10 @@ void OClip::EmptyAndReset() {
     frame_time = 0;
 }
 
-void OClip::CopyFrom(const OClip* source) {
-    if (source == nullptr || source == this) return;
+void OClip::CopyFrom(const OClip* source)
+{
+    if (source == nullptr || source == this)
+        return;
     EmptyAndReset();
     tag = source->tag;
     for (const auto& from : source->frames) {
@@ -56,9 +64,12 @@ void OClip::OnPathEnd(const PointSpeed&) {}
 void OClip::OnExpire() {}
 void OClip::OnFrameChanged() {}
 
-void OClip::AddFrame(OBitmap* bitmap) {
-    if (!animations.empty()) EmptyAndReset();
-    if (bitmap == nullptr) return;
+void OClip::AddFrame(OBitmap* bitmap)
+{
+    if (!animations.empty())
+        EmptyAndReset();
+    if (bitmap == nullptr)
+        return;
     width = std::max(width, bitmap->Width());
     height = std::max(height, bitmap->Height());
     frames.emplace_back(bitmap);
@@ -71,15 +82,18 @@ void OClip::AddFrame(OBitmap* bitmap) {
     }
 }
 
-OClip* OClip::AddAnimation() {
-    if (!frames.empty()) EmptyAndReset();
+OClip* OClip::AddAnimation()
+{
+    if (!frames.empty())
+        EmptyAndReset();
     animations.push_back(std::make_unique<OClip>());
     animations.back()->parent = this;
     animation_count = static_cast<int>(animations.size());
     return animations.back().get();
 }
 
-void OClip::SetFrame(int new_frame, int new_animation) {
+void OClip::SetFrame(int new_frame, int new_animation)
+{
     if (!frames.empty()) {
         frame_time = 0;
         frame = (new_frame >= 0 && new_frame < static_cast<int>(frames.size())) ? new_frame : 0;
@@ -93,10 +107,13 @@ void OClip::SetFrame(int new_frame, int new_animation) {
         }
         return;
     }
-    if (animations.empty()) return;
+    if (animations.empty())
+        return;
     animation_count = static_cast<int>(animations.size());
-    if (new_animation != -1) animation = new_animation;
-    if (animation < 0 || animation >= animation_count) animation = 0;
+    if (new_animation != -1)
+        animation = new_animation;
+    if (animation < 0 || animation >= animation_count)
+        animation = 0;
     OClip& current = *animations[animation];
     frame_count = current.frame_count;
     current.SetFrame(new_frame);
@@ -104,7 +121,8 @@ void OClip::SetFrame(int new_frame, int new_animation) {
     OnFrameChanged();
 }
 
-void OClip::SetFrameDuration(int milliseconds, int which) {
+void OClip::SetFrameDuration(int milliseconds, int which)
+{
     if (animations.empty()) {
         frame_duration = milliseconds;
         return;
@@ -113,44 +131,60 @@ void OClip::SetFrameDuration(int milliseconds, int which) {
         animations[which]->SetFrameDuration(milliseconds);
         return;
     }
-    for (auto& each : animations) each->SetFrameDuration(milliseconds, -1);
+    for (auto& each : animations)
+        each->SetFrameDuration(milliseconds, -1);
 }
 
-void OClip::SetColourKeyAll(int colour) {
-    for (auto& each : frames) each->SetColourKey(colour);
-    for (auto& each : animations) each->SetColourKeyAll(colour);
+void OClip::SetColourKeyAll(int colour)
+{
+    for (auto& each : frames)
+        each->SetColourKey(colour);
+    for (auto& each : animations)
+        each->SetColourKeyAll(colour);
 }
 
-void OClip::SetTranslucencyAll(int level) {
-    for (auto& each : frames) each->translucency = level;
-    for (auto& each : animations) each->SetTranslucencyAll(level);
+void OClip::SetTranslucencyAll(int level)
+{
+    for (auto& each : frames)
+        each->translucency = level;
+    for (auto& each : animations)
+        each->SetTranslucencyAll(level);
     // The screen reads the bookkeeping of the top clip, so mark it too, not only clips with frames.
     last_visible = false;
 }
 
-void OClip::Animate(int elapsed) {
-    if (frame_duration == 0) return;
-    if (life > 0) life = std::max(life - elapsed, 0);
+void OClip::Animate(int elapsed)
+{
+    if (frame_duration == 0)
+        return;
+    if (life > 0)
+        life = std::max(life - elapsed, 0);
     if (frames.empty()) {
         if (animation >= 0 && animation < static_cast<int>(animations.size()))
             animations[animation]->Animate(elapsed);
         return;
     }
     frame_time += elapsed;
-    if (frame_time < frame_duration) return;
-    if (parent != nullptr) halted = parent->halted;
-    if (frame < 0 || frame >= static_cast<int>(frames.size())) frame = 0;
+    if (frame_time < frame_duration)
+        return;
+    if (parent != nullptr)
+        halted = parent->halted;
+    if (frame < 0 || frame >= static_cast<int>(frames.size()))
+        frame = 0;
     RunFrameCommand(*frames[frame]);
-    if (parent != nullptr) parent->halted = halted;
+    if (parent != nullptr)
+        parent->halted = halted;
     frame_time = 0;
 }
 
-void OClip::RunFrameCommand(const OBitmap& current) {
+void OClip::RunFrameCommand(const OBitmap& current)
+{
     const int arg1 = current.command_arg1;
     const int arg2 = current.command_arg2;
     switch (current.command) {
     case 0: // next
-        if (!halted && frames.size() > 1) SetFrame(frame + 1);
+        if (!halted && frames.size() > 1)
+            SetFrame(frame + 1);
         break;
     case 1: // stop
         halted = true;
@@ -162,7 +196,8 @@ void OClip::RunFrameCommand(const OBitmap& current) {
         break;
     }
     case 3: // jump
-        if (halted) break;
+        if (halted)
+            break;
         if (arg1 == -1)
             SetFrame(0);
         else if (parent != nullptr)
@@ -175,7 +210,6 @@ void OClip::RunFrameCommand(const OBitmap& current) {
             parent->SetFrame(arg1, arg2);
         halted = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }

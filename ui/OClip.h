@@ -59,14 +59,14 @@ public:
     // cache lines: most clips stand still, and a walk over them costs what it loads, not what it does.
     double x = 0;
     double y = 0;
-    double z = 0; // larger is further back, drawn first
+    double z = 0;          // larger is further back, drawn first
     double velocity_x = 0; // pixels per tick interval, used while path is empty
     double velocity_y = 0;
     double velocity_z = 0;
-    int life = -1;       // ms; -1 forever; the screen deletes the clip when it reaches 0
+    int life = -1;            // ms; -1 forever; the screen deletes the clip when it reaches 0
     int frame_duration = 100; // ms; 0 stops animation and life countdown
     std::deque<PointSpeed> path;
-    int width = 0;  // largest frame width ever added, over all animations
+    int width = 0; // largest frame width ever added, over all animations
     int height = 0;
     int frame = 0; // with animations: the frame of the animation shown
     int animation = 0;
@@ -84,10 +84,10 @@ public:
     int frame_time = 0;
     int frame_count = 0;
     int animation_count = 0;
-    int tag = 0;         // the owner's word
+    int tag = 0; // the owner's word
     std::vector<std::unique_ptr<OBitmap>> frames;
     std::vector<std::unique_ptr<OClip>> animations;
-    OClip* parent = nullptr; // for an animation: the clip it belongs to
+    OClip* parent = nullptr;               // for an animation: the clip it belongs to
     std::vector<OBitmap*> layers{nullptr}; // what the screen draws; entry 0 is the current frame
 
 protected:

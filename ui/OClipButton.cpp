@@ -1,13 +1,16 @@
 // The push button's looks under the pointer, the press, and the focus highlight.
 #include "ui/OClipButton.h"
 
-bool OClipButton::ShowLook(int look) {
-    if (animation == look) return false;
+bool OClipButton::ShowLook(int look)
+{
+    if (animation == look)
+        return false;
     SetFrame(0, look);
     return true;
 }
 
-bool OClipButton::MouseMove(int px, int py, bool button_held) {
+bool OClipButton::MouseMove(int px, int py, bool button_held)
+{
     if (!HitsVisible(px, py)) {
         SetFocus(false);
         return false;
@@ -15,7 +18,8 @@ bool OClipButton::MouseMove(int px, int py, bool button_held) {
     return ShowLook(pressed && button_held ? Pressed : Highlighted);
 }
 
-bool OClipButton::MouseDown(int px, int py) {
+bool OClipButton::MouseDown(int px, int py)
+{
     if (!HitsVisible(px, py)) {
         SetFrame(0, animation);
         return false;
@@ -26,15 +30,23 @@ bool OClipButton::MouseDown(int px, int py) {
     return true;
 }
 
-bool OClipButton::MouseUp(int px, int py) { return MouseMove(px, py, false); }
+bool OClipButton::MouseUp(int px, int py)
+{
+    return MouseMove(px, py, false);
+}
 
-int OClipButton::KeyDown(int, int) { return 0; }
+int OClipButton::KeyDown(int, int)
+{
+    return 0;
+}
 
 void OClipButton::CharTyped(int, int) {}
 
-void OClipButton::SetFocus(bool on) {
+void OClipButton::SetFocus(bool on)
+{
     if (on) {
-        if (!focused) ShowLook(Highlighted);
+        if (!focused)
+            ShowLook(Highlighted);
     } else {
         ShowLook(Normal);
     }

@@ -1,17 +1,20 @@
 // The check box's looks under the pointer, and toggling on a click.
 #include "ui/OClipCheckBox.h"
 
-void OClipCheckBox::Check() {
+void OClipCheckBox::Check()
+{
     checked = true;
     SetFrame(0, 1);
 }
 
-void OClipCheckBox::Uncheck() {
+void OClipCheckBox::Uncheck()
+{
     checked = false;
     SetFrame(0, 0);
 }
 
-bool OClipCheckBox::MouseMove(int px, int py, bool button_held) {
+bool OClipCheckBox::MouseMove(int px, int py, bool button_held)
+{
     if (!Hits(px, py)) {
         SetFrame(0, Plain());
         return false;
@@ -23,7 +26,8 @@ bool OClipCheckBox::MouseMove(int px, int py, bool button_held) {
     return true;
 }
 
-bool OClipCheckBox::MouseDown(int px, int py) {
+bool OClipCheckBox::MouseDown(int px, int py)
+{
     if (!Hits(px, py)) {
         SetFrame(0, Plain());
         return false;
@@ -32,7 +36,8 @@ bool OClipCheckBox::MouseDown(int px, int py) {
     return true;
 }
 
-bool OClipCheckBox::MouseUp(int px, int py) {
+bool OClipCheckBox::MouseUp(int px, int py)
+{
     if (!Hits(px, py)) {
         SetFrame(0, Plain());
         return false;

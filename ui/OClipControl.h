@@ -18,9 +18,7 @@ public:
     virtual void SetFocus(bool on);
 
     // True when (px, py) lies on the clip, both far edges included.
-    bool Hits(double px, double py) const {
-        return x <= px && px <= x + width && y <= py && py <= y + height;
-    }
+    bool Hits(double px, double py) const { return x <= px && px <= x + width && y <= py && py <= y + height; }
 
     bool pressed = false; // the button went down on this control and is not yet released
     bool focused = false; // receives KeyDown and CharTyped from the screen

@@ -12,44 +12,57 @@ constexpr int kCaretDrop = 3; // pixels between the top of the text area and the
 
 } // namespace
 
-OClipEdit::OClipEdit() : text_style(current_text_style) { layers.push_back(&text_bitmap); }
+OClipEdit::OClipEdit() : text_style(current_text_style)
+{
+    layers.push_back(&text_bitmap);
+}
 
-OClipEdit::OClipEdit(const OClip* source) : OClipButton(source), text_style(current_text_style) {
+OClipEdit::OClipEdit(const OClip* source) : OClipButton(source), text_style(current_text_style)
+{
     if (source != nullptr && source != this)
         FitToClip();
     else
         layers.push_back(&text_bitmap);
 }
 
-void OClipEdit::FitToClip() {
+void OClipEdit::FitToClip()
+{
     text_right = width;
     text_bottom = height;
     layers.push_back(&text_bitmap);
-    if (focused) layers.push_back(&caret_bitmap);
+    if (focused)
+        layers.push_back(&caret_bitmap);
 }
 
-bool OClipEdit::LoadFromFile(const std::string& path) {
+bool OClipEdit::LoadFromFile(const std::string& path)
+{
     const bool loaded = OClipButton::LoadFromFile(path);
     FitToClip();
     return loaded;
 }
 
-void OClipEdit::CopyFrom(const OClip* source) {
-    if (source == nullptr || source == this) return;
+void OClipEdit::CopyFrom(const OClip* source)
+{
+    if (source == nullptr || source == this)
+        return;
     OClipButton::CopyFrom(source);
     FitToClip();
 }
 
-bool OClipEdit::MouseMove(int px, int py, bool button_held) {
+bool OClipEdit::MouseMove(int px, int py, bool button_held)
+{
     if (HitsVisible(px, py) && !button_held) {
-        if (animation_count > 2 && animation != Highlighted) SetFrame(0, Highlighted);
+        if (animation_count > 2 && animation != Highlighted)
+            SetFrame(0, Highlighted);
         return true;
     }
-    if (animation != Normal) SetFrame(0, Normal);
+    if (animation != Normal)
+        SetFrame(0, Normal);
     return false;
 }
 
-bool OClipEdit::MouseDown(int px, int py) {
+bool OClipEdit::MouseDown(int px, int py)
+{
     if (!HitsVisible(px, py)) {
         SetFocus(false);
         SetFrame(0, animation);
@@ -60,37 +73,46 @@ bool OClipEdit::MouseDown(int px, int py) {
     return true;
 }
 
-void OClipEdit::SetFocus(bool on) {
+void OClipEdit::SetFocus(bool on)
+{
     focused = on;
     auto it = std::find(layers.begin(), layers.end(), &caret_bitmap);
     if (on) {
-        if (it == layers.end()) layers.push_back(&caret_bitmap);
+        if (it == layers.end())
+            layers.push_back(&caret_bitmap);
         UpdateCaret();
     } else if (it != layers.end()) {
         layers.erase(it);
     }
 }
 
-int OClipEdit::CaretOffset() const {
-    if (text.empty() || caret <= scroll_offset) return 0;
+int OClipEdit::CaretOffset() const
+{
+    if (text.empty() || caret <= scroll_offset)
+        return 0;
     const size_t from = std::min<size_t>(scroll_offset, text.size());
     const size_t to = std::min<size_t>(caret, text.size());
     current_text_style = text_style;
     const OBitmap measurer(1, 1);
     int w = 0;
     int h = 0;
-    if (!measurer.MeasureText(std::string_view(text).substr(from, to - from), w, h)) return 0;
+    if (!measurer.MeasureText(std::string_view(text).substr(from, to - from), w, h))
+        return 0;
     return w;
 }
 
-void OClipEdit::ScrollToCaret() {
+void OClipEdit::ScrollToCaret()
+{
     scroll_offset = 0;
     // Bounded by the caret: from there on the offset is 0, however narrow the area.
-    while (scroll_offset < caret && CaretBeyondArea()) ++scroll_offset;
-    if (scroll_offset > 0) --scroll_offset;
+    while (scroll_offset < caret && CaretBeyondArea())
+        ++scroll_offset;
+    if (scroll_offset > 0)
+        --scroll_offset;
 }
 
-int OClipEdit::KeyDown(int key, int) {
+int OClipEdit::KeyDown(int key, int)
+{
     const int length = static_cast<int>(text.size());
     switch (key) {
     case key_code::kLeft:
@@ -131,13 +153,13 @@ int OClipEdit::KeyDown(int key, int) {
         RenderText();
         UpdateCaret();
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }
 
-void OClipEdit::CharTyped(int character, int) {
+void OClipEdit::CharTyped(int character, int)
+{
     if (character == key_code::kBackspace) {
         if (!text.empty() && caret > 0) {
             text.erase(static_cast<size_t>(caret) - 1, 1);
@@ -149,13 +171,15 @@ void OClipEdit::CharTyped(int character, int) {
     } else if (character >= 32 && character <= 127 && static_cast<int>(text.size()) < max_length) {
         text.insert(static_cast<size_t>(caret), 1, static_cast<char>(character));
         ++caret;
-        if (CaretBeyondArea()) ++scroll_offset;
+        if (CaretBeyondArea())
+            ++scroll_offset;
     }
     RenderText();
     UpdateCaret();
 }
 
-void OClipEdit::RenderText() {
+void OClipEdit::RenderText()
+{
     text_bitmap.offset_x = text_left;
     text_bitmap.offset_y = text_top;
     const int fill = text_bitmap.fill_colour;
@@ -169,7 +193,8 @@ void OClipEdit::RenderText() {
     text_bitmap.SetColourKey(fill);
 }
 
-void OClipEdit::UpdateCaret() {
+void OClipEdit::UpdateCaret()
+{
     caret_bitmap.Create(kCaretWidth, text_style.size, text_style.colour);
     caret_bitmap.offset_x = text_left + CaretOffset();
     caret_bitmap.offset_y = text_top + kCaretDrop;

@@ -16,8 +16,10 @@ public:
 
     size_t Remaining() const { return bytes_.size() - position_; }
 
-    bool ReadInt(int32_t& value) {
-        if (Remaining() < 4) return false;
+    bool ReadInt(int32_t& value)
+    {
+        if (Remaining() < 4)
+            return false;
         const uint8_t* p = bytes_.data() + position_;
         value = static_cast<int32_t>(byte_order::Read32(p));
         position_ += 4;
@@ -25,8 +27,10 @@ public:
     }
 
     // The next count bytes, or null when fewer remain.
-    const uint8_t* Take(size_t count) {
-        if (Remaining() < count) return nullptr;
+    const uint8_t* Take(size_t count)
+    {
+        if (Remaining() < count)
+            return nullptr;
         const uint8_t* p = bytes_.data() + position_;
         position_ += count;
         return p;
@@ -43,32 +47,41 @@ struct Image {
     OBitmap* bitmap = nullptr;
 };
 
-bool ReadImage(ByteReader& in, Image& image) {
+bool ReadImage(ByteReader& in, Image& image)
+{
     int32_t w = 0, h = 0, type = 0;
-    if (!in.ReadInt(w) || !in.ReadInt(h) || !in.ReadInt(type)) return false;
+    if (!in.ReadInt(w) || !in.ReadInt(h) || !in.ReadInt(type))
+        return false;
     // Size the image from the bytes really there before allocating anything.
-    if (w < 0 || h < 0 || w > clip_format::kMaxImageSide || h > clip_format::kMaxImageSide) return false;
+    if (w < 0 || h < 0 || w > clip_format::kMaxImageSide || h > clip_format::kMaxImageSide)
+        return false;
     const size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
     const bool has_plane = clip_format::HasPlane(type);
-    if (in.Remaining() < area * 3 + (has_plane ? area : 0)) return false;
+    if (in.Remaining() < area * 3 + (has_plane ? area : 0))
+        return false;
 
     image.owned = std::make_unique<OBitmap>();
     image.bitmap = image.owned.get();
     const uint8_t* pixels = in.Take(area * 3);
     const uint8_t* plane = has_plane ? in.Take(area) : nullptr;
-    if (area == 0) return true; // an empty image stays a bitmap without pixels
-    if (!image.bitmap->Create(w, h)) return false;
+    if (area == 0)
+        return true; // an empty image stays a bitmap without pixels
+    if (!image.bitmap->Create(w, h))
+        return false;
     const size_t row_bytes = static_cast<size_t>(w) * 3;
-    for (int r = 0; r < h; ++r) std::memcpy(image.bitmap->Row(r), pixels + r * row_bytes, row_bytes);
+    for (int r = 0; r < h; ++r)
+        std::memcpy(image.bitmap->Row(r), pixels + r * row_bytes, row_bytes);
     if (has_plane) {
-        if (!image.bitmap->CreatePlane()) return false;
+        if (!image.bitmap->CreatePlane())
+            return false;
         std::memcpy(image.bitmap->Plane(), plane, area);
     }
     return true;
 }
 
 // The frame's key from the record: a colour, the top-left pixel, or none.
-void ApplyKey(OBitmap& frame, int32_t key) {
+void ApplyKey(OBitmap& frame, int32_t key)
+{
     if (key >= 0 && key <= 0xFFFFFF)
         frame.SetColourKey(key);
     else if ((key == -1 || key > 0xFFFFFF) && frame.HasPixels())
@@ -79,10 +92,12 @@ void ApplyKey(OBitmap& frame, int32_t key) {
 
 } // namespace
 
-bool OClip::LoadFromFile(const std::string& path) {
+bool OClip::LoadFromFile(const std::string& path)
+{
     EmptyAndReset();
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
+    if (file == nullptr)
+        return false;
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];
     size_t got = 0;
@@ -93,11 +108,13 @@ bool OClip::LoadFromFile(const std::string& path) {
     }
     const bool read_error = std::ferror(file) != 0;
     std::fclose(file);
-    if (read_error || too_large) return false;
+    if (read_error || too_large)
+        return false;
     return LoadFromBytes(bytes);
 }
 
-bool OClip::LoadFromBytes(std::span<const uint8_t> bytes) {
+bool OClip::LoadFromBytes(std::span<const uint8_t> bytes)
+{
     EmptyAndReset();
     ByteReader in(bytes);
     const uint8_t* magic = in.Take(clip_format::kMagic.size());
@@ -107,7 +124,8 @@ bool OClip::LoadFromBytes(std::span<const uint8_t> bytes) {
         !in.ReadInt(reserved))
         return false;
     // Negative counts, and more animations than could fit in the bytes left, mark a damaged file.
-    if (image_count < 0 || image_count > clip_format::kMaxImages || animation_count_in_file < 0) return false;
+    if (image_count < 0 || image_count > clip_format::kMaxImages || animation_count_in_file < 0)
+        return false;
 
     std::vector<Image> images(static_cast<size_t>(image_count));
     for (Image& image : images)
@@ -123,7 +141,8 @@ bool OClip::LoadFromBytes(std::span<const uint8_t> bytes) {
     if (animation_count_in_file == 0) {
         for (Image& image : images) {
             OBitmap* bitmap = image.owned.release();
-            if (bitmap->HasPixels()) bitmap->SetColourKey(-1);
+            if (bitmap->HasPixels())
+                bitmap->SetColourKey(-1);
             AddFrame(bitmap);
         }
         return true;
@@ -139,7 +158,8 @@ bool OClip::LoadFromBytes(std::span<const uint8_t> bytes) {
         }
         for (int32_t f = 0; f < count; ++f) {
             int32_t record[7] = {};
-            for (int32_t& field : record) in.ReadInt(field); // the size check above covers the record
+            for (int32_t& field : record)
+                in.ReadInt(field); // the size check above covers the record
             const int32_t index = record[2];
             if (index < 0 || index >= image_count) {
                 EmptyAndReset();

@@ -76,7 +76,7 @@ public:
     int width;
     int height;
     int background_colour = 0;
-    int redraw_mode = 1; // 1 redraw all each tick, 3 dirty rectangles only, other: none
+    int redraw_mode = 1;                       // 1 redraw all each tick, 3 dirty rectangles only, other: none
     std::vector<std::unique_ptr<OClip>> clips; // draw list, back to front
     std::vector<OClipControl*> controls;       // the clips that take input, in the order added
     std::vector<Rect> dirty_rects;

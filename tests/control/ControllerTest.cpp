@@ -5,22 +5,29 @@
 #include "control/RMosaicController.h"
 #include "control/RMosaicThinker.h"
 #include "control/RTetrisController.h"
+#include "pieces/RFigure.h"
 #include "platform/KeyCodes.h"
 #include "rules/RGlass.h"
-#include "pieces/RFigure.h"
 #include "sound/SoundIds.h"
 
 namespace {
-
 
 TEST(ControllerKeys, EachActionKeySetsOneBitAndEveryOtherKeyNone)
 {
     const struct {
         unsigned key;
         uint32_t bit;
-    } table[] = {{key_code::kUp, 1},     {key_code::kDown, 2},   {key_code::kLeft, 4}, {key_code::kRight, 8},
-                 {key_code::kSpace, 16}, {key_code::kEnter, 32}, {key_code::kEscape, 64}, {'A', 0},
-                 {key_code::kHome, 0},         {0, 0},          {1000, 0}};
+    } table[] = {{key_code::kUp, 1},
+                 {key_code::kDown, 2},
+                 {key_code::kLeft, 4},
+                 {key_code::kRight, 8},
+                 {key_code::kSpace, 16},
+                 {key_code::kEnter, 32},
+                 {key_code::kEscape, 64},
+                 {'A', 0},
+                 {key_code::kHome, 0},
+                 {0, 0},
+                 {1000, 0}};
     for (const auto& row : table)
         EXPECT_EQ(RController::KeyAction(row.key), row.bit) << "key " << row.key;
 

@@ -5,9 +5,9 @@
 #include "ThinkerKit.h"
 #include "control/RMosaicThinker.h"
 #include "control/RTriangleMosaicThinker.h"
-#include "rules/RTriangleGlass.h"
 #include "pieces/RTriangleMosaicFigure.h"
 #include "pieces/TrianglePieces.h"
+#include "rules/RTriangleGlass.h"
 
 namespace {
 

@@ -150,7 +150,7 @@ TEST_F(TetrisThinkerTest, StepTurnsFirstThenMovesUntilTheTargetOrAWall)
     thinker.StartMove();
     EXPECT_TRUE(thinker.Step());
     EXPECT_TRUE(thinker.Step());
-    EXPECT_EQ(piece->x, x); // two turns, no move yet
+    EXPECT_EQ(piece->x, x);                           // two turns, no move yet
     EXPECT_TRUE(piece->Links()[RSquareFigure::Down]); // upside down
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(thinker.Step());

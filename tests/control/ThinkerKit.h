@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "kit/ProcessValuesGuard.h"
-#include "rules/Catalogue.h"
-#include "rules/RSquareColorGlass.h"
-#include "rules/RSquareGlass.h"
-#include "rules/RTriangleGlass.h"
 #include "pieces/PieceRecipe.h"
 #include "pieces/RFigure.h"
 #include "pieces/RSquareFigure.h"
 #include "pieces/RSquareMosaicFigure.h"
 #include "pieces/SquarePieces.h"
+#include "rules/Catalogue.h"
+#include "rules/RSquareColorGlass.h"
+#include "rules/RSquareGlass.h"
+#include "rules/RTriangleGlass.h"
 
 class ThinkerTest : public ::testing::Test {
 protected:

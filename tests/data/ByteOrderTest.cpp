@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(ByteOrder, ReadsAndWritesLowestByteFirst) {
+TEST(ByteOrder, ReadsAndWritesLowestByteFirst)
+{
     const struct {
         uint32_t value;
         int count;
@@ -42,7 +43,8 @@ TEST(ByteOrder, ReadsAndWritesLowestByteFirst) {
     }
 }
 
-TEST(ByteOrder, FixedWidthFormsKeepOnlyTheirBytes) {
+TEST(ByteOrder, FixedWidthFormsKeepOnlyTheirBytes)
+{
     const uint8_t bytes[] = {0x01, 0x02, 0x03, 0x04, 0x05};
     EXPECT_EQ(byte_order::Read16(bytes), 0x0201);
     EXPECT_EQ(byte_order::Read24(bytes), 0x030201u);

@@ -22,12 +22,28 @@ TEST(OConfigGet, IntConversions)
         int expected;
     };
     const IntCase cases[] = {
-        {"0x1F", 31}, {"0xff", 255}, {"0xZZ", -99}, {"0x", -99}, {"12abc", 12}, {"-7", -7}, {"+8", 8},
-        {"\"5\"", 0}, {"abc", 0}, {"", 0}, {"10x5", 10}, {"0X10", 0},
-        {"0x7FFFFFFF", INT_MAX}, {"0x80000000", INT_MIN}, {"0xFFFFFFFF", -1},
+        {"0x1F", 31},
+        {"0xff", 255},
+        {"0xZZ", -99},
+        {"0x", -99},
+        {"12abc", 12},
+        {"-7", -7},
+        {"+8", 8},
+        {"\"5\"", 0},
+        {"abc", 0},
+        {"", 0},
+        {"10x5", 10},
+        {"0X10", 0},
+        {"0x7FFFFFFF", INT_MAX},
+        {"0x80000000", INT_MIN},
+        {"0xFFFFFFFF", -1},
         // Beyond 32 bits: hexadecimal keeps the low 32 bits, decimal saturates.
-        {"0x123456789", 0x23456789}, {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
-        {"99999999999999999999999", INT_MAX}, {"-2147483648", INT_MIN}, {"-99999999999", INT_MIN},
+        {"0x123456789", 0x23456789},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"99999999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999", INT_MIN},
     };
     OConfig config;
     for (const IntCase& c : cases) {
@@ -145,7 +161,9 @@ TEST(OConfigParse, Shapes)
     const ParseCase cases[] = {
         {"comments_only", "// a comment\n\n   // another\n\t\n", 0, {}},
         {"empty", "", 0, {}},
-        {"blocks", "Game = {\n\tOptions = {\n\t\tSound=1\n\t}\n\tx=2\n}\ny=3\n", 0,
+        {"blocks",
+         "Game = {\n\tOptions = {\n\t\tSound=1\n\t}\n\tx=2\n}\ny=3\n",
+         0,
          {{"Game.Options.Sound", "1"}, {"Game.x", "2"}, {"y", "3"}}},
         {"brace_on_next_line", "a=\n{\nb = 1 }c=2", 0, {{"a.b", "1"}, {"c", "2"}}},
         {"dotted_name_same_key", "Game.Options.Sound=1\nGame={Options={Sound=2}}", 0, {{"Game.Options.Sound", "2"}}},

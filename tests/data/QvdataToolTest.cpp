@@ -43,7 +43,8 @@ TEST(QvdataTool, SealsStandardInputAndDumps)
 {
     TempFolder folder;
     const std::string sealed = folder.File("main.dat");
-    ASSERT_EQ(RunTool("seal - " + sealed + " KWOLKWOL <<'END'\nSignature=\"MAIN CONFIG\"\ngames = {\n\tn=0x1F\n}\nEND"), 0);
+    ASSERT_EQ(RunTool("seal - " + sealed + " KWOLKWOL <<'END'\nSignature=\"MAIN CONFIG\"\ngames = {\n\tn=0x1F\n}\nEND"),
+              0);
     ASSERT_EQ(RunTool("dump " + sealed + " KWOLKWOL > " + folder.File("out")), 0);
     EXPECT_EQ(Contents(folder.File("out")), "Signature=\"MAIN CONFIG\"\ngames.n=0x1F\n");
 }

@@ -96,9 +96,9 @@ TEST(TScoresTable, LoadDropsMalformedLines)
     EXPECT_EQ(appended.records.size(), 5u) << "Load does not empty the table";
 
     TScoresTable edge;
-    edge.Load("d\tn\tc\t7\t");  // a tab as the text's last byte ends the score, not a field
-    edge.Load("\t\t\t\n");       // three tabs, empty fields: a score of 0
-    edge.Load("\t\t\t");         // the last tab is not counted: dropped
+    edge.Load("d\tn\tc\t7\t"); // a tab as the text's last byte ends the score, not a field
+    edge.Load("\t\t\t\n");     // three tabs, empty fields: a score of 0
+    edge.Load("\t\t\t");       // the last tab is not counted: dropped
     edge.Load("");
     EXPECT_EQ(ScoresDown(edge), (std::vector<int>{7, 0}));
 }

@@ -130,9 +130,9 @@ TEST_F(EngineTest, ScoringAndLevelsFollowTheParameters)
         int score, level, left;
     };
     const Case cases[] = {
-        {10, 10, 8, 0, 4, 100, 2, 2},   // one level-up, two left over
-        {10, 10, 0, 4, 1, 50, 1, 1},    // chain of four, then one more
-        {10, 1, 0, 0, 3, 60, 4, 0},     // one level per element
+        {10, 10, 8, 0, 4, 100, 2, 2}, // one level-up, two left over
+        {10, 10, 0, 4, 1, 50, 1, 1},  // chain of four, then one more
+        {10, 1, 0, 0, 3, 60, 4, 0},   // one level per element
         {7, 10, 9, 2, 2, 7 * 3 + 7 * 4, 2, 1},
     };
     for (const Case& c : cases) {

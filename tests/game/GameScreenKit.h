@@ -15,12 +15,12 @@
 #include "data/SealedFile.h"
 #include "game/AMyGame.h"
 #include "game/SettingsFile.h"
-#include "platform/KeyCodes.h"
 #include "kit/FakeWindowHost.h"
 #include "kit/ProcessValuesGuard.h"
 #include "kit/StubPanel.h"
-#include "rules/Catalogue.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/KeyCodes.h"
+#include "rules/Catalogue.h"
 #include "ui/ClipLibraries.h"
 #include "ui/ClipWriter.h"
 #include "ui/DataPath.h"
@@ -190,9 +190,7 @@ protected:
     // Ticks until the slide and the sign are still and no restart is pending (at most 10 s).
     void Settle()
     {
-        auto moving = [this] {
-            return screen->Busy() || screen->restart_requested;
-        };
+        auto moving = [this] { return screen->Busy() || screen->restart_requested; };
         for (int i = 0; i < 1000 && moving(); ++i)
             Run(1);
         Run(1);

@@ -55,7 +55,8 @@ TEST_F(KilledSave, NoKillLosesTheScoresOrLeavesATemporaryFileBehind)
     for (int i = 0; i < 5; ++i) {
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(first.SaveSettings());
-        durations.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        durations.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(durations.begin(), durations.end());
     const double save_us = durations[2];
@@ -94,7 +95,8 @@ TEST_F(KilledSave, NoKillLosesTheScoresOrLeavesATemporaryFileBehind)
             ++left_behind;
         struct stat after_kill {};
         ::stat(settings_path.c_str(), &after_kill);
-        std::printf("run %d inode %lu -> %lu others %zu\n", run, (unsigned long)before_kill.st_ino, (unsigned long)after_kill.st_ino, Others().size());
+        std::printf("run %d inode %lu -> %lu others %zu\n", run, (unsigned long)before_kill.st_ino,
+                    (unsigned long)after_kill.st_ino, Others().size());
 
         // The next start reads every score and clears away what the killed save left.
         AMyGame& next = BuildScreen();

@@ -27,8 +27,8 @@ TEST_F(EngineTest, LoadLevelConvertsCharactersAndChecksTheSize)
     board.Reset(nullptr);
     board.Cell(0, 0) = 9; // hidden rows are never touched
     main_config.SetInt("SquareLevelCount", 6);
-    main_config.values["SquareLevel0"] = "{[RBG][YC]}";  // short row padded with '*'
-    main_config.values["SquareLevel1"] = "{[Mr7][ x?]}"; // lower case, digits, odd characters
+    main_config.values["SquareLevel0"] = "{[RBG][YC]}";    // short row padded with '*'
+    main_config.values["SquareLevel1"] = "{[Mr7][ x?]}";   // lower case, digits, odd characters
     main_config.values["SquareLevel2"] = "{[RBGY][RBGY]}"; // too wide
     main_config.values["SquareLevel3"] = "{[RBG]}";        // too few rows
     main_config.values["SquareLevel4"] = "not a grid";

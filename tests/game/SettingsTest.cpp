@@ -178,7 +178,8 @@ TEST_F(Settings, DamagedFilesFallBackToDefaultsAndAreKeptAside)
     const Case cases[] = {
         {"truncated", sealed.substr(0, sealed.size() / 2)},
         {"wrong key", SealText(good, "OtherKey")},
-        {"flipped byte", [&] {
+        {"flipped byte",
+         [&] {
              std::string bytes = sealed;
              bytes[5] = static_cast<char>(bytes[5] ^ 0x40);
              return bytes;
@@ -220,7 +221,8 @@ TEST_F(Settings, AFileThatExistsButCannotBeReadIsNeverWrittenOver)
         {"a link to itself", [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
         // A link to the player's real file on a device that fails every read.
         {"an input/output error", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }},
-        {"no permission (not root)", [](const fs::path& path) {
+        {"no permission (not root)",
+         [](const fs::path& path) {
              std::ofstream(path) << "sealed bytes of someone's scores";
              fs::permissions(path, fs::perms::none);
          }},
@@ -274,8 +276,12 @@ TEST_F(Settings, StartRemovesOnlyTheTemporaryFilesOfKilledSaves)
     const std::vector<std::string> stale = {base + ".a1B2c3", base + ".ZZZZZZ", base + ".000000"};
     for (const std::string& path : stale)
         std::ofstream(path) << "half a save";
-    const std::vector<std::string> kept = {base + ".damaged", base + ".12345", base + ".1234567", base + ".ab-cd!",
-                                           (settings_folder / "other.dat.abcdef").string(), base + "Xabcdef"};
+    const std::vector<std::string> kept = {base + ".damaged",
+                                           base + ".12345",
+                                           base + ".1234567",
+                                           base + ".ab-cd!",
+                                           (settings_folder / "other.dat.abcdef").string(),
+                                           base + "Xabcdef"};
     for (const std::string& path : kept)
         std::ofstream(path) << "not ours";
     fs::create_directory(base + ".folder");
@@ -304,7 +310,8 @@ TEST_F(Settings, StartRemovesOnlyTheTemporaryFilesOfKilledSaves)
 TEST_F(Settings, DeeplyNestedFilesAreKeptAsideAndTheNextSaveIsSmall)
 {
     const std::string options = "Game = {\n\tOptions = {\n\t\tAutosave=1\n\t\tSound=0\n\t}\n\tScores = {\n\t\t"
-                                "Table=\"" + kOneScore + "\"\n\t}\n}\n";
+                                "Table=\"" +
+                                kOneScore + "\"\n\t}\n}\n";
     auto nested = [](int depth, bool closed) {
         std::string text;
         for (int i = 0; i < depth; ++i)
@@ -381,7 +388,8 @@ TEST_F(Settings, ASaveTheNextStartWouldRefuseKeepsTheOldFile)
 TEST_F(Settings, HandEditedSavedGamesNeverCrash)
 {
     const std::string options = "Game = {\n\tOptions = {\n\t\tAutosave=1\n\t\tGameKind=3\n\t}\n\tScores = {\n\t\t"
-                                "Table=\"" + kOneScore + "\"\n\t}\n}\nGameSaved=1\n";
+                                "Table=\"" +
+                                kOneScore + "\"\n\t}\n}\nGameSaved=1\n";
     const std::string games[] = {
         "",
         "game = {\n\tglass_state=99\n\tglass_timer=-5\n}\n",

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The settings in tests/game/fixtures/older-settings.dat.
-const GameSettings kOlderFile = {true, false, false, 2, 4, 0, 7, "Ann \"Q\"",
-                                 "14-12-102\tAnn\t701\t1234\n15-01-103\tBo\t701\t980\n"};
+const GameSettings kOlderFile = {
+    true, false, false, 2, 4, 0, 7, "Ann \"Q\"", "14-12-102\tAnn\t701\t1234\n15-01-103\tBo\t701\t980\n"};
 
 std::string FileBytes(const fs::path& file)
 {

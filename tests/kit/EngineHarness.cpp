@@ -45,8 +45,7 @@ void ResetGame(int game_number, int difficulty, int speed)
     SeedRandom(1);
 }
 
-void PlayScript(RTetrisEngine& engine, FakeLink& link, const uint8_t* script, size_t size, uint32_t seed,
-                int steps)
+void PlayScript(RTetrisEngine& engine, FakeLink& link, const uint8_t* script, size_t size, uint32_t seed, int steps)
 {
     size_t at = 0;
     uint32_t state = seed | 1;

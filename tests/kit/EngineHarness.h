@@ -58,11 +58,10 @@ void ResetGame(int game_number, int difficulty, int speed);
 
 // The virtual-key codes the controllers act on: Enter, Escape, Space, Left, Up, Right, Down.
 inline constexpr int kGameKeys[] = {key_code::kEnter, key_code::kEscape, key_code::kSpace, key_code::kLeft,
-                                     key_code::kUp,    key_code::kRight,  key_code::kDown};
+                                    key_code::kUp,    key_code::kRight,  key_code::kDown};
 
 // Plays steps of input on the engine: each step is one byte from `script` (a tick, a key going down
 // or up, a pointer move or click, pause or demo switched), then bytes from a generator seeded by
 // `seed` once the script runs out. Only the script switches the demo on: its search of every
 // placement is slow, and a fuzzer should choose it rather than meet it in most runs.
-void PlayScript(RTetrisEngine& engine, FakeLink& link, const uint8_t* script, size_t size, uint32_t seed,
-                int steps);
+void PlayScript(RTetrisEngine& engine, FakeLink& link, const uint8_t* script, size_t size, uint32_t seed, int steps);

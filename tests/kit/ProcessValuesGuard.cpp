@@ -10,42 +10,20 @@
 #include "ui/ScreenSlots.h"
 
 ProcessValuesGuard::ProcessValuesGuard()
-    : kind(current_kind),
-      grid(current_grid),
-      difficulty(current_difficulty),
-      fft_start_saved(fft_start),
-      fft_delta_saved(fft_delta),
-      elems_by_level_saved(elems_by_level),
-      points_by_elem_saved(points_by_elem),
-      pictris_color_saved(pictris_color),
-      figure_fall_time_saved(figure_fall_time),
-      step_time_saved(step_time),
-      demo_step_time_saved(demo_step_time),
-      vanish_time_saved(vanish_time),
-      collapse_time_saved(collapse_time),
-      glide_step_x_saved(glide_step_x),
-      glide_step_y_saved(glide_step_y),
-      main_config_saved(main_config),
-      background_clips_saved(std::exchange(background_clips, {})),
-      button_clips_saved(std::exchange(button_clips, {})),
-      active_screen_saved(active_screen),
-      intro_screen_saved(intro_screen),
-      help_panel_saved(help_panel),
-      game_over_panel_saved(game_over_panel),
-      options_panel_saved(options_panel),
-      top_ten_panel_saved(top_ten_panel),
-      exit_dialog_saved(exit_dialog),
-      restart_dialog_saved(restart_dialog),
-      clear_scores_dialog_saved(clear_scores_dialog),
-      text_style_saved(current_text_style),
-      data_folder_saved(DataFolder()),
-      interface_sounds_saved(std::exchange(interface_sound.sounds, {})),
-      interface_enabled_saved(interface_sound.enabled),
-      interface_device_was_open(interface_sound.device_open != 0),
-      game_screen_saved(game_screen),
-      main_window_saved(main_window)
-{
-}
+    : kind(current_kind), grid(current_grid), difficulty(current_difficulty), fft_start_saved(fft_start),
+      fft_delta_saved(fft_delta), elems_by_level_saved(elems_by_level), points_by_elem_saved(points_by_elem),
+      pictris_color_saved(pictris_color), figure_fall_time_saved(figure_fall_time), step_time_saved(step_time),
+      demo_step_time_saved(demo_step_time), vanish_time_saved(vanish_time), collapse_time_saved(collapse_time),
+      glide_step_x_saved(glide_step_x), glide_step_y_saved(glide_step_y), main_config_saved(main_config),
+      background_clips_saved(std::exchange(background_clips, {})), button_clips_saved(std::exchange(button_clips, {})),
+      active_screen_saved(active_screen), intro_screen_saved(intro_screen), help_panel_saved(help_panel),
+      game_over_panel_saved(game_over_panel), options_panel_saved(options_panel), top_ten_panel_saved(top_ten_panel),
+      exit_dialog_saved(exit_dialog), restart_dialog_saved(restart_dialog),
+      clear_scores_dialog_saved(clear_scores_dialog), text_style_saved(current_text_style),
+      data_folder_saved(DataFolder()), interface_sounds_saved(std::exchange(interface_sound.sounds, {})),
+      interface_enabled_saved(interface_sound.enabled), interface_device_was_open(interface_sound.device_open != 0),
+      game_screen_saved(game_screen), main_window_saved(main_window)
+{}
 
 ProcessValuesGuard::~ProcessValuesGuard()
 {

@@ -82,7 +82,8 @@ TEST_F(HexagonPiece, SixTurnsGiveTheSameLinks)
         piece->TurnLinksLeft();
         piece->Layout();
         EXPECT_NE(Sorted(CellsOf(*piece)), before) << variant;
-        for (int i = 0; i < 5; ++i) piece->TurnLinksLeft();
+        for (int i = 0; i < 5; ++i)
+            piece->TurnLinksLeft();
         piece->Layout();
         EXPECT_EQ(Sorted(CellsOf(*piece)), before) << variant;
         piece->TurnLinksRight();
@@ -96,8 +97,8 @@ TEST_F(HexagonPiece, FourCellTableInHalfRows)
 {
     // Offsets in columns and half rows from the root, root excluded.
     const std::vector<std::vector<Cell>> table = {
-        {{0, -2}, {0, 2}, {0, 4}},  {{1, -1}, {0, 2}, {-1, 3}}, {{0, 2}, {-1, -1}, {1, 3}},
-        {{0, -2}, {1, -1}, {0, 2}}, {{0, -2}, {0, 2}, {-1, -1}}, {{0, -2}, {1, -1}, {-1, -1}},
+        {{0, -2}, {0, 2}, {0, 4}},   {{1, -1}, {0, 2}, {-1, 3}},  {{0, 2}, {-1, -1}, {1, 3}},
+        {{0, -2}, {1, -1}, {0, 2}},  {{0, -2}, {0, 2}, {-1, -1}}, {{0, -2}, {1, -1}, {-1, -1}},
         {{1, -1}, {0, 2}, {-1, -1}}, {{1, -1}, {0, 2}, {-1, -1}}, {{0, -2}, {0, 2}, {1, -3}},
         {{0, -2}, {0, 2}, {-1, -3}},
     };
@@ -111,7 +112,8 @@ TEST_F(HexagonPiece, FourCellTableInHalfRows)
         std::function<void(const RFigure&, int, int)> walk = [&](const RFigure& cell, int c, int h) {
             auto links = cell.Links();
             for (size_t k = 0; k < links.size(); ++k) {
-                if (!links[k]) continue;
+                if (!links[k])
+                    continue;
                 offsets.emplace_back(c + kDc[k], h + kDh[k]);
                 walk(*links[k], c + kDc[k], h + kDh[k]);
             }
@@ -157,7 +159,8 @@ TEST_F(HexagonPiece, FiveCellPiecesMayHaveCoincidingCells)
         ASSERT_TRUE(piece->Fits());
         piece->Imprint();
         int written = 0;
-        for (uint8_t b : glass->area) written += b != 0;
+        for (uint8_t b : glass->area)
+            written += b != 0;
         EXPECT_EQ(written, static_cast<int>(distinct.size()));
         // Standing on its own cells it collides everywhere it would be.
         EXPECT_FALSE(piece->Fits());

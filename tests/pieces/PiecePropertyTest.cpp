@@ -15,7 +15,7 @@ using namespace piece_test;
 
 namespace {
 
-constexpr GameKind kAllKinds[] = {GameKind::Tetris, GameKind::Pentix, GameKind::Columns,
+constexpr GameKind kAllKinds[] = {GameKind::Tetris,  GameKind::Pentix, GameKind::Columns,
                                   GameKind::Pictris, GameKind::Mosaic, GameKind::ColorMosaic};
 constexpr int kPiecesPerKind = 200;
 constexpr int kActionsPerPiece = 60;
@@ -26,15 +26,18 @@ void RandomBoard(RGlass& glass, std::mt19937& noise)
     std::fill(glass.area.begin(), glass.area.end(), 0);
     for (int row = 9; row < glass.height; ++row)
         for (int col = 0; col < glass.width; ++col)
-            if (noise() % 100 < 35) glass.Cell(row, col) = static_cast<uint8_t>(1 + noise() % 6);
+            if (noise() % 100 < 35)
+                glass.Cell(row, col) = static_cast<uint8_t>(1 + noise() % 6);
 }
 
 // No visible cell of the piece is off the glass or on a filled cell.
 ::testing::AssertionResult NoOverlap(const RFigure& piece, const RGlass& glass)
 {
     for (auto [col, row] : CellsOf(piece)) {
-        if (!glass.Inside(row, col)) return ::testing::AssertionFailure() << "off the glass at " << col << "," << row;
-        if (glass.Cell(row, col) != 0) return ::testing::AssertionFailure() << "on a filled cell " << col << "," << row;
+        if (!glass.Inside(row, col))
+            return ::testing::AssertionFailure() << "off the glass at " << col << "," << row;
+        if (glass.Cell(row, col) != 0)
+            return ::testing::AssertionFailure() << "on a filled cell " << col << "," << row;
     }
     return ::testing::AssertionSuccess();
 }
@@ -54,7 +57,8 @@ void RandomBoard(RGlass& glass, std::mt19937& noise)
     std::set<Cell> cells;
     std::map<Cell, int> colours;
     VisitCells(piece, [&](const RFigure& cell) {
-        if (cell.flags & RFigure::Phantom) return;
+        if (cell.flags & RFigure::Phantom)
+            return;
         cells.emplace(cell.col, cell.row);
         colours[{cell.col, cell.row}] = cell.color;
     });
@@ -63,7 +67,8 @@ void RandomBoard(RGlass& glass, std::mt19937& noise)
         for (int col = 0; col < glass.width; ++col) {
             const size_t i = static_cast<size_t>(row * glass.width + col);
             const bool ours = cells.count({col, row}) != 0;
-            if (ours && before[i] != 0) return ::testing::AssertionFailure() << "cell was filled " << col << "," << row;
+            if (ours && before[i] != 0)
+                return ::testing::AssertionFailure() << "cell was filled " << col << "," << row;
             if (ours && glass.area[i] != colours[{col, row}])
                 return ::testing::AssertionFailure() << "wrong colour at " << col << "," << row;
             if (!ours && glass.area[i] != before[i])
@@ -89,7 +94,8 @@ void RunGrid(const Grid& grid)
             auto piece = grid.create(kind);
             piece->SetGlass(glass.get());
             if (placement)
-                for (int turns = static_cast<int>(noise() % 6); turns > 0; --turns) piece->TurnLinksLeft();
+                for (int turns = static_cast<int>(noise() % 6); turns > 0; --turns)
+                    piece->TurnLinksLeft();
             piece->PlaceAt(grid.entry_i, grid.entry_j);
             piece->Layout();
             ASSERT_TRUE(piece->Fits());
@@ -105,20 +111,21 @@ void RunGrid(const Grid& grid)
                 bool moved = false;
                 switch (noise() % (placement ? 4 : 5)) {
                 case 0:
-                    if ((moved = piece->CanMoveDown())) piece->MoveDown();
+                    if ((moved = piece->CanMoveDown()))
+                        piece->MoveDown();
                     break;
                 case 1:
-                    if ((moved = piece->CanMoveLeft())) piece->MoveLeft();
+                    if ((moved = piece->CanMoveLeft()))
+                        piece->MoveLeft();
                     break;
                 case 2:
-                    if ((moved = piece->CanMoveRight())) piece->MoveRight();
+                    if ((moved = piece->CanMoveRight()))
+                        piece->MoveRight();
                     break;
                 case 3:
                     moved = placement ? (piece->CanMoveUp() && (piece->MoveUp(), true)) : piece->RotateLeft();
                     break;
-                case 4:
-                    moved = piece->RotateRight();
-                    break;
+                case 4: moved = piece->RotateRight(); break;
                 }
                 piece->Layout();
                 if (!moved) {
@@ -149,6 +156,15 @@ void RunGrid(const Grid& grid)
 
 } // namespace
 
-TEST(PieceProperty, SquarePiecesNeverOverlapAndImprintExactly) { RunGrid(kSquareGrid); }
-TEST(PieceProperty, HexagonPiecesNeverOverlapAndImprintExactly) { RunGrid(kHexagonGrid); }
-TEST(PieceProperty, TrianglePiecesNeverOverlapAndImprintExactly) { RunGrid(kTriangleGrid); }
+TEST(PieceProperty, SquarePiecesNeverOverlapAndImprintExactly)
+{
+    RunGrid(kSquareGrid);
+}
+TEST(PieceProperty, HexagonPiecesNeverOverlapAndImprintExactly)
+{
+    RunGrid(kHexagonGrid);
+}
+TEST(PieceProperty, TrianglePiecesNeverOverlapAndImprintExactly)
+{
+    RunGrid(kTriangleGrid);
+}

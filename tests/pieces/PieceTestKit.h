@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "rules/Catalogue.h"
-#include "rules/RHexagonGlass.h"
-#include "rules/RSquareGlass.h"
-#include "rules/RTriangleGlass.h"
 #include "pieces/HexagonPieces.h"
 #include "pieces/RFigure.h"
 #include "pieces/SquarePieces.h"
 #include "pieces/TrianglePieces.h"
+#include "rules/Catalogue.h"
+#include "rules/RHexagonGlass.h"
+#include "rules/RSquareGlass.h"
+#include "rules/RTriangleGlass.h"
 #include "ui/OBitmap.h"
 #include "ui/OClip.h"
 
@@ -60,7 +60,8 @@ inline void VisitCells(const RFigure& cell, const std::function<void(const RFigu
 {
     visit(cell);
     for (const auto& link : cell.Links())
-        if (link) VisitCells(*link, visit);
+        if (link)
+            VisitCells(*link, visit);
 }
 
 // The glass cells of a laid-out piece, phantom cells left out unless asked for.
@@ -68,7 +69,8 @@ inline std::vector<Cell> CellsOf(const RFigure& root, bool with_phantom = false)
 {
     std::vector<Cell> cells;
     VisitCells(root, [&](const RFigure& cell) {
-        if (with_phantom || (cell.flags & RFigure::Phantom) == 0) cells.emplace_back(cell.col, cell.row);
+        if (with_phantom || (cell.flags & RFigure::Phantom) == 0)
+            cells.emplace_back(cell.col, cell.row);
     });
     return cells;
 }
@@ -83,7 +85,8 @@ inline std::vector<Cell> Sorted(std::vector<Cell> cells)
 inline std::unique_ptr<OClip> CellTemplate(int animations = 16)
 {
     auto clip = std::make_unique<OClip>();
-    for (int i = 0; i < animations; ++i) clip->AddAnimation()->AddFrame(new OBitmap(28, 28));
+    for (int i = 0; i < animations; ++i)
+        clip->AddAnimation()->AddFrame(new OBitmap(28, 28));
     return clip;
 }
 

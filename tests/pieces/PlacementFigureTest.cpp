@@ -15,7 +15,8 @@ template <typename Cell>
 std::unique_ptr<RFigure> Placed(RGlass& glass, int second_slot, int i, int j)
 {
     auto root = std::make_unique<Cell>();
-    if (second_slot >= 0) root->Links()[static_cast<size_t>(second_slot)] = root->NewCell();
+    if (second_slot >= 0)
+        root->Links()[static_cast<size_t>(second_slot)] = root->NewCell();
     root->SetColor(4);
     root->SetGlass(&glass);
     root->PlaceAt(i, j);
@@ -28,7 +29,8 @@ std::unique_ptr<RFigure> Placed(RGlass& glass, int second_slot, int i, int j)
 TEST(PlacementPiece, SquareMovesOverFilledCellsButFitsOnlyOnEmptyOnes)
 {
     auto glass = MakeGlass(kSquareGrid);
-    for (int col = 0; col < 10; ++col) glass->Cell(20, col) = 2;
+    for (int col = 0; col < 10; ++col)
+        glass->Cell(20, col) = 2;
     auto pair = Placed<RSquareMosaicFigure>(*glass, 0, 4, 6); // cells (4,5) and (4,6)
     EXPECT_TRUE(pair->Fits());
     EXPECT_FALSE(pair->CanMoveUp()); // top row 5: the hidden rows stay closed

@@ -14,7 +14,7 @@ using namespace piece_test;
 
 namespace {
 
-constexpr GameKind kAllKinds[] = {GameKind::Tetris, GameKind::Pentix, GameKind::Columns,
+constexpr GameKind kAllKinds[] = {GameKind::Tetris,  GameKind::Pentix, GameKind::Columns,
                                   GameKind::Pictris, GameKind::Mosaic, GameKind::ColorMosaic};
 
 std::unique_ptr<RFigure> NewCellOf(const Grid& grid)
@@ -39,7 +39,8 @@ TEST(PieceGridCells, PlaceAtCellAndUpdateGridPositionRoundTripOnEveryGrid)
         cell->SetGlass(glass.get());
         auto* triangle = dynamic_cast<RTriangleFigure*>(cell.get());
         for (int rotation = 0; rotation < (triangle ? 6 : 1); ++rotation) {
-            if (triangle) triangle->rotation = rotation;
+            if (triangle)
+                triangle->rotation = rotation;
             for (int row = 0; row < grid->height; ++row) {
                 for (int col = triangle ? rotation % 2 : 0; col < grid->width; col += triangle ? 2 : 1) {
                     cell->PlaceAtCell(col, row);
@@ -67,10 +68,12 @@ TEST(PieceSaveLoad, EveryKindOnEveryGridComesBackExactly)
                 piece->SetGlass(glass.get());
                 // Turned as the game turns pieces (a columns piece cycles colours instead).
                 if (kind != GameKind::Columns)
-                    for (int i = static_cast<int>(turns() % 6); i > 0; --i) piece->TurnLinksLeft();
+                    for (int i = static_cast<int>(turns() % 6); i > 0; --i)
+                        piece->TurnLinksLeft();
                 else
                     piece->RotateLeft();
-                if (seed % 2) piece->SetFlags(RFigure::Small);
+                if (seed % 2)
+                    piece->SetFlags(RFigure::Small);
                 piece->PlaceAt(grid->entry_i + static_cast<int>(seed % 3), grid->entry_j + static_cast<int>(seed % 5));
                 piece->Layout();
                 const OConfig saved = Saved(*piece);
@@ -209,7 +212,8 @@ TEST(PieceSaveLoad, RandomlyDamagedKeysNeverBreakThePiece)
             original->PlaceAt(grid->entry_i, grid->entry_j);
             OConfig config = Saved(*original, "p");
             std::vector<std::string> keys;
-            for (const auto& [key, value] : config.values) keys.push_back(key);
+            for (const auto& [key, value] : config.values)
+                keys.push_back(key);
             for (int hits = 1 + static_cast<int>(noise() % 3); hits > 0; --hits) {
                 const std::string& key = keys[noise() % keys.size()];
                 if (noise() % 3 == 0)
@@ -223,13 +227,16 @@ TEST(PieceSaveLoad, RandomlyDamagedKeysNeverBreakThePiece)
             EXPECT_LE(piece->CountCells(), RFigure::kMaxCells);
             piece->Layout();
             piece->Fits();
-            if (piece->CanMoveDown()) piece->MoveDown();
-            if (piece->CanMoveLeft()) piece->MoveLeft();
+            if (piece->CanMoveDown())
+                piece->MoveDown();
+            if (piece->CanMoveLeft())
+                piece->MoveLeft();
             piece->Layout();
             piece->RotateLeft();
             piece->RotateRight();
             piece->Layout();
-            if (loaded && piece->Fits()) piece->Imprint();
+            if (loaded && piece->Fits())
+                piece->Imprint();
             std::fill(glass->area.begin(), glass->area.end(), 0);
         }
     }

@@ -53,7 +53,8 @@ const std::vector<ShapeCase> kSquareShapes = {
 std::vector<Cell> Offsets(const RFigure& root, int col0, int row0)
 {
     std::vector<Cell> cells;
-    for (auto [c, r] : CellsOf(root)) cells.emplace_back(c - col0, r - row0);
+    for (auto [c, r] : CellsOf(root))
+        cells.emplace_back(c - col0, r - row0);
     return Sorted(cells);
 }
 
@@ -105,7 +106,8 @@ TEST_F(SquarePiece, TurningLinksTurnsTheShape)
     for (const ShapeCase& shape : kSquareShapes) {
         auto piece = Build(shape.size, shape.variant);
         const auto before = Offsets(*piece, 5, 10);
-        for (int i = 0; i < 4; ++i) piece->TurnLinksLeft();
+        for (int i = 0; i < 4; ++i)
+            piece->TurnLinksLeft();
         piece->Layout();
         EXPECT_EQ(Offsets(*piece, 5, 10), before) << shape.size << "/" << shape.variant;
     }
@@ -164,8 +166,8 @@ TEST_F(SquarePiece, PhantomCentreOnAFilledCellBlocksTurningAndFitting)
 TEST_F(SquarePiece, CellsOffTheGlassAreBlocked)
 {
     auto one = Build(1, 0, 0, 0);
-    for (auto [col, row, fits] : {std::tuple{0, 0, true}, {0, -1, false}, {9, 24, true}, {10, 5, false},
-                                  {-1, 5, false}, {0, 25, false}}) {
+    for (auto [col, row, fits] :
+         {std::tuple{0, 0, true}, {0, -1, false}, {9, 24, true}, {10, 5, false}, {-1, 5, false}, {0, 25, false}}) {
         one->PlaceAt(col, row);
         one->Layout();
         EXPECT_EQ(one->Fits(), fits) << col << "," << row;
@@ -205,7 +207,8 @@ TEST_F(SquarePiece, ColumnsCyclesColoursAndNotCells)
     EXPECT_EQ(colours(), std::tuple(2, 3, 1)); // each takes its successor's colour
     ASSERT_TRUE(column->RotateRight());
     EXPECT_EQ(colours(), std::tuple(1, 2, 3));
-    for (int i = 0; i < 3; ++i) column->RotateLeft();
+    for (int i = 0; i < 3; ++i)
+        column->RotateLeft();
     EXPECT_EQ(colours(), std::tuple(1, 2, 3));
 }
 

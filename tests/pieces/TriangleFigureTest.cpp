@@ -75,7 +75,8 @@ TEST_F(TrianglePiece, EveryShapeEntersOnTheCellsOfItsTable)
         EXPECT_EQ(CellsOf(*piece), entry.cells) << entry.size << "/" << entry.variant;
         EXPECT_TRUE(piece->Fits());
         // Six turns give back the same piece.
-        for (int i = 0; i < 6; ++i) piece->TurnLinksLeft();
+        for (int i = 0; i < 6; ++i)
+            piece->TurnLinksLeft();
         piece->Layout();
         EXPECT_EQ(CellsOf(*piece), entry.cells) << entry.size << "/" << entry.variant;
     }

@@ -55,8 +55,8 @@ long PeakMemory()
 
 TEST(IconFile, AHugeClaimIsRefusedFromTheHeaderAlone)
 {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("qv_icon_" + std::to_string(::getpid()) + ".bmp");
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("qv_icon_" + std::to_string(::getpid()) + ".bmp");
     struct Case {
         const char* name;
         std::string bytes;

@@ -15,7 +15,10 @@ class BoardDrawTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(MakeCellSets()); }
 
-    OClip* Sprite(RGlass& glass, int row, int col) { return glass.cell_sprites[static_cast<size_t>(row * glass.width + col)]; }
+    OClip* Sprite(RGlass& glass, int row, int col)
+    {
+        return glass.cell_sprites[static_cast<size_t>(row * glass.width + col)];
+    }
 
     OEngine screen{nullptr, 0, 0, 800, 600};
 };

@@ -70,11 +70,9 @@ TEST(CatalogueTest, SpeedDerivedTiming)
         int speed, step, demo, vanish, collapse, glide;
     };
     const SpeedCase cases[] = {
-        {0, 60, 180, 800, 120, 3},
-        {3, 30, 90, 500, 60, 12},
-        {5, 10, 30, 300, 20, 18},
-        {9, 10, 30, 300, 20, 18},   // clamped to 5
-        {-4, 60, 180, 800, 120, 3}, // clamped to 0
+        {0, 60, 180, 800, 120, 3},  {3, 30, 90, 500, 60, 12},
+        {5, 10, 30, 300, 20, 18},   {9, 10, 30, 300, 20, 18}, // clamped to 5
+        {-4, 60, 180, 800, 120, 3},                           // clamped to 0
     };
     for (const SpeedCase& test : cases) {
         ApplyGameSpeed(test.speed);
@@ -107,8 +105,8 @@ TEST_F(ParameterFileTest, OneKeyChangesExactlyOneEntry)
 TEST_F(ParameterFileTest, EveryKeyReachesItsEntry)
 {
     ASSERT_TRUE(Load(kSignature + "games.novice.square.tetris.fft_start = 700\n"
-                                 "games.master.triangle.color_mosaic.elems_by_level = 0x20\n"
-                                 "games.expert.square.pictris.fft_delta = 7\n"));
+                                  "games.master.triangle.color_mosaic.elems_by_level = 0x20\n"
+                                  "games.expert.square.pictris.fft_delta = 7\n"));
     EXPECT_EQ(fft_start[0], 700);
     EXPECT_EQ(elems_by_level[53], 32);
     EXPECT_EQ(fft_delta[ParameterIndex(Difficulty::Expert, GameKind::Pictris, GridKind::Square)], 7);
@@ -118,17 +116,15 @@ TEST_F(ParameterFileTest, EveryKeyReachesItsEntry)
 TEST_F(ParameterFileTest, MinusOneEqualsMissing)
 {
     ASSERT_TRUE(Load(kSignature + "games.novice.square.tetris.fft_start = -1\n"
-                                 "games.novice.square.tetris.fft_delta = -1\n"));
+                                  "games.novice.square.tetris.fft_delta = -1\n"));
     EXPECT_TRUE(TablesAreDefaults());
 }
 
 TEST_F(ParameterFileTest, BadFilesAreRefusedAndKeepTheTables)
 {
     const std::string bad_values[] = {
-        "games.novice.square.tetris.fft_start = 0\n",
-        "games.master.hexagon.pentix.elems_by_level = 0\n",
-        "games.master.hexagon.pentix.elems_by_level = -5\n",
-        "games.expert.triangle.tetris.fft_delta = -2\n",
+        "games.novice.square.tetris.fft_start = 0\n",          "games.master.hexagon.pentix.elems_by_level = 0\n",
+        "games.master.hexagon.pentix.elems_by_level = -5\n",   "games.expert.triangle.tetris.fft_delta = -2\n",
         "games.novice.square.pictris.fft_start = 100001\n", // fall rate 0 with pictris' delta 0
         "games.novice.square.tetris.fft_delta = 2000000000\n",
     };

@@ -120,12 +120,9 @@ TEST(ColorBoardTest, GravitySettlesALoneCell)
         int steps;
     };
     const GravityCase cases[] = {
-        {GridKind::Square, {10, 4}, {24, 4}, 14},
-        {GridKind::Hexagon, {10, 3}, {19, 3}, 9},
-        {GridKind::Triangle, {10, 1}, {17, 0}, 8},
-        {GridKind::Triangle, {10, 2}, {17, 3}, 8},
-        {GridKind::Triangle, {10, 0}, {17, 0}, 7},
-        {GridKind::Triangle, {17, 0}, {17, 0}, 0},
+        {GridKind::Square, {10, 4}, {24, 4}, 14},  {GridKind::Hexagon, {10, 3}, {19, 3}, 9},
+        {GridKind::Triangle, {10, 1}, {17, 0}, 8}, {GridKind::Triangle, {10, 2}, {17, 3}, 8},
+        {GridKind::Triangle, {10, 0}, {17, 0}, 7}, {GridKind::Triangle, {17, 0}, {17, 0}, 0},
     };
     for (const GravityCase& test : cases) {
         auto glass = MakeColorBoard(test.grid);

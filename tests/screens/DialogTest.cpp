@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // The screen under a dialog: remembers the results its children closed with.
 class Under : public OEngine {
 public:
@@ -26,13 +25,15 @@ public:
 
 class Dialogs : public LibraryTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LibraryTest::SetUp();
         game_screen = new AMyGame(&host);
         game_screen->settings_file = (folder / "quorvane.dat").string();
         under.Open(&slot);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete game_screen;
         game_screen = nullptr;
         LibraryTest::TearDown();
@@ -43,7 +44,8 @@ protected:
     OEngine* slot = nullptr;
 };
 
-TEST_F(Dialogs, TitleAndButtonsComeFromTheLibrary) {
+TEST_F(Dialogs, TitleAndButtonsComeFromTheLibrary)
+{
     for (BackgroundClipId which : {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle}) {
         std::unique_ptr<ASmallWnd> dialog;
         if (which == BackgroundClipId::ExitTitle)
@@ -63,7 +65,8 @@ TEST_F(Dialogs, TitleAndButtonsComeFromTheLibrary) {
     }
 }
 
-TEST_F(Dialogs, ExitConfirmedSavesThenAsksTheWindowToClose) {
+TEST_F(Dialogs, ExitConfirmedSavesThenAsksTheWindowToClose)
+{
     AExitWnd dialog(&host, 259, 127, 285, 173);
     dialog.Build();
     dialog.Open(&slot);
@@ -72,7 +75,8 @@ TEST_F(Dialogs, ExitConfirmedSavesThenAsksTheWindowToClose) {
     EXPECT_EQ(host.close_requests, 1);
 }
 
-TEST_F(Dialogs, CancelsCloseWithTheirResults) {
+TEST_F(Dialogs, CancelsCloseWithTheirResults)
+{
     AExitWnd exit_dialog(&host, 259, 127, 285, 173);
     ARestartWnd restart_dialog(&host, 259, 127, 285, 173);
     exit_dialog.Build();
@@ -95,7 +99,8 @@ TEST_F(Dialogs, CancelsCloseWithTheirResults) {
     EXPECT_FALSE(std::filesystem::exists(folder / "quorvane.dat"));
 }
 
-TEST_F(Dialogs, RestartConfirmedDuringADemoBringsTheOptionsBack) {
+TEST_F(Dialogs, RestartConfirmedDuringADemoBringsTheOptionsBack)
+{
     ARestartWnd dialog(&host, 259, 127, 285, 173);
     dialog.Build();
     game_screen->sound_on = false;
@@ -115,7 +120,8 @@ TEST_F(Dialogs, RestartConfirmedDuringADemoBringsTheOptionsBack) {
     EXPECT_EQ(slot, &under);
 }
 
-TEST_F(Dialogs, RestartConfirmedOutsideADemoLeavesTheOptions) {
+TEST_F(Dialogs, RestartConfirmedOutsideADemoLeavesTheOptions)
+{
     ARestartWnd dialog(&host, 259, 127, 285, 173);
     dialog.Build();
     game_screen->level = 1;

@@ -15,12 +15,12 @@
 
 namespace {
 
-
 // A control that writes down the keys it gets while focused.
 class KeyRecorder : public OClipControl {
 public:
     KeyRecorder() { AddFrame(new OBitmap(4, 4)); }
-    int KeyDown(int key, int) override {
+    int KeyDown(int key, int) override
+    {
         keys.push_back(key);
         return 0;
     }
@@ -32,13 +32,17 @@ template <typename Base>
 class Recording : public Base {
 public:
     using Base::Base;
-    void OnOk() override {
+    void OnOk() override
+    {
         hooks.push_back("ok");
-        if (close_on_hooks) this->Close(0);
+        if (close_on_hooks)
+            this->Close(0);
     }
-    void OnCancel() override {
+    void OnCancel() override
+    {
         hooks.push_back("cancel");
-        if (close_on_hooks) this->Close(1);
+        if (close_on_hooks)
+            this->Close(1);
     }
     std::vector<std::string> hooks;
     bool close_on_hooks = false;
@@ -47,21 +51,25 @@ public:
 using Panel = Recording<AFramedWnd>;
 using Dialog = Recording<ASmallWnd>;
 
-int ShownFrame(const OClip& clip) {
+int ShownFrame(const OClip& clip)
+{
     return clip.animations.empty() ? clip.frame : clip.animations[clip.animation]->frame;
 }
 
 class FramedPanel : public LibraryTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LibraryTest::SetUp();
         AFramedWnd::ornament_timer = 0;
         game.back_buffer = std::make_unique<OBitmap>(800, 600);
         for (int y = 0; y < 600; ++y)
-            for (int x = 0; x < 800; x += 7) game.back_buffer->SetPixel(x, y, (x << 12) | y);
+            for (int x = 0; x < 800; x += 7)
+                game.back_buffer->SetPixel(x, y, (x << 12) | y);
         slot = &game;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         slot = nullptr;
         LibraryTest::TearDown();
     }
@@ -71,7 +79,8 @@ protected:
     OEngine* slot = nullptr;
 };
 
-TEST_F(FramedPanel, BuildPlacesTheFrameFromTheLibrary) {
+TEST_F(FramedPanel, BuildPlacesTheFrameFromTheLibrary)
+{
     auto* title = SolidClip(101, 40, 0x123456);
     auto* ok = SolidButton(60, 20, 0x300000);
     auto* cancel = SolidButton(60, 20, 0x400000);
@@ -92,7 +101,8 @@ TEST_F(FramedPanel, BuildPlacesTheFrameFromTheLibrary) {
     EXPECT_EQ(title->x, (288 - 101) / 2); // 93: truncated
     EXPECT_EQ(title->y, 0);
     // The copies share the library's pixels.
-    EXPECT_EQ(panel.left_border->CurrentFrame()->Pixels(), BackgroundClip(BackgroundClipId::LeftBorder)->CurrentFrame()->Pixels());
+    EXPECT_EQ(panel.left_border->CurrentFrame()->Pixels(),
+              BackgroundClip(BackgroundClipId::LeftBorder)->CurrentFrame()->Pixels());
 
     // Back to front: borders, bottom edge, the depth-0 clips, ornament, the title appended last.
     ASSERT_EQ(panel.clips.size(), 8u);
@@ -102,7 +112,8 @@ TEST_F(FramedPanel, BuildPlacesTheFrameFromTheLibrary) {
     EXPECT_EQ(panel.controls, (std::vector<OClipControl*>{ok, cancel}));
 }
 
-TEST_F(FramedPanel, SmallDialogHasNoOrnamentAndSetTitleNullKeepsTheOldTitle) {
+TEST_F(FramedPanel, SmallDialogHasNoOrnamentAndSetTitleNullKeepsTheOldTitle)
+{
     auto* title = SolidClip(100, 40, 0x123456);
     Dialog dialog(&host, 259, 127, 285, 173, title);
     ASSERT_TRUE(dialog.Build());
@@ -115,7 +126,8 @@ TEST_F(FramedPanel, SmallDialogHasNoOrnamentAndSetTitleNullKeepsTheOldTitle) {
     dialog.ChildClosed(nullptr, 0); // nothing to restart
 }
 
-TEST_F(FramedPanel, EnterAndEscapeCallTheHooksWithAndWithoutButtons) {
+TEST_F(FramedPanel, EnterAndEscapeCallTheHooksWithAndWithoutButtons)
+{
     for (bool with_buttons : {false, true}) {
         SCOPED_TRACE(with_buttons ? "with buttons" : "without buttons");
         Panel panel(&host, 257, 0, 288, 584, nullptr, with_buttons ? SolidButton(60, 20, 0x300000) : nullptr,
@@ -139,7 +151,8 @@ TEST_F(FramedPanel, EnterAndEscapeCallTheHooksWithAndWithoutButtons) {
     }
 }
 
-TEST_F(FramedPanel, BaseHooksLeaveThePanelOpen) {
+TEST_F(FramedPanel, BaseHooksLeaveThePanelOpen)
+{
     AFramedWnd panel(&host, 257, 0, 288, 584);
     panel.Build();
     panel.Open(&slot);
@@ -149,7 +162,8 @@ TEST_F(FramedPanel, BaseHooksLeaveThePanelOpen) {
     panel.Close(0);
 }
 
-TEST_F(FramedPanel, ReleasingOnAControlClicksAfterItsAction) {
+TEST_F(FramedPanel, ReleasingOnAControlClicksAfterItsAction)
+{
     auto* ok = SolidButton(60, 20, 0x300000);
     auto* cancel = SolidButton(60, 20, 0x400000);
     ok->x = 10, ok->y = 100;
@@ -170,24 +184,29 @@ TEST_F(FramedPanel, ReleasingOnAControlClicksAfterItsAction) {
         int x, y;
         bool clicks;
     };
-    const Case cases[] = {{"ok button", 20, 110, true},   {"beside every control", 150, 200, false},
-                          {"cancel button", 210, 110, true}, {"control at depth 10", 110, 310, false},
+    const Case cases[] = {{"ok button", 20, 110, true},
+                          {"beside every control", 150, 200, false},
+                          {"cancel button", 210, 110, true},
+                          {"control at depth 10", 110, 310, false},
                           {"check box", 105, 405, true}};
     int expected = before;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         for (auto& [id, info] : interface_sound.sounds)
-            if (info.buffer) info.buffer->sound_buffer->Halt();
+            if (info.buffer)
+                info.buffer->sound_buffer->Halt();
         panel.MouseDown(257 + each.x, each.y);
         panel.MouseUp(257 + each.x, each.y);
-        if (each.clicks && HaveSound()) ++expected;
+        if (each.clicks && HaveSound())
+            ++expected;
         EXPECT_EQ(Starts(0), expected);
     }
     EXPECT_EQ(panel.hooks, (std::vector<std::string>{"ok", "cancel"}));
     panel.Close(0);
 }
 
-TEST_F(FramedPanel, TallPanelsCutLongTicksToTenDialogsDoNot) {
+TEST_F(FramedPanel, TallPanelsCutLongTicksToTenDialogsDoNot)
+{
     Panel panel(&host, 257, 0, 288, 584);
     Dialog dialog(&host, 259, 127, 285, 173);
     for (AFramedWnd* screen : {static_cast<AFramedWnd*>(&panel), static_cast<AFramedWnd*>(&dialog)}) {
@@ -197,7 +216,8 @@ TEST_F(FramedPanel, TallPanelsCutLongTicksToTenDialogsDoNot) {
         screen->AddClip(mover);
         screen->Open(&slot);
         AFramedWnd::ornament_timer = 0;
-        for (int i = 0; i < 4; ++i) screen->Tick(25);
+        for (int i = 0; i < 4; ++i)
+            screen->Tick(25);
         // A 25 ms tick is one interval for the panel, two for the dialog.
         EXPECT_EQ(mover->x, screen == &panel ? 4 : 8);
         EXPECT_EQ(AFramedWnd::ornament_timer, screen == &panel ? 40 : 0);
@@ -205,7 +225,8 @@ TEST_F(FramedPanel, TallPanelsCutLongTicksToTenDialogsDoNot) {
     }
 }
 
-TEST_F(FramedPanel, OrnamentRunsFromFrameTwoAndRestsAfterHalfASecond) {
+TEST_F(FramedPanel, OrnamentRunsFromFrameTwoAndRestsAfterHalfASecond)
+{
     Panel panel(&host, 257, 0, 288, 584);
     panel.Build();
     EXPECT_EQ(ShownFrame(*panel.ornament), 0);
@@ -213,7 +234,8 @@ TEST_F(FramedPanel, OrnamentRunsFromFrameTwoAndRestsAfterHalfASecond) {
     EXPECT_EQ(ShownFrame(*panel.ornament), 2);
     const int rests = Starts(6);
 
-    for (int i = 0; i < 50; ++i) panel.Tick(10); // 500 ms: not yet above
+    for (int i = 0; i < 50; ++i)
+        panel.Tick(10); // 500 ms: not yet above
     EXPECT_EQ(AFramedWnd::ornament_timer, 500);
     EXPECT_EQ(ShownFrame(*panel.ornament), 3); // ran on from frame 2 and stopped on the last frame
     panel.Tick(40);                            // cut to 10
@@ -224,41 +246,47 @@ TEST_F(FramedPanel, OrnamentRunsFromFrameTwoAndRestsAfterHalfASecond) {
     }
 
     // Time at rest does not count.
-    for (int i = 0; i < 100; ++i) panel.Tick(10);
+    for (int i = 0; i < 100; ++i)
+        panel.Tick(10);
     EXPECT_EQ(AFramedWnd::ornament_timer, 0);
 
     // A child closing restarts it, and it plays again although its last run stopped it.
     panel.ChildClosed(nullptr, 0);
     EXPECT_EQ(ShownFrame(*panel.ornament), 2);
-    for (int i = 0; i < 10; ++i) panel.Tick(10);
+    for (int i = 0; i < 10; ++i)
+        panel.Tick(10);
     EXPECT_EQ(ShownFrame(*panel.ornament), 3);
     panel.Close(0);
 }
 
-TEST_F(FramedPanel, OrnamentTimerIsSharedBetweenPanels) {
+TEST_F(FramedPanel, OrnamentTimerIsSharedBetweenPanels)
+{
     Panel first(&host, 257, 0, 288, 584);
     Panel second(&host, 257, 0, 288, 584);
     first.Build();
     second.Build();
     first.Open(&slot);
-    for (int i = 0; i < 30; ++i) first.Tick(10);
+    for (int i = 0; i < 30; ++i)
+        first.Tick(10);
     first.Close(0);
     EXPECT_EQ(AFramedWnd::ornament_timer, 300);
 
     second.Open(&slot);
-    for (int i = 0; i < 20; ++i) second.Tick(10);
+    for (int i = 0; i < 20; ++i)
+        second.Tick(10);
     EXPECT_NE(ShownFrame(*second.ornament), 0);
     second.Tick(10); // 510: the remainder of the first panel counted
     EXPECT_EQ(ShownFrame(*second.ornament), 0);
     second.Close(0);
 }
 
-TEST_F(FramedPanel, TopStripShowsTheBottomScreenUnderThePanel) {
+TEST_F(FramedPanel, TopStripShowsTheBottomScreenUnderThePanel)
+{
     Panel under(&host, 257, 0, 288, 584);
     Panel panel(&host, 257, 0, 288, 584);
     Dialog dialog(&host, 259, 127, 285, 173);
-    for (AFramedWnd* each : {static_cast<AFramedWnd*>(&under), static_cast<AFramedWnd*>(&panel),
-                             static_cast<AFramedWnd*>(&dialog)})
+    for (AFramedWnd* each :
+         {static_cast<AFramedWnd*>(&under), static_cast<AFramedWnd*>(&panel), static_cast<AFramedWnd*>(&dialog)})
         each->Build();
     under.Open(&slot);
     panel.Open(&slot); // over another panel: still the game screen's pixels
@@ -279,8 +307,10 @@ TEST_F(FramedPanel, TopStripShowsTheBottomScreenUnderThePanel) {
     EXPECT_EQ(slot, &game);
 }
 
-TEST_F(FramedPanel, OpeningAndClosingSound) {
-    if (!HaveSound()) GTEST_SKIP() << "no audio device";
+TEST_F(FramedPanel, OpeningAndClosingSound)
+{
+    if (!HaveSound())
+        GTEST_SKIP() << "no audio device";
     Panel panel(&host, 257, 0, 288, 584);
     Dialog dialog(&host, 259, 127, 285, 173);
     panel.Build();
@@ -295,7 +325,8 @@ TEST_F(FramedPanel, OpeningAndClosingSound) {
     }
 }
 
-TEST_F(FramedPanel, EmptyLibraryClipsLeaveThatEdgeOut) {
+TEST_F(FramedPanel, EmptyLibraryClipsLeaveThatEdgeOut)
+{
     background_clips[ClipIndex(BackgroundClipId::RightBorder)] = std::make_unique<OClip>();
     background_clips[ClipIndex(BackgroundClipId::Crest)] = std::make_unique<OClip>();
     Panel panel(&host, 257, 0, 288, 584);

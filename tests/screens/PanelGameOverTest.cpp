@@ -1,8 +1,8 @@
 // The game-over panel: who gets a place, the name field, the recorded line and the panels after it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 
 #include "PanelKit.h"
 #include "data/TScoresTable.h"
@@ -13,18 +13,23 @@
 namespace {
 
 // Day-month-years since 1900 of this century, such as "14-12-125".
-bool IsEntryDate(const std::string& text) {
+bool IsEntryDate(const std::string& text)
+{
     int day = 0, month = 0, year = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d%n", &day, &month, &year, &used) != 3) return false;
-    return used == static_cast<int>(text.size()) && day >= 1 && day <= 31 && month >= 1 && month <= 12 &&
-           year >= 100 && year <= 199;
+    if (std::sscanf(text.c_str(), "%d-%d-%d%n", &day, &month, &year, &used) != 3)
+        return false;
+    return used == static_cast<int>(text.size()) && day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= 100 &&
+           year <= 199;
 }
 
-void AddRecords(TScoresTable& table, const std::string& category, std::initializer_list<int> scores) {
-    for (int score : scores) table.AddLine("1-1-100\tSomeone\t" + category + "\t" + std::to_string(score));
+void AddRecords(TScoresTable& table, const std::string& category, std::initializer_list<int> scores)
+{
+    for (int score : scores)
+        table.AddLine("1-1-100\tSomeone\t" + category + "\t" + std::to_string(score));
 }
 
-TEST(ScoreQualifies, PlaceAmongTheBestOfTheCategory) {
+TEST(ScoreQualifies, PlaceAmongTheBestOfTheCategory)
+{
     TScoresTable empty;
     EXPECT_FALSE(ScoreQualifies(empty, "0", 0));
     EXPECT_TRUE(ScoreQualifies(empty, "0", 1));
@@ -52,7 +57,8 @@ TEST(ScoreQualifies, PlaceAmongTheBestOfTheCategory) {
     EXPECT_FALSE(ScoreQualifies(others, "100", 0));
 }
 
-TEST(GameOverLine, DateNameCategoryAndPaddedScore) {
+TEST(GameOverLine, DateNameCategoryAndPaddedScore)
+{
     EXPECT_EQ(AGameOverWnd::EntryLine("14-12-102", "Ann", ScoreCategory(4, 1), 1234), "14-12-102\tAnn\t401\t   1234");
     EXPECT_EQ(ScoreCategory(17, 2), "1702");
     EXPECT_EQ(ScoreCategory(0, 1), "1");
@@ -63,7 +69,8 @@ TEST(GameOverLine, DateNameCategoryAndPaddedScore) {
 class GameOver : public PanelTest {
 protected:
     // Ends the game with a score in game 4 at level 1 and opens the panel as the game screen does.
-    void EndGame(int score) {
+    void EndGame(int score)
+    {
         game->game_kind = 4;
         game->level = 1;
         game->score = score;
@@ -73,7 +80,8 @@ protected:
     }
 };
 
-TEST_F(GameOver, ZeroNeverQualifiesAndOkStartsANewGame) {
+TEST_F(GameOver, ZeroNeverQualifiesAndOkStartsANewGame)
+{
     EndGame(0);
     EXPECT_TRUE(game_screen->restart_requested);
     EXPECT_TRUE(std::filesystem::exists(game->settings_file)) << "saved when the panel opens";
@@ -93,7 +101,8 @@ TEST_F(GameOver, ZeroNeverQualifiesAndOkStartsANewGame) {
     EXPECT_EQ(game->score, 0);
 }
 
-TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen) {
+TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen)
+{
     game->player_name = "   ";
     EndGame(1234);
     ASSERT_NE(game_over->name_field, nullptr);
@@ -109,7 +118,8 @@ TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen) {
 
     // Erase the offered name and type a long one: the field stops at fifteen characters.
     EXPECT_EQ(game_over->name_field->caret, 9) << "the caret waits after the name";
-    for (int i = 0; i < 9; ++i) active_screen->CharTyped(8, 0); // Backspace
+    for (int i = 0; i < 9; ++i)
+        active_screen->CharTyped(8, 0); // Backspace
     Type("Bartholomew Longname");
     EXPECT_EQ(game_over->name_field->text, "Bartholomew Lon");
     Shot("game_over_typed");
@@ -138,7 +148,8 @@ TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen) {
     EXPECT_TRUE(game_screen->restart_requested);
 }
 
-TEST_F(GameOver, NameCutAtFifteenAndControlCharactersKeptOutOfTheLine) {
+TEST_F(GameOver, NameCutAtFifteenAndControlCharactersKeptOutOfTheLine)
+{
     game->player_name = "Tab\there";
     EndGame(50);
     ASSERT_NE(game_over->name_field, nullptr);
@@ -159,7 +170,8 @@ TEST_F(GameOver, NameCutAtFifteenAndControlCharactersKeptOutOfTheLine) {
     EXPECT_EQ(game->player_name, "Anonymous");
 }
 
-TEST_F(GameOver, EscapeRecordsNothingButTheSettingsWereSaved) {
+TEST_F(GameOver, EscapeRecordsNothingButTheSettingsWereSaved)
+{
     EndGame(700);
     ASSERT_NE(game_over->name_field, nullptr);
     const size_t records = game->scores.records.size();

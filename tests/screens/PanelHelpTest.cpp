@@ -11,7 +11,8 @@ namespace {
 
 class Help : public PanelTest {
 protected:
-    void OpenHelp() {
+    void OpenHelp()
+    {
         game->ShowPanel(0);
         ASSERT_EQ(active_screen, help.get());
     }
@@ -19,14 +20,15 @@ protected:
     bool NextShown() const { return help->next_page_button->visible; }
 };
 
-TEST(HelpTextForm, ParagraphsIndentedAndOneCentredLine) {
+TEST(HelpTextForm, ParagraphsIndentedAndOneCentredLine)
+{
     const std::string text(HelpText());
     EXPECT_EQ(text.find("~"), text.rfind("~")) << "one piece of markup only";
     EXPECT_NE(text.find(" \n \n ~center Good Luck !!! \n "), std::string::npos);
     EXPECT_NE(text.find("  There are six types of the game: \n"), std::string::npos);
     size_t previous = 0;
-    for (const char* game : {"1. Tetris - ", "2. Pentix - ", "3. Dizarizo - ", "4. Columns - ", "5. VuzoRi - ",
-                             "6. Doviz - "}) {
+    for (const char* game :
+         {"1. Tetris - ", "2. Pentix - ", "3. Dizarizo - ", "4. Columns - ", "5. VuzoRi - ", "6. Doviz - "}) {
         const size_t at = text.find(game);
         ASSERT_NE(at, std::string::npos) << game;
         EXPECT_GT(at, previous) << game;
@@ -37,7 +39,8 @@ TEST(HelpTextForm, ParagraphsIndentedAndOneCentredLine) {
         EXPECT_EQ(text[at - 1], ' ') << "paragraph ending at " << at;
 }
 
-TEST_F(Help, PagesTurnWithTheButtonsAndTheKeys) {
+TEST_F(Help, PagesTurnWithTheButtonsAndTheKeys)
+{
     ASSERT_GE(help->last_page, 1) << "the text fills more than one page";
     EXPECT_EQ(help->current_page, 0);
     OpenHelp();
@@ -57,7 +60,8 @@ TEST_F(Help, PagesTurnWithTheButtonsAndTheKeys) {
     EXPECT_TRUE(PrevShown());
     Key(key_code::kUp);
     EXPECT_EQ(help->current_page, 0);
-    for (int i = 0; i < help->last_page; ++i) Key(i % 2 == 0 ? key_code::kDown : key_code::kPageDown);
+    for (int i = 0; i < help->last_page; ++i)
+        Key(i % 2 == 0 ? key_code::kDown : key_code::kPageDown);
     EXPECT_EQ(help->current_page, help->last_page);
     EXPECT_FALSE(NextShown());
     EXPECT_TRUE(PrevShown());
@@ -68,7 +72,8 @@ TEST_F(Help, PagesTurnWithTheButtonsAndTheKeys) {
     EXPECT_EQ(active_screen, help.get());
 }
 
-TEST_F(Help, EnterAndEscapeCloseAndThePageStays) {
+TEST_F(Help, EnterAndEscapeCloseAndThePageStays)
+{
     OpenHelp();
     Key(key_code::kDown);
     Key(key_code::kEscape);
@@ -89,7 +94,8 @@ TEST_F(Help, EnterAndEscapeCloseAndThePageStays) {
 class ShortHelp : public AHelpWnd {
 public:
     using AHelpWnd::AHelpWnd;
-    void ShowPage() override {
+    void ShowPage() override
+    {
         help_text->ClearText();
         help_text->width = 200;
         help_text->height = 300;
@@ -97,7 +103,8 @@ public:
     }
 };
 
-TEST_F(Help, TextOnOnePageShowsNeitherPageButton) {
+TEST_F(Help, TextOnOnePageShowsNeitherPageButton)
+{
     ShortHelp one_page(&host, 257, 0, 288, 584);
     one_page.Build();
     EXPECT_EQ(one_page.last_page, 0);

@@ -8,8 +8,8 @@
 #include <initializer_list>
 
 #include "data/FileKeys.h"
-#include "data/SealedFile.h"
 #include "data/OConfig.h"
+#include "data/SealedFile.h"
 #include "rules/Catalogue.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
@@ -17,7 +17,8 @@
 #include "ui/Rect.h"
 #include "ui/ScreenSlots.h"
 
-void PanelTest::SetUp() {
+void PanelTest::SetUp()
+{
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path() /
              ("qv_panels_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
@@ -57,7 +58,8 @@ void PanelTest::SetUp() {
     Settle();
 }
 
-void PanelTest::TearDown() {
+void PanelTest::TearDown()
+{
     game_over.reset();
     top_ten.reset();
     options.reset();
@@ -69,17 +71,22 @@ void PanelTest::TearDown() {
     std::filesystem::remove_all(folder);
 }
 
-void PanelTest::Run(int ticks) {
+void PanelTest::Run(int ticks)
+{
     for (int i = 0; i < ticks; ++i)
-        if (active_screen != nullptr) active_screen->Tick(10);
+        if (active_screen != nullptr)
+            active_screen->Tick(10);
 }
 
-void PanelTest::Settle() {
-    for (int i = 0; i < 1000 && (game->Busy() || game->restart_requested); ++i) Run(1);
+void PanelTest::Settle()
+{
+    for (int i = 0; i < 1000 && (game->Busy() || game->restart_requested); ++i)
+        Run(1);
     Run(1);
 }
 
-void PanelTest::Click(const OEngine& screen, const OClip* clip) {
+void PanelTest::Click(const OEngine& screen, const OClip* clip)
+{
     ASSERT_NE(clip, nullptr);
     const int x = screen.x + static_cast<int>(clip->x) + clip->width / 2;
     const int y = screen.y + static_cast<int>(clip->y) + clip->height / 2;
@@ -90,18 +97,23 @@ void PanelTest::Click(const OEngine& screen, const OClip* clip) {
     active_screen->MouseUp(x, y);
 }
 
-void PanelTest::Type(const std::string& text) {
-    for (char c : text) active_screen->CharTyped(static_cast<unsigned char>(c), 0);
+void PanelTest::Type(const std::string& text)
+{
+    for (char c : text)
+        active_screen->CharTyped(static_cast<unsigned char>(c), 0);
 }
 
-std::vector<std::string> PanelTest::Listed(const std::string& category) const {
+std::vector<std::string> PanelTest::Listed(const std::string& category) const
+{
     std::vector<std::string> out;
     for (auto it = game->scores.records.rbegin(); it != game->scores.records.rend(); ++it)
-        if (it->second.category == category) out.push_back(it->second.name + " " + std::to_string(it->first));
+        if (it->second.category == category)
+            out.push_back(it->second.name + " " + std::to_string(it->first));
     return out;
 }
 
-TScoresTable PanelTest::SavedScores() const {
+TScoresTable PanelTest::SavedScores() const
+{
     std::string text;
     EXPECT_TRUE(ReadSealedFile(game->settings_file, text, kSettingsFileKey));
     OConfig tree;
@@ -111,9 +123,11 @@ TScoresTable PanelTest::SavedScores() const {
     return table;
 }
 
-void PanelTest::Shot(const std::string& name) {
+void PanelTest::Shot(const std::string& name)
+{
     const char* shots = std::getenv("QV_PANEL_SHOTS");
-    if (shots == nullptr) return;
+    if (shots == nullptr)
+        return;
     if (active_screen != nullptr) {
         active_screen->RedrawUnderlying();
         active_screen->RedrawAll();

@@ -55,4 +55,3 @@ protected:
     std::unique_ptr<ARestartWnd> restart;
     std::unique_ptr<AClearTop10Wnd> clear_scores;
 };
-

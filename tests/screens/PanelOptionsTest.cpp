@@ -10,21 +10,26 @@ namespace {
 
 class Options : public PanelTest {
 protected:
-    void OpenOptions() {
+    void OpenOptions()
+    {
         game->ShowPanel(2);
         ASSERT_EQ(active_screen, options.get());
     }
-    std::vector<bool> LevelBoxes() const {
+    std::vector<bool> LevelBoxes() const
+    {
         return {options->level_boxes[0]->checked, options->level_boxes[1]->checked, options->level_boxes[2]->checked};
     }
-    std::vector<bool> LitSegments() const {
+    std::vector<bool> LitSegments() const
+    {
         std::vector<bool> lit;
-        for (const OClipCheckBox* segment : options->speed_bar->segments) lit.push_back(segment->checked);
+        for (const OClipCheckBox* segment : options->speed_bar->segments)
+            lit.push_back(segment->checked);
         return lit;
     }
 };
 
-TEST_F(Options, OpeningShowsTheGameScreensValues) {
+TEST_F(Options, OpeningShowsTheGameScreensValues)
+{
     game->level = 1;
     game->game_speed = 2;
     game->sound_on = false;
@@ -39,7 +44,8 @@ TEST_F(Options, OpeningShowsTheGameScreensValues) {
     Shot("options_opened");
 }
 
-TEST_F(Options, SpeedSegmentsFromFirstToLast) {
+TEST_F(Options, SpeedSegmentsFromFirstToLast)
+{
     OpenOptions();
     Click(*options, options->speed_bar->segments.front());
     EXPECT_EQ(options->ChosenSpeed(), 0);
@@ -51,7 +57,8 @@ TEST_F(Options, SpeedSegmentsFromFirstToLast) {
     Shot("options_speed_5");
 }
 
-TEST_F(Options, OkWithoutANewDifficultyAppliesAtOnce) {
+TEST_F(Options, OkWithoutANewDifficultyAppliesAtOnce)
+{
     game->sound_on = true;
     game->autosave = false;
     game->game_speed = 3;
@@ -77,7 +84,8 @@ TEST_F(Options, OkWithoutANewDifficultyAppliesAtOnce) {
     EXPECT_FALSE(game_screen->restart_requested);
 }
 
-TEST_F(Options, EscapeDiscardsEveryChange) {
+TEST_F(Options, EscapeDiscardsEveryChange)
+{
     OpenOptions();
     Click(*options, options->speed_bar->segments[0]);
     Click(*options, options->sound_box);
@@ -95,7 +103,8 @@ TEST_F(Options, EscapeDiscardsEveryChange) {
     EXPECT_EQ(LevelBoxes(), (std::vector<bool>{true, false, false}));
 }
 
-TEST_F(Options, NewDifficultyConfirmedStartsANewGame) {
+TEST_F(Options, NewDifficultyConfirmedStartsANewGame)
+{
     OpenOptions();
     Click(*options, options->level_boxes[2]);
     Click(*options, options->speed_bar->segments[4]);
@@ -111,7 +120,8 @@ TEST_F(Options, NewDifficultyConfirmedStartsANewGame) {
     EXPECT_FALSE(game_screen->restart_requested);
 }
 
-TEST_F(Options, NewDifficultyCancelledKeepsTheOtherChanges) {
+TEST_F(Options, NewDifficultyCancelledKeepsTheOtherChanges)
+{
     OpenOptions();
     Click(*options, options->level_boxes[1]);
     Click(*options, options->sound_box);

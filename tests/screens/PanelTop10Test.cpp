@@ -12,37 +12,45 @@
 
 namespace {
 
-int Count(const std::string& text, const std::string& word) {
+int Count(const std::string& text, const std::string& word)
+{
     int n = 0;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
     return n;
 }
 
 class TopTen : public PanelTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PanelTest::SetUp();
         game->game_kind = 7;
         game->level = 2;
     }
-    void OpenTopTen() {
+    void OpenTopTen()
+    {
         game->ShowPanel(3);
         ASSERT_EQ(active_screen, top_ten.get());
     }
-    int FillersOf(const TScoresTable& table, const std::string& category) const {
+    int FillersOf(const TScoresTable& table, const std::string& category) const
+    {
         return static_cast<int>(std::count_if(table.records.begin(), table.records.end(), [&](const auto& r) {
             return r.second.category == category && r.second.name == "NOBODY";
         }));
     }
 };
 
-TEST_F(TopTen, EmptyCategoryShowsTenFillersAndACentredCloseButton) {
+TEST_F(TopTen, EmptyCategoryShowsTenFillersAndACentredCloseButton)
+{
     OpenTopTen();
-    EXPECT_EQ(top_ten->shown_names, " " + [] {
-        std::string lines;
-        for (int i = 0; i < 10; ++i) lines += "NOBODY \n ";
-        return lines;
-    }() + "   ");
+    EXPECT_EQ(
+        top_ten->shown_names, " " + [] {
+            std::string lines;
+            for (int i = 0; i < 10; ++i)
+                lines += "NOBODY \n ";
+            return lines;
+        }() + "   ");
     EXPECT_EQ(Count(top_ten->shown_scores, "       0 \n"), 10);
     EXPECT_EQ(top_ten->clear_button, nullptr);
     EXPECT_EQ(top_ten->ok_button->x, (288 - top_ten->ok_button->width) / 2);
@@ -53,7 +61,8 @@ TEST_F(TopTen, EmptyCategoryShowsTenFillersAndACentredCloseButton) {
     EXPECT_EQ(top_ten->score_column->x, 200);
     EXPECT_TRUE(top_ten->names->halted);
     ASSERT_NE(top_ten->difficulty_sign, nullptr);
-    EXPECT_EQ(top_ten->difficulty_sign->width, BackgroundClip(BackgroundClipId::MasterSign)->width) << "the master sign";
+    EXPECT_EQ(top_ten->difficulty_sign->width, BackgroundClip(BackgroundClipId::MasterSign)->width)
+        << "the master sign";
     Shot("top_ten_fillers");
 
     Key(key_code::kEnter);
@@ -62,7 +71,8 @@ TEST_F(TopTen, EmptyCategoryShowsTenFillersAndACentredCloseButton) {
     EXPECT_EQ(top_ten->difficulty_sign, nullptr);
 }
 
-TEST_F(TopTen, RealResultsComeFirstAndOfferTheClearButton) {
+TEST_F(TopTen, RealResultsComeFirstAndOfferTheClearButton)
+{
     game->scores.AddLine("1-2-120\tAnn\t702\t300");
     game->scores.AddLine("1-2-120\tBob\t702\t   4500");
     game->scores.AddLine("1-2-120\tCid\t702\t300");
@@ -85,7 +95,8 @@ TEST_F(TopTen, RealResultsComeFirstAndOfferTheClearButton) {
     EXPECT_NE(top_ten->clear_button, nullptr);
 }
 
-TEST_F(TopTen, EveryOpeningAddsElevenFillersAndSavingKeepsTen) {
+TEST_F(TopTen, EveryOpeningAddsElevenFillersAndSavingKeepsTen)
+{
     OpenTopTen();
     Key(key_code::kEscape);
     OpenTopTen();
@@ -95,7 +106,8 @@ TEST_F(TopTen, EveryOpeningAddsElevenFillersAndSavingKeepsTen) {
     EXPECT_EQ(FillersOf(SavedScores(), "702"), 10);
 }
 
-TEST_F(TopTen, ClearingAfterConfirmationEmptiesOnlyThisCategory) {
+TEST_F(TopTen, ClearingAfterConfirmationEmptiesOnlyThisCategory)
+{
     game->scores.AddLine("1-2-120\tAnn\t702\t300");
     game->scores.AddLine("1-2-120\tAnn\t701\t200");
     OpenTopTen();

@@ -11,8 +11,8 @@
 
 namespace {
 
-
-OBitmap* SolidFrame(int w, int h, int colour) {
+OBitmap* SolidFrame(int w, int h, int colour)
+{
     auto* frame = new OBitmap(w, h);
     frame->fill_colour = colour;
     frame->Fill();
@@ -20,7 +20,8 @@ OBitmap* SolidFrame(int w, int h, int colour) {
 }
 
 // A canonical 8-bit mono wave of 50 ms.
-std::vector<uint8_t> ShortWave() {
+std::vector<uint8_t> ShortWave()
+{
     const uint32_t rate = 8000;
     const uint32_t length = 400;
     std::vector<uint8_t> out;
@@ -39,26 +40,31 @@ std::vector<uint8_t> ShortWave() {
     put(8, 2);
     tag("data");
     put(length, 4);
-    for (uint32_t i = 0; i < length; ++i) out.push_back(static_cast<uint8_t>(128 + (i % 16)));
+    for (uint32_t i = 0; i < length; ++i)
+        out.push_back(static_cast<uint8_t>(128 + (i % 16)));
     return out;
 }
 
 } // namespace
 
-OClip* SolidClip(int w, int h, int colour) {
+OClip* SolidClip(int w, int h, int colour)
+{
     auto* clip = new OClip;
     clip->AddFrame(SolidFrame(w, h, colour));
     return clip;
 }
 
-OClipButton* SolidButton(int w, int h, int colour) {
+OClipButton* SolidButton(int w, int h, int colour)
+{
     auto* button = new OClipButton;
-    for (int look = 0; look < 3; ++look) button->AddAnimation()->AddFrame(SolidFrame(w, h, colour + look));
+    for (int look = 0; look < 3; ++look)
+        button->AddAnimation()->AddFrame(SolidFrame(w, h, colour + look));
     button->SetFrame(0, 0);
     return button;
 }
 
-OClip* OrnamentClip(int w, int h) {
+OClip* OrnamentClip(int w, int h)
+{
     auto* clip = new OClip;
     OClip* run = clip->AddAnimation();
     for (int i = 0; i < 4; ++i) {
@@ -70,33 +76,38 @@ OClip* OrnamentClip(int w, int h) {
     return clip;
 }
 
-void LibraryTest::SetUp() {
-    folder = std::filesystem::temp_directory_path() /
-             ("qv_screens_" + std::to_string(getpid()) + "_" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
+void LibraryTest::SetUp()
+{
+    folder = std::filesystem::temp_directory_path() / ("qv_screens_" + std::to_string(getpid()) + "_" +
+                                                       testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 
     for (int i = 0; i < kBackgroundClipCount; ++i)
-        background_clips.emplace_back(i == ClipIndex(BackgroundClipId::Crest) ? OrnamentClip(40, 12) : SolidClip(20 + i, 30 + i, 0x0A0B00 + i));
-    for (int i = 0; i < kButtonClipCount; ++i) button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
+        background_clips.emplace_back(
+            i == ClipIndex(BackgroundClipId::Crest) ? OrnamentClip(40, 12) : SolidClip(20 + i, 30 + i, 0x0A0B00 + i));
+    for (int i = 0; i < kButtonClipCount; ++i)
+        button_clips.emplace_back(SolidButton(50 + i, 20, 0x200000 * (i % 7) + 0x40));
 
     const std::vector<uint8_t> wave = ShortWave();
     for (int id = 0; id < kInterfaceSoundCount; ++id) {
         const auto path = folder / ("i" + std::to_string(id) + ".wav");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()),
-                                                    static_cast<std::streamsize>(wave.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
         interface_sound.Load(id, path.c_str());
     }
     have_sound_ = interface_sound.SetDeviceOpen(true);
 }
 
-void LibraryTest::TearDown() {
+void LibraryTest::TearDown()
+{
     std::filesystem::remove_all(folder);
 }
 
-int LibraryTest::Starts(int id) const {
+int LibraryTest::Starts(int id) const
+{
     const auto found = interface_sound.sounds.find(id);
-    if (found == interface_sound.sounds.end() || !found->second.buffer) return 0;
+    if (found == interface_sound.sounds.end() || !found->second.buffer)
+        return 0;
     return found->second.buffer->sound_buffer->Starts();
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/OClip.h"
-#include "ui/OClipButton.h"
 #include "kit/FakeWindowHost.h"
 #include "kit/ProcessValuesGuard.h"
+#include "ui/OClip.h"
+#include "ui/OClipButton.h"
 
 // A clip of one w x h frame of one colour.
 OClip* SolidClip(int w, int h, int colour);

@@ -8,9 +8,9 @@
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyCodes.h"
 #include "shell/OMainWindow.h"
-#include "ui/ScreenSlots.h"
 #include "ui/OBitmap.h"
 #include "ui/OEngine.h"
+#include "ui/ScreenSlots.h"
 
 namespace {
 

@@ -27,18 +27,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-bool HaveGeneratedData() {
+bool HaveGeneratedData()
+{
     return fs::exists(fs::path(QV_BUILD_DIR) / "clp" / "bg35.clp") && fs::exists(fs::path(QV_BUILD_DIR) / "main.dat");
 }
 
 class Startup : public testing::Test {
 protected:
-    void SetUp() override {
-        if (!HaveGeneratedData()) GTEST_SKIP() << "the generated data are not built";
-        folder = fs::temp_directory_path() /
-                 ("qv_startup_" + std::to_string(getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override
+    {
+        if (!HaveGeneratedData())
+            GTEST_SKIP() << "the generated data are not built";
+        folder = fs::temp_directory_path() / ("qv_startup_" + std::to_string(getpid()) + "_" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
@@ -49,31 +50,39 @@ protected:
         window.no_caption = true;
         window.fixed_size = true;
     }
-    void TearDown() override {
-        if (game_screen) window.OnDestroy();
+    void TearDown() override
+    {
+        if (game_screen)
+            window.OnDestroy();
         SetDesktopPlatform(nullptr);
         unsetenv("XDG_DATA_HOME");
-        if (!folder.empty()) fs::remove_all(folder);
+        if (!folder.empty())
+            fs::remove_all(folder);
     }
 
-    bool Start() {
-        if (!window.Create("Quorvane", "OMainWindow", 800, 600, 1)) return false;
+    bool Start()
+    {
+        if (!window.Create("Quorvane", "OMainWindow", 800, 600, 1))
+            return false;
         window.SetTickInterval(10);
         window.Show();
         return true;
     }
     // The intro gives way at a key; the next tick takes it away.
-    void SkipIntro() {
+    void SkipIntro()
+    {
         window.OnKeyDown(key_code::kSpace, 0);
         window.OnTick(10);
     }
     // Closes the window from outside and runs the loop to its end.
-    void QuitFromOutside() {
+    void QuitFromOutside()
+    {
         platform.Inject(PlatformEventKind::Quit);
         window.Run();
     }
     fs::path SettingsFile() const { return folder / "quorvane" / "quorvane.dat"; }
-    OConfig SavedSettings() const {
+    OConfig SavedSettings() const
+    {
         OConfig tree;
         std::string text;
         EXPECT_TRUE(ReadSealedFile(SettingsFile().string(), text, kSettingsFileKey));
@@ -87,7 +96,8 @@ protected:
     OMainWindow window{platform};
 };
 
-TEST_F(Startup, IntroRunsCentredAt400ThenTheGameScreenCentredAt800By600) {
+TEST_F(Startup, IntroRunsCentredAt400ThenTheGameScreenCentredAt800By600)
+{
     ASSERT_TRUE(Start());
     EXPECT_EQ(platform.window_width, 400);
     EXPECT_EQ(platform.window_height, 400);
@@ -108,7 +118,8 @@ TEST_F(Startup, IntroRunsCentredAt400ThenTheGameScreenCentredAt800By600) {
     EXPECT_EQ(exit_dialog->y, 127);
     EXPECT_TRUE(platform.message_boxes.empty());
 
-    for (int tick = 0; tick < 376; ++tick) window.OnTick(16);
+    for (int tick = 0; tick < 376; ++tick)
+        window.OnTick(16);
     EXPECT_EQ(active_screen, game_screen);
     // Handed over in that tick, but still there: its own handler was running.
     EXPECT_NE(intro_screen, nullptr);
@@ -120,7 +131,8 @@ TEST_F(Startup, IntroRunsCentredAt400ThenTheGameScreenCentredAt800By600) {
     EXPECT_EQ(intro_screen, nullptr);
 }
 
-TEST_F(Startup, ClosingWithAPanelOpenSavesAndDeletesEveryScreen) {
+TEST_F(Startup, ClosingWithAPanelOpenSavesAndDeletesEveryScreen)
+{
     ASSERT_TRUE(Start());
     SkipIntro();
     help_panel->Open(&active_screen);
@@ -137,14 +149,16 @@ TEST_F(Startup, ClosingWithAPanelOpenSavesAndDeletesEveryScreen) {
     EXPECT_EQ(interface_sound.device_open, 0);
 }
 
-TEST_F(Startup, ClosingDuringADemoSavesTheGameTheDemoInterrupted) {
+TEST_F(Startup, ClosingDuringADemoSavesTheGameTheDemoInterrupted)
+{
     ASSERT_TRUE(Start());
     SkipIntro();
     game_screen->game_speed = 4;
     game_screen->level = 2;
     game_screen->StartDemo();
     ASSERT_TRUE(game_screen->demo);
-    for (int tick = 0; tick < 50; ++tick) window.OnTick(10);
+    for (int tick = 0; tick < 50; ++tick)
+        window.OnTick(10);
     game_screen->game_speed = 1; // options changed while the demo ran
     game_screen->level = 0;
     QuitFromOutside();
@@ -154,7 +168,8 @@ TEST_F(Startup, ClosingDuringADemoSavesTheGameTheDemoInterrupted) {
     EXPECT_EQ(saved.GetInt("Game.Options.Level", -1), 2);
 }
 
-TEST_F(Startup, ExitConfirmedSavesAndEndsTheLoop) {
+TEST_F(Startup, ExitConfirmedSavesAndEndsTheLoop)
+{
     ASSERT_TRUE(Start());
     SkipIntro();
     exit_dialog->Open(&active_screen);
@@ -168,12 +183,14 @@ TEST_F(Startup, ExitConfirmedSavesAndEndsTheLoop) {
 
 // A data folder of the generated data, less what `damage` removes or spoils.
 template <typename Damage>
-void UseDamagedData(const fs::path& folder, Damage damage) {
+void UseDamagedData(const fs::path& folder, Damage damage)
+{
     const fs::path data = folder / "data";
     fs::create_directories(data);
     fs::copy(fs::path(QV_BUILD_DIR) / "clp", data / "clp");
     // Missing sounds are silent, not fatal: a build without them starts as well.
-    if (fs::exists(fs::path(QV_BUILD_DIR) / "wav")) fs::copy(fs::path(QV_BUILD_DIR) / "wav", data / "wav");
+    if (fs::exists(fs::path(QV_BUILD_DIR) / "wav"))
+        fs::copy(fs::path(QV_BUILD_DIR) / "wav", data / "wav");
     fs::copy_file(fs::path(QV_BUILD_DIR) / "main.dat", data / "main.dat");
     damage(data);
     SetDataFolder(data.string());
@@ -181,7 +198,8 @@ void UseDamagedData(const fs::path& folder, Damage damage) {
 
 // A start that fails tells the player why, hands its exit code to the entry point and leaves the
 // settings file as it was: no settings of this run were read, so none are written.
-TEST_F(Startup, AFailedStartGivesItsExitCodeAndLeavesTheSettingsAlone) {
+TEST_F(Startup, AFailedStartGivesItsExitCodeAndLeavesTheSettingsAlone)
+{
     struct Case {
         const char* name;
         void (*damage)(const fs::path&);
@@ -189,10 +207,16 @@ TEST_F(Startup, AFailedStartGivesItsExitCodeAndLeavesTheSettingsAlone) {
         const char* message;
     } const cases[] = {
         // Without but0.clp too, which would be named if the buttons were tried first.
-        {"background clip", [](const fs::path& data) { fs::remove(data / "clp" / "bg7.clp"); fs::remove(data / "clp" / "but0.clp"); },
+        {"background clip",
+         [](const fs::path& data) {
+             fs::remove(data / "clp" / "bg7.clp");
+             fs::remove(data / "clp" / "but0.clp");
+         },
          255, "clp/bg7.clp not found!"},
-        {"intro picture", [](const fs::path& data) { fs::remove(data / "clp" / "i2.clp"); }, 255, "File i2.clp not found!!!"},
-        {"game button", [](const fs::path& data) { fs::remove(data / "clp" / "sb5.clp"); }, 255, "clp/sb5.clp not found!"},
+        {"intro picture", [](const fs::path& data) { fs::remove(data / "clp" / "i2.clp"); }, 255,
+         "File i2.clp not found!!!"},
+        {"game button", [](const fs::path& data) { fs::remove(data / "clp" / "sb5.clp"); }, 255,
+         "clp/sb5.clp not found!"},
         {"digits", [](const fs::path& data) { fs::remove(data / "clp" / "num.clp"); }, 255, "clp/num.clp not found!"},
         {"parameters", [](const fs::path& data) { std::ofstream(data / "main.dat", std::ios::trunc) << "damaged"; }, 1,
          "Error loading global settings"},
@@ -216,7 +240,8 @@ TEST_F(Startup, AFailedStartGivesItsExitCodeAndLeavesTheSettingsAlone) {
     }
 }
 
-TEST_F(Startup, WithoutASystemBoxTheMessageWaitsInTheWindowAndTheExitCodeStays) {
+TEST_F(Startup, WithoutASystemBoxTheMessageWaitsInTheWindowAndTheExitCodeStays)
+{
     UseDamagedData(folder, [](const fs::path& data) { fs::remove(data / "clp" / "bg7.clp"); });
     platform.message_box_succeeds = false;
     for (int key : {key_code::kEnter, key_code::kEscape}) {

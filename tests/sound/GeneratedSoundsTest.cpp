@@ -10,16 +10,22 @@
 
 namespace {
 
-uint32_t Read32(const std::vector<uint8_t>& b, size_t at) { return byte_order::Read32(b.data() + at); }
+uint32_t Read32(const std::vector<uint8_t>& b, size_t at)
+{
+    return byte_order::Read32(b.data() + at);
+}
 
-int Read16(const std::vector<uint8_t>& b, size_t at) { return byte_order::Read16(b.data() + at); }
+int Read16(const std::vector<uint8_t>& b, size_t at)
+{
+    return byte_order::Read16(b.data() + at);
+}
 
 int Sample(const std::vector<uint8_t>& b, size_t index)
 {
     return static_cast<int16_t>(Read16(b, 44 + 2 * index));
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(SoundTest, GeneratedWaveFilesPassThePlayersRules)
 {
@@ -27,8 +33,10 @@ TEST_F(SoundTest, GeneratedWaveFilesPassThePlayersRules)
     ASSERT_TRUE(sound.SetDeviceOpen(true));
     // Every file the program loads: wav/g0.wav .. and wav/i0.wav ..
     std::vector<std::string> names;
-    for (int n = 0; n < kGameSoundCount; ++n) names.push_back("g" + std::to_string(n));
-    for (int n = 0; n < kInterfaceSoundCount; ++n) names.push_back("i" + std::to_string(n));
+    for (int n = 0; n < kGameSoundCount; ++n)
+        names.push_back("g" + std::to_string(n));
+    for (int n = 0; n < kInterfaceSoundCount; ++n)
+        names.push_back("i" + std::to_string(n));
     int id = 0;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -39,9 +47,9 @@ TEST_F(SoundTest, GeneratedWaveFilesPassThePlayersRules)
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
         EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
         EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
-        EXPECT_EQ(Read16(bytes, 20), 1);   // integer PCM
-        EXPECT_EQ(Read16(bytes, 22), 1);   // mono
-        EXPECT_EQ(Read16(bytes, 34), 16);  // bits
+        EXPECT_EQ(Read16(bytes, 20), 1);  // integer PCM
+        EXPECT_EQ(Read16(bytes, 22), 1);  // mono
+        EXPECT_EQ(Read16(bytes, 34), 16); // bits
         const uint32_t rate = Read32(bytes, 24);
         EXPECT_TRUE(rate == 22050 || rate == 44100);
         const uint32_t length = Read32(bytes, 40);
@@ -54,8 +62,8 @@ TEST_F(SoundTest, GeneratedWaveFilesPassThePlayersRules)
         int peak = 0;
         for (size_t i = 0; i < count; ++i)
             peak = std::max(peak, std::abs(Sample(bytes, i)));
-        EXPECT_LT(peak, 23198);  // -3 dBFS
-        EXPECT_GT(peak, 3000);   // and audible
+        EXPECT_LT(peak, 23198); // -3 dBFS
+        EXPECT_GT(peak, 3000);  // and audible
         // Fades in and out, so starting and stopping do not click.
         EXPECT_LT(std::abs(Sample(bytes, 0)), 100);
         EXPECT_LT(std::abs(Sample(bytes, count - 1)), 100);

@@ -20,7 +20,7 @@ bool BufferPlaying(const OSound& sound, int id)
     return buffer && buffer->sound_buffer->IsPlaying();
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(SoundTest, LoadedSoundsGetBuffersAndPlay)
 {
@@ -65,7 +65,7 @@ TEST_F(SoundTest, DisabledPlayerPlaysNothing)
     ASSERT_TRUE(sound.SetDeviceOpen(true));
     ASSERT_TRUE(sound.Load(0, WriteWave("a.wav", LongWave()).c_str()));
     WaveShape wide = LongWave();
-    wide.bits = 24;  // refused by the device: goes to the simple player
+    wide.bits = 24; // refused by the device: goes to the simple player
     ASSERT_TRUE(sound.Load(1, WriteWave("wide.wav", wide).c_str()));
     ASSERT_EQ(sound.sounds.at(1).buffer, nullptr);
 
@@ -98,20 +98,16 @@ TEST_F(SoundTest, HeaderRulesDecideTheDeviceBuffer)
     WaveShape float_tag;
     float_tag.format_tag = 3;
     WaveShape huge_claim;
-    huge_claim.claimed_extra = 0xfffff000;  // near 4 GiB: must not overflow the size check
-    WaveShape short_claim;  // less data claimed than present: the rest is ignored
+    huge_claim.claimed_extra = 0xfffff000; // near 4 GiB: must not overflow the size check
+    WaveShape short_claim;                 // less data claimed than present: the rest is ignored
     short_claim.claimed_extra = -100;
     WaveShape empty;
     empty.frames = 0;
     const Case cases[] = {
-        {"plain", WaveShape{}, true},
-        {"short_claim", short_claim, true},
-        {"truncated", truncated, false},
-        {"huge_claim", huge_claim, false},
-        {"trailing", trailing, true},
-        {"stereo16", stereo16, true},
-        {"float_tag", float_tag, false},
-        {"empty", empty, true},
+        {"plain", WaveShape{}, true},    {"short_claim", short_claim, true},
+        {"truncated", truncated, false}, {"huge_claim", huge_claim, false},
+        {"trailing", trailing, true},    {"stereo16", stereo16, true},
+        {"float_tag", float_tag, false}, {"empty", empty, true},
     };
     OSound sound;
     ASSERT_TRUE(sound.SetDeviceOpen(true));
@@ -121,7 +117,7 @@ TEST_F(SoundTest, HeaderRulesDecideTheDeviceBuffer)
         // The file itself loads either way; only the device buffer depends on the header.
         ASSERT_TRUE(sound.Load(id, WriteWave(std::string(c.name) + ".wav", c.shape).c_str()));
         EXPECT_EQ(sound.sounds.at(id).buffer != nullptr, c.buffer);
-        sound.Play(id, true);  // never crashes, whatever the file
+        sound.Play(id, true); // never crashes, whatever the file
         ++id;
     }
 
@@ -179,7 +175,7 @@ TEST_F(SoundTest, SoundsLoadedWhileClosedGetBuffersWhenTheDeviceOpens)
     OSound sound;
     ASSERT_TRUE(sound.Load(3, WriteWave("a.wav", LongWave()).c_str()));
     EXPECT_EQ(sound.sounds.at(3).buffer, nullptr);
-    sound.Play(3, false);  // no device at all: silent
+    sound.Play(3, false); // no device at all: silent
     EXPECT_FALSE(IsWaveImagePlaying());
 
     ASSERT_TRUE(sound.SetDeviceOpen(true));

@@ -16,7 +16,7 @@ void PutTag(std::vector<uint8_t>& out, const char* tag)
         out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> MakeWave(const WaveShape& shape)
 {

@@ -13,9 +13,9 @@ struct WaveShape {
     int channels = 1;
     int rate = 8000;
     int bits = 8;
-    int frames = 800;            // 100 ms at 8 kHz
-    int64_t claimed_extra = 0;   // added to the true data length in the header
-    int trailing = 0;            // bytes after the data block
+    int frames = 800;          // 100 ms at 8 kHz
+    int64_t claimed_extra = 0; // added to the true data length in the header
+    int trailing = 0;          // bytes after the data block
 };
 
 // The bytes of a canonical wave file with a quiet tone in it.

@@ -22,30 +22,40 @@ namespace {
 
 const std::string kBuildDir = QV_BUILD_DIR;
 
-std::unique_ptr<OClip> Load(const std::string& name) {
+std::unique_ptr<OClip> Load(const std::string& name)
+{
     auto clip = std::make_unique<OClip>();
     EXPECT_TRUE(clip->LoadFromFile(kBuildDir + "/" + name)) << name;
     return clip;
 }
 
-const OBitmap& FrameOf(const OClip& clip, int animation, int frame) {
+const OBitmap& FrameOf(const OClip& clip, int animation, int frame)
+{
     return *clip.animations.at(static_cast<size_t>(animation))->frames.at(static_cast<size_t>(frame));
 }
 
-bool SamePixels(const OBitmap& a, const OBitmap& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+bool SamePixels(const OBitmap& a, const OBitmap& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x)
-            if (a.PixelAt(x, y) != b.PixelAt(x, y)) return false;
+            if (a.PixelAt(x, y) != b.PixelAt(x, y))
+                return false;
     return true;
 }
 
-TEST(GeneratedAssets, EveryFileTheProgramLoadsIsPresentAndEveryClipLoads) {
+TEST(GeneratedAssets, EveryFileTheProgramLoadsIsPresentAndEveryClipLoads)
+{
     std::vector<std::string> clips;
-    for (int i = 0; i < 36; ++i) clips.push_back("clp/bg" + std::to_string(i) + ".clp");
-    for (int i = 0; i < 22; ++i) clips.push_back("clp/but" + std::to_string(i) + ".clp");
-    for (int i = 0; i < 18; ++i) clips.push_back("clp/sb" + std::to_string(i) + ".clp");
-    for (const char* name : {"num", "sq_color", "hg_color", "tr_color", "sq_small", "hg_small", "tr_small", "i1", "i2", "i3"})
+    for (int i = 0; i < 36; ++i)
+        clips.push_back("clp/bg" + std::to_string(i) + ".clp");
+    for (int i = 0; i < 22; ++i)
+        clips.push_back("clp/but" + std::to_string(i) + ".clp");
+    for (int i = 0; i < 18; ++i)
+        clips.push_back("clp/sb" + std::to_string(i) + ".clp");
+    for (const char* name :
+         {"num", "sq_color", "hg_color", "tr_color", "sq_small", "hg_small", "tr_small", "i1", "i2", "i3"})
         clips.push_back(std::string("clp/") + name + ".clp");
     for (const std::string& name : clips) {
         auto clip = Load(name);
@@ -62,7 +72,8 @@ struct CellSet {
     int height;
 };
 
-TEST(GeneratedAssets, CellSetsHaveEmptyColoursShadowAndGhostPerOrientation) {
+TEST(GeneratedAssets, CellSetsHaveEmptyColoursShadowAndGhostPerOrientation)
+{
     const CellSet sets[] = {{"sq_color", 9, 28, 28}, {"hg_color", 9, 40, 36}, {"tr_color", 18, 32, 40},
                             {"sq_small", 9, 14, 14}, {"hg_small", 9, 20, 18}, {"tr_small", 18, 16, 20}};
     for (const CellSet& set : sets) {
@@ -92,22 +103,26 @@ TEST(GeneratedAssets, CellSetsHaveEmptyColoursShadowAndGhostPerOrientation) {
     }
 }
 
-TEST(GeneratedAssets, ButtonsHaveNormalPressedAndHighlightedLooks) {
+TEST(GeneratedAssets, ButtonsHaveNormalPressedAndHighlightedLooks)
+{
     for (int i = 0; i < kButtonClipCount; ++i) {
         auto clip = Load("clp/but" + std::to_string(i) + ".clp");
         EXPECT_GE(clip->animation_count, 3) << i;
     }
-    EXPECT_EQ(Load("clp/" + ClipStem(ButtonClipId::CheckBox) + ".clp")->animation_count, 6) << "check box: two states, pressed and highlighted";
+    EXPECT_EQ(Load("clp/" + ClipStem(ButtonClipId::CheckBox) + ".clp")->animation_count, 6)
+        << "check box: two states, pressed and highlighted";
 }
 
-TEST(GeneratedAssets, DigitsRestOnTheirFirstAndLastFrames) {
+TEST(GeneratedAssets, DigitsRestOnTheirFirstAndLastFrames)
+{
     auto clip = Load("clp/num.clp");
     ASSERT_EQ(clip->animation_count, 10);
     for (int d = 0; d < 10; ++d) {
         const OClip& animation = *clip->animations[static_cast<size_t>(d)];
         ASSERT_GE(animation.frame_count, 3);
         EXPECT_EQ(animation.frames.front()->command, 1) << d;
-        for (int f = 1; f < animation.frame_count; ++f) EXPECT_EQ(animation.frames[static_cast<size_t>(f)]->command, 0);
+        for (int f = 1; f < animation.frame_count; ++f)
+            EXPECT_EQ(animation.frames[static_cast<size_t>(f)]->command, 0);
         EXPECT_TRUE(SamePixels(*animation.frames.front(), *animation.frames.back())) << d;
         if (d > 0) {
             EXPECT_FALSE(SamePixels(*animation.frames.front(), FrameOf(*clip, 0, 0))) << d;
@@ -115,7 +130,8 @@ TEST(GeneratedAssets, DigitsRestOnTheirFirstAndLastFrames) {
     }
 }
 
-TEST(GeneratedAssets, RackFileIsTheGamesRackAndItsButtonsDoNotOverlap) {
+TEST(GeneratedAssets, RackFileIsTheGamesRackAndItsButtonsDoNotOverlap)
+{
     // The end-to-end tests click the places rack.txt names: it must be the table the game uses.
     std::ifstream file(kBuildDir + "/rack.txt");
     ASSERT_TRUE(file) << "rack.txt";
@@ -123,7 +139,8 @@ TEST(GeneratedAssets, RackFileIsTheGamesRackAndItsButtonsDoNotOverlap) {
     int game = 0;
     const int height = Load("clp/sb0.clp")->height;
     while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         std::istringstream fields(line);
         int number = -1, x = -1, y = -1;
         ASSERT_TRUE(fields >> number >> x >> y) << line;
@@ -140,20 +157,25 @@ TEST(GeneratedAssets, RackFileIsTheGamesRackAndItsButtonsDoNotOverlap) {
     EXPECT_EQ(kRackPlaceCount, kGameCount);
 }
 
-TEST(GeneratedAssets, PicturesFitTheLayout) {
+TEST(GeneratedAssets, PicturesFitTheLayout)
+{
     // Game buttons all share one size; the slot's window is cut for it.
     const int width = Load("clp/sb0.clp")->width;
-    for (int i = 1; i < 18; ++i) EXPECT_EQ(Load("clp/sb" + std::to_string(i) + ".clp")->width, width);
+    for (int i = 1; i < 18; ++i)
+        EXPECT_EQ(Load("clp/sb" + std::to_string(i) + ".clp")->width, width);
     EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::LeftBackdrop) + ".clp")->width, 240);
     EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::MiddleBackdrop) + ".clp")->width, 320);
     EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::RightBackdrop) + ".clp")->height, 600);
-    EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::DifficultyDoor) + ".clp")->frame_count, 3) << "one difficulty sign per level";
-    for (BackgroundClipId title : {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle, BackgroundClipId::ClearScoresTitle})
+    EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::DifficultyDoor) + ".clp")->frame_count, 3)
+        << "one difficulty sign per level";
+    for (BackgroundClipId title :
+         {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle, BackgroundClipId::ClearScoresTitle})
         EXPECT_LE(Load("clp/" + ClipStem(title) + ".clp")->width, 285);
     EXPECT_EQ(Load("clp/i1.clp")->width, 400);
 }
 
-TEST(GeneratedAssets, ParameterFileUnsealsWithSignatureLevelsAndDistinctDifficulties) {
+TEST(GeneratedAssets, ParameterFileUnsealsWithSignatureLevelsAndDistinctDifficulties)
+{
     ProcessValuesGuard values;
     std::string text;
     ASSERT_TRUE(ReadSealedFile(kBuildDir + "/main.dat", text, kParameterFileKey));
@@ -171,7 +193,8 @@ TEST(GeneratedAssets, ParameterFileUnsealsWithSignatureLevelsAndDistinctDifficul
         EXPECT_GE(count, 8) << grid.grid;
         for (int n = 0; n < count; ++n) {
             int width = 0, rows = 0;
-            const std::string cells = config.GetGrid(std::string(grid.grid) + "Level" + std::to_string(n), width, rows, '*', "");
+            const std::string cells = config.GetGrid(std::string(grid.grid) + "Level" + std::to_string(n), width, rows,
+                                                     '*', "");
             EXPECT_EQ(width, grid.width) << grid.grid << n;
             EXPECT_EQ(rows, grid.rows) << grid.grid << n;
             // Every row keeps a gap so it can be cleared; the top row stays free for entering pieces.

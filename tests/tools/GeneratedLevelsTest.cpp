@@ -26,33 +26,40 @@ const std::string kBuildDir = QV_BUILD_DIR;
 const std::string kSourceDir = QV_SOURCE_DIR;
 
 // The picture rows of a level source file, comments and blank lines left out.
-std::vector<std::string> SourceRows(const std::filesystem::path& path) {
+std::vector<std::string> SourceRows(const std::filesystem::path& path)
+{
     std::ifstream file(path);
     std::vector<std::string> rows;
     std::string line;
     while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.rfind("//", 0) == 0) continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line.rfind("//", 0) == 0)
+            continue;
         rows.push_back(line);
     }
     return rows;
 }
 
-std::vector<std::filesystem::path> SourceFiles(const std::string& folder) {
+std::vector<std::filesystem::path> SourceFiles(const std::string& folder)
+{
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(kSourceDir + "/assets/levels/" + folder))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+        if (entry.path().extension() == ".txt")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
 
-int ColourOf(char c) {
+int ColourOf(char c)
+{
     const std::string letters = "RBGYCM";
     const size_t at = letters.find(c);
     return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-TEST(GeneratedLevels, EveryPictureLoadsIntoItsBoardAsDrawnWithFreeTopRowsAndASpareColour) {
+TEST(GeneratedLevels, EveryPictureLoadsIntoItsBoardAsDrawnWithFreeTopRowsAndASpareColour)
+{
     ProcessValuesGuard values;
     ASSERT_TRUE(LoadCellClips(kBuildDir));
     SetDefaultGameParameters();

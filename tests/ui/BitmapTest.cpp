@@ -11,7 +11,8 @@
 namespace {
 
 // A source whose pixel (x, y) is 0x00yyxx, so every drawn pixel says where it came from.
-OBitmap Numbered(int width, int height) {
+OBitmap Numbered(int width, int height)
+{
     OBitmap b;
     EXPECT_TRUE(b.Create(width, height));
     for (int y = 0; y < height; ++y)
@@ -21,7 +22,8 @@ OBitmap Numbered(int width, int height) {
 }
 
 // Counts destination pixels that are no longer the given colour.
-int Changed(const OBitmap& b, int colour) {
+int Changed(const OBitmap& b, int colour)
+{
     int n = 0;
     for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x)
@@ -33,7 +35,8 @@ constexpr int kBackground = 0x123456;
 
 } // namespace
 
-TEST(BitmapStore, RowsAreStridedWithASpareRow) {
+TEST(BitmapStore, RowsAreStridedWithASpareRow)
+{
     for (auto [width, stride] : {std::pair{1, 4}, {2, 8}, {3, 12}, {4, 12}, {5, 16}, {800, 2400}}) {
         OBitmap b(width, 3);
         EXPECT_EQ(b.Stride(), stride) << width;
@@ -47,7 +50,8 @@ TEST(BitmapStore, RowsAreStridedWithASpareRow) {
     EXPECT_EQ(b.Row(0)[5], 0xAA);
 }
 
-TEST(BitmapStore, CreateRefusesSizesItCannotHold) {
+TEST(BitmapStore, CreateRefusesSizesItCannotHold)
+{
     OBitmap b(4, 4);
     for (auto [w, h] : {std::pair{0, 5}, {5, 0}, {-1, 5}, {INT_MAX, INT_MAX}, {100000, 100000}}) {
         EXPECT_FALSE(b.Create(w, h, 0)) << w << "x" << h;
@@ -63,7 +67,8 @@ TEST(BitmapStore, CreateRefusesSizesItCannotHold) {
     EXPECT_EQ(b.PixelAt(2, 1), 0);
 }
 
-TEST(BitmapStore, CopiesShareAndOutliveEachOther) {
+TEST(BitmapStore, CopiesShareAndOutliveEachOther)
+{
     auto original = std::make_unique<OBitmap>(10, 10);
     original->offset_x = 3;
     original->offset_y = 4;
@@ -99,18 +104,19 @@ TEST(BitmapStore, CopiesShareAndOutliveEachOther) {
     EXPECT_EQ(copy.PixelAt(9, 9), 0x00FF00);
 }
 
-TEST(BitmapFill, ClipsToTheBitmap) {
+TEST(BitmapFill, ClipsToTheBitmap)
+{
     struct Case {
         Rect rect;
         int changed;
     };
     const Case cases[] = {
-        {{-5, -5, 2, 3}, 6},        // clipped at the top-left
-        {{8, 8, 20, 20}, 4},        // clipped at the bottom-right
-        {{2, 2, 2, 9}, 0},          // empty width
-        {{5, 5, 3, 3}, 0},          // right before left
+        {{-5, -5, 2, 3}, 6}, // clipped at the top-left
+        {{8, 8, 20, 20}, 4}, // clipped at the bottom-right
+        {{2, 2, 2, 9}, 0},   // empty width
+        {{5, 5, 3, 3}, 0},   // right before left
         {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 100},
-        {{20, 0, 30, 10}, 0},       // entirely outside
+        {{20, 0, 30, 10}, 0}, // entirely outside
     };
     for (const Case& c : cases) {
         OBitmap b;
@@ -124,7 +130,8 @@ TEST(BitmapFill, ClipsToTheBitmap) {
     none.Fill(Rect{0, 0, 5, 5});
 }
 
-TEST(BitmapBlit, ClipsAtEveryEdge) {
+TEST(BitmapBlit, ClipsAtEveryEdge)
+{
     OBitmap src = Numbered(30, 8);
     OBitmap dst;
     ASSERT_TRUE(dst.Create(40, 20, kBackground));
@@ -152,7 +159,8 @@ TEST(BitmapBlit, ClipsAtEveryEdge) {
     EXPECT_EQ(dst.PixelAt(39, 19), 4 << 8);
 }
 
-TEST(BitmapBlit, SourceRectangleSelectsAndClips) {
+TEST(BitmapBlit, SourceRectangleSelectsAndClips)
+{
     OBitmap src = Numbered(30, 30);
     OBitmap dst;
     ASSERT_TRUE(dst.Create(40, 40, kBackground));
@@ -174,7 +182,8 @@ TEST(BitmapBlit, SourceRectangleSelectsAndClips) {
     EXPECT_EQ(Changed(dst, kBackground), 30 * 5);
 }
 
-TEST(BitmapBlit, WithoutPixelsNothingHappens) {
+TEST(BitmapBlit, WithoutPixelsNothingHappens)
+{
     OBitmap none;
     OBitmap dst;
     ASSERT_TRUE(dst.Create(5, 5, kBackground));
@@ -187,7 +196,8 @@ TEST(BitmapBlit, WithoutPixelsNothingHappens) {
     EXPECT_EQ(none.colour_key, -1);
 }
 
-TEST(BitmapBlit, TransparencyPlaneBlendsAndIgnoresKeyAndTranslucency) {
+TEST(BitmapBlit, TransparencyPlaneBlendsAndIgnoresKeyAndTranslucency)
+{
     OBitmap src;
     ASSERT_TRUE(src.Create(3, 1, 0xC8C8C8)); // every channel 200
     ASSERT_TRUE(src.CreatePlane());
@@ -204,7 +214,8 @@ TEST(BitmapBlit, TransparencyPlaneBlendsAndIgnoresKeyAndTranslucency) {
     EXPECT_EQ(dst.PixelAt(2, 0), 0x0A0A0A);
 }
 
-TEST(BitmapBlit, BlendFloorsTowardsMinusInfinity) {
+TEST(BitmapBlit, BlendFloorsTowardsMinusInfinity)
+{
     // Negative products floor rather than truncate: 200 over 10 at 255 is 200 + floor(-189.3) = 10
     // (truncating would give 11), and the result never leaves the range between s and d.
     struct Case {
@@ -222,7 +233,8 @@ TEST(BitmapBlit, BlendFloorsTowardsMinusInfinity) {
     }
 }
 
-TEST(BitmapBlit, ColourKeyFromTheTopLeftPixel) {
+TEST(BitmapBlit, ColourKeyFromTheTopLeftPixel)
+{
     const int magenta = 0xFF00FF;
     OBitmap src;
     ASSERT_TRUE(src.Create(4, 4, magenta));
@@ -241,7 +253,8 @@ TEST(BitmapBlit, ColourKeyFromTheTopLeftPixel) {
     EXPECT_EQ(src.colour_key, 0x112233);
 }
 
-TEST(BitmapBlit, NoKeyCopiesEveryPixel) {
+TEST(BitmapBlit, NoKeyCopiesEveryPixel)
+{
     OBitmap src = Numbered(6, 6);
     src.SetPixel(0, 0, 0xFFFFFF);
     OBitmap dst;
@@ -252,7 +265,8 @@ TEST(BitmapBlit, NoKeyCopiesEveryPixel) {
             EXPECT_EQ(dst.PixelAt(x, y), src.PixelAt(x, y));
 }
 
-TEST(BitmapBlit, KeyWithBlendLeavesKeyedPixels) {
+TEST(BitmapBlit, KeyWithBlendLeavesKeyedPixels)
+{
     OBitmap src;
     ASSERT_TRUE(src.Create(2, 1, 0xC8C8C8));
     src.SetPixel(1, 0, 0xFF00FF);
@@ -265,7 +279,8 @@ TEST(BitmapBlit, KeyWithBlendLeavesKeyedPixels) {
     EXPECT_EQ(dst.PixelAt(1, 0), 0x0A0A0A);
 }
 
-TEST(BitmapBlit, SilhouettePaintsTheDestinationFillColour) {
+TEST(BitmapBlit, SilhouettePaintsTheDestinationFillColour)
+{
     OBitmap src;
     ASSERT_TRUE(src.Create(3, 3, 0xFF00FF));
     src.SetPixel(1, 1, 0x123123);
@@ -285,7 +300,8 @@ TEST(BitmapBlit, SilhouettePaintsTheDestinationFillColour) {
     }
 }
 
-TEST(BitmapBlit, OntoItsOwnStoreReadsTheOriginalPixels) {
+TEST(BitmapBlit, OntoItsOwnStoreReadsTheOriginalPixels)
+{
     OBitmap b = Numbered(10, 10);
     OBitmap copy(b);
     b.Blit(&copy, 1, 1); // every pixel moves one down and right
@@ -295,7 +311,8 @@ TEST(BitmapBlit, OntoItsOwnStoreReadsTheOriginalPixels) {
     EXPECT_EQ(b.PixelAt(0, 0), 0);
 }
 
-TEST(BitmapText, DrawsAndMeasuresWithTheCurrentStyle) {
+TEST(BitmapText, DrawsAndMeasuresWithTheCurrentStyle)
+{
     ProcessValuesGuard values;
     current_text_style = TextStyle{};
     OBitmap b;
@@ -343,7 +360,8 @@ TEST(BitmapText, DrawsAndMeasuresWithTheCurrentStyle) {
     EXPECT_FALSE(none.MeasureText("Hello", width, height));
 }
 
-TEST(BitmapText, WindowsFamiliesResolveToLiberationFaces) {
+TEST(BitmapText, WindowsFamiliesResolveToLiberationFaces)
+{
     const FontMatch serif = FindFontFile("Times New Roman", true, true);
     EXPECT_EQ(serif.family, "Liberation Serif");
     EXPECT_TRUE(serif.file.ends_with("LiberationSerif-BoldItalic.ttf")) << serif.file;

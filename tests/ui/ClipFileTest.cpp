@@ -13,7 +13,8 @@
 namespace {
 
 // w x h pixels of one colour (0xRRGGBB), rows of blue, green, red.
-std::vector<uint8_t> Solid(int w, int h, int colour) {
+std::vector<uint8_t> Solid(int w, int h, int colour)
+{
     std::vector<uint8_t> pixels;
     for (int i = 0; i < w * h; ++i) {
         byte_order::Append(pixels, static_cast<uint32_t>(colour), 3);
@@ -22,20 +23,26 @@ std::vector<uint8_t> Solid(int w, int h, int colour) {
 }
 
 // A solid image whose top-left pixel has its own colour.
-std::vector<uint8_t> Cornered(int w, int h, int colour, int corner) {
+std::vector<uint8_t> Cornered(int w, int h, int colour, int corner)
+{
     std::vector<uint8_t> pixels = Solid(w, h, colour);
     byte_order::Write24(pixels.data(), static_cast<uint32_t>(corner));
     return pixels;
 }
 
-void PutInt(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
+void PutInt(std::vector<uint8_t>& bytes, size_t at, int32_t value)
+{
     byte_order::Write32(bytes.data() + at, static_cast<uint32_t>(value));
 }
 
-bool Load(OClip& clip, const std::vector<uint8_t>& bytes) { return clip.LoadFromBytes(bytes); }
+bool Load(OClip& clip, const std::vector<uint8_t>& bytes)
+{
+    return clip.LoadFromBytes(bytes);
+}
 
 // Two images (4x3 and 2x5) shown by one animation of three frames, the first image twice.
-std::vector<uint8_t> OneAnimationFile() {
+std::vector<uint8_t> OneAnimationFile()
+{
     ClipWriter writer;
     writer.AddImage(4, 3, 0, Cornered(4, 3, 0x102030, 0xABCDEF));
     writer.AddImage(2, 5, 5, Solid(2, 5, 0x00FF00), std::vector<uint8_t>(10, 7));
@@ -45,7 +52,8 @@ std::vector<uint8_t> OneAnimationFile() {
 
 } // namespace
 
-TEST(ClipFile, WithoutAnimationsEveryImageIsAFrameKeyedOnItsCorner) {
+TEST(ClipFile, WithoutAnimationsEveryImageIsAFrameKeyedOnItsCorner)
+{
     ClipWriter writer;
     writer.AddImage(3, 2, 0, Cornered(3, 2, 0x111111, 0x223344));
     writer.AddImage(5, 1, 0, Cornered(5, 1, 0x111111, 0x556677));
@@ -64,7 +72,8 @@ TEST(ClipFile, WithoutAnimationsEveryImageIsAFrameKeyedOnItsCorner) {
     EXPECT_EQ(clip.frames[1]->PixelAt(4, 0), 0x111111);
 }
 
-TEST(ClipFile, OneAnimationFillsTheClipItselfWithSharedImages) {
+TEST(ClipFile, OneAnimationFillsTheClipItselfWithSharedImages)
+{
     OClip clip;
     ASSERT_TRUE(Load(clip, OneAnimationFile()));
     ASSERT_EQ(clip.frames.size(), 3u);
@@ -94,7 +103,8 @@ TEST(ClipFile, OneAnimationFillsTheClipItselfWithSharedImages) {
     EXPECT_EQ(clip.height, 5);
 }
 
-TEST(ClipFile, SeveralAnimationsBecomeSubClips) {
+TEST(ClipFile, SeveralAnimationsBecomeSubClips)
+{
     ClipWriter writer;
     writer.AddImage(2, 2, 0, Solid(2, 2, 1));
     writer.AddImage(6, 1, 0, Solid(6, 1, 2));
@@ -107,7 +117,8 @@ TEST(ClipFile, SeveralAnimationsBecomeSubClips) {
     EXPECT_TRUE(clip.frames.empty());
     ASSERT_EQ(clip.animations.size(), 3u);
     EXPECT_EQ(clip.animation_count, 3);
-    for (const auto& animation : clip.animations) EXPECT_EQ(animation->parent, &clip);
+    for (const auto& animation : clip.animations)
+        EXPECT_EQ(animation->parent, &clip);
     EXPECT_EQ(clip.animations[0]->frames.size(), 1u);
     EXPECT_EQ(clip.animations[1]->frames.size(), 2u);
     EXPECT_EQ(clip.width, 6);
@@ -118,7 +129,8 @@ TEST(ClipFile, SeveralAnimationsBecomeSubClips) {
     EXPECT_EQ(clip.layers[0], clip.animations[1]->frames[1].get());
 }
 
-TEST(ClipFile, ImagesNoFrameShowsAreDropped) {
+TEST(ClipFile, ImagesNoFrameShowsAreDropped)
+{
     ClipWriter writer;
     writer.AddImage(2, 2, 0, Solid(2, 2, 0x0000AA));
     writer.AddImage(3, 3, 0, Solid(3, 3, 0x00BB00));
@@ -131,14 +143,15 @@ TEST(ClipFile, ImagesNoFrameShowsAreDropped) {
     EXPECT_EQ(clip.width, 3); // the unused image does not widen the clip
 }
 
-TEST(ClipFile, ColourKeyOfAFrameRecord) {
+TEST(ClipFile, ColourKeyOfAFrameRecord)
+{
     struct Case {
         int key;
         int expected;
     };
     const Case cases[] = {
-        {0x123456, 0x123456}, {0, 0},           {0xFFFFFF, 0xFFFFFF}, {-1, 0x0A0B0C},
-        {0x1000000, 0x0A0B0C}, {0x7FFFFFFF, 0x0A0B0C}, {-2, -1}, {INT32_MIN, -1},
+        {0x123456, 0x123456},   {0, 0},   {0xFFFFFF, 0xFFFFFF}, {-1, 0x0A0B0C}, {0x1000000, 0x0A0B0C},
+        {0x7FFFFFFF, 0x0A0B0C}, {-2, -1}, {INT32_MIN, -1},
     };
     for (const Case& c : cases) {
         ClipWriter writer;
@@ -150,7 +163,8 @@ TEST(ClipFile, ColourKeyOfAFrameRecord) {
     }
 }
 
-TEST(ClipFile, PlaneOfTypesFourToSixDecidesTransparency) {
+TEST(ClipFile, PlaneOfTypesFourToSixDecidesTransparency)
+{
     for (int type : {3, 4, 5, 6, 7}) {
         ClipWriter writer;
         std::vector<uint8_t> plane = {0, 255, 0, 128};
@@ -161,7 +175,8 @@ TEST(ClipFile, PlaneOfTypesFourToSixDecidesTransparency) {
         const OBitmap& frame = *clip.frames[0];
         const bool has_plane = type >= 4 && type <= 6;
         ASSERT_EQ(frame.Plane() != nullptr, has_plane) << type;
-        if (!has_plane) continue;
+        if (!has_plane)
+            continue;
         EXPECT_EQ(frame.Plane()[1], 255);
         EXPECT_EQ(frame.Plane()[3], 128);
     }
@@ -179,7 +194,8 @@ TEST(ClipFile, PlaneOfTypesFourToSixDecidesTransparency) {
     EXPECT_EQ(screen.PixelAt(0, 0), 0xFFFFFF);
 }
 
-TEST(ClipFile, EmptyImagesAreAcceptedWithoutPixels) {
+TEST(ClipFile, EmptyImagesAreAcceptedWithoutPixels)
+{
     ClipWriter writer;
     writer.AddImage(0, 7, 5, {});
     OClip clip;
@@ -189,12 +205,13 @@ TEST(ClipFile, EmptyImagesAreAcceptedWithoutPixels) {
     EXPECT_EQ(clip.frames[0]->colour_key, -1);
 }
 
-TEST(ClipFile, EveryCutShortFileIsRefused) {
+TEST(ClipFile, EveryCutShortFileIsRefused)
+{
     for (const std::vector<uint8_t>& whole : {OneAnimationFile(), [] {
-             ClipWriter writer;
-             writer.AddImage(2, 3, 4, Solid(2, 3, 9), std::vector<uint8_t>(6, 1));
-             return writer.Bytes();
-         }()}) {
+                                                  ClipWriter writer;
+                                                  writer.AddImage(2, 3, 4, Solid(2, 3, 9), std::vector<uint8_t>(6, 1));
+                                                  return writer.Bytes();
+                                              }()}) {
         OClip full;
         ASSERT_TRUE(Load(full, whole));
         for (size_t size = 0; size < whole.size(); ++size) {
@@ -206,7 +223,8 @@ TEST(ClipFile, EveryCutShortFileIsRefused) {
     }
 }
 
-TEST(ClipFile, DamagedFieldsAreRefused) {
+TEST(ClipFile, DamagedFieldsAreRefused)
+{
     // Offsets in OneAnimationFile: header 0..27, image 0 at 28 (w, h, type), 4x3 pixels,
     // image 1 at 28 + 12 + 36 = 76, animation at 76 + 12 + 30 + 10 = 128, first record at 132.
     struct Case {
@@ -247,7 +265,8 @@ TEST(ClipFile, DamagedFieldsAreRefused) {
     }
 }
 
-TEST(ClipFile, LoadFromFileReadsTheFileAndEmptiesFirst) {
+TEST(ClipFile, LoadFromFileReadsTheFileAndEmptiesFirst)
+{
     const TempFolder folder;
     const std::string path = folder.File("clip_file_test.clp");
     ClipWriter writer;

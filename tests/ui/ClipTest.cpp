@@ -8,7 +8,8 @@
 
 namespace {
 
-OBitmap* Frame(int w, int h, int command = 0, int arg1 = 0, int arg2 = 0) {
+OBitmap* Frame(int w, int h, int command = 0, int arg1 = 0, int arg2 = 0)
+{
     auto* bitmap = new OBitmap(w, h);
     bitmap->command = command;
     bitmap->command_arg1 = arg1;
@@ -24,7 +25,8 @@ struct CountingClip : OClip {
 };
 
 // Frame index after each of `ticks` ticks of `elapsed` ms.
-std::vector<int> RunTicks(OClip& clip, int ticks, int elapsed) {
+std::vector<int> RunTicks(OClip& clip, int ticks, int elapsed)
+{
     std::vector<int> shown;
     for (int i = 0; i < ticks; ++i) {
         clip.Animate(elapsed);
@@ -35,14 +37,17 @@ std::vector<int> RunTicks(OClip& clip, int ticks, int elapsed) {
 
 } // namespace
 
-TEST(Clip, FramesAdvanceEveryFrameDurationAndWrap) {
+TEST(Clip, FramesAdvanceEveryFrameDurationAndWrap)
+{
     OClip clip;
-    for (int i = 0; i < 4; ++i) clip.AddFrame(Frame(2, 2));
+    for (int i = 0; i < 4; ++i)
+        clip.AddFrame(Frame(2, 2));
     std::vector<int> changes;
     for (int tick = 1; tick <= 50; ++tick) {
         const int before = clip.frame;
         clip.Animate(10);
-        if (clip.frame != before) changes.push_back(tick);
+        if (clip.frame != before)
+            changes.push_back(tick);
     }
     EXPECT_EQ(changes, (std::vector<int>{10, 20, 30, 40, 50}));
     EXPECT_EQ(clip.frame, 1);
@@ -53,7 +58,8 @@ TEST(Clip, FramesAdvanceEveryFrameDurationAndWrap) {
     EXPECT_EQ(clip.frame_time, 0);
 }
 
-TEST(Clip, StopHaltsAdvancingButNotSetFrame) {
+TEST(Clip, StopHaltsAdvancingButNotSetFrame)
+{
     OClip clip;
     clip.AddFrame(Frame(1, 1));
     clip.AddFrame(Frame(1, 1, 1));
@@ -65,7 +71,8 @@ TEST(Clip, StopHaltsAdvancingButNotSetFrame) {
     EXPECT_EQ(RunTicks(clip, 2, 100), (std::vector<int>{2, 2}));
 }
 
-TEST(Clip, ExpireInAnAnimationEndsTheParent) {
+TEST(Clip, ExpireInAnAnimationEndsTheParent)
+{
     CountingClip clip;
     OClip* animation = clip.AddAnimation();
     animation->AddFrame(Frame(1, 1));
@@ -79,14 +86,16 @@ TEST(Clip, ExpireInAnAnimationEndsTheParent) {
     EXPECT_EQ(animation->life, -1);
 }
 
-TEST(Clip, JumpLoopsOrSwitchesTheParentsAnimation) {
+TEST(Clip, JumpLoopsOrSwitchesTheParentsAnimation)
+{
     OClip clip;
     OClip* first = clip.AddAnimation();
     first->AddFrame(Frame(1, 1));
     first->AddFrame(Frame(1, 1, 3, -1, 0)); // loop
     first->AddFrame(Frame(1, 1));
     OClip* second = clip.AddAnimation();
-    for (int i = 0; i < 3; ++i) second->AddFrame(Frame(1, 1));
+    for (int i = 0; i < 3; ++i)
+        second->AddFrame(Frame(1, 1));
     clip.SetFrame(0, 0);
     // The animation keeps its own frame index; the parent's follows only its own SetFrame.
     std::vector<int> shown;
@@ -117,7 +126,8 @@ TEST(Clip, JumpLoopsOrSwitchesTheParentsAnimation) {
     EXPECT_EQ(lone.frame, 0);
 }
 
-TEST(Clip, JumpAndStopHaltsAfterTheJump) {
+TEST(Clip, JumpAndStopHaltsAfterTheJump)
+{
     OClip clip;
     OClip* first = clip.AddAnimation();
     first->AddFrame(Frame(1, 1, 4, 2, 1000));
@@ -144,7 +154,8 @@ TEST(Clip, JumpAndStopHaltsAfterTheJump) {
     EXPECT_TRUE(clip.halted);
 }
 
-TEST(Clip, ZeroDurationStopsAnimationAndLife) {
+TEST(Clip, ZeroDurationStopsAnimationAndLife)
+{
     OClip clip;
     clip.AddFrame(Frame(1, 1));
     clip.AddFrame(Frame(1, 1));
@@ -155,7 +166,8 @@ TEST(Clip, ZeroDurationStopsAnimationAndLife) {
     EXPECT_EQ(clip.life, 50);
 }
 
-TEST(Clip, LifeRunsOutOnTheTwentyFifthTenMillisecondTick) {
+TEST(Clip, LifeRunsOutOnTheTwentyFifthTenMillisecondTick)
+{
     OClip clip;
     clip.AddFrame(Frame(1, 1));
     clip.life = 250;
@@ -170,9 +182,11 @@ TEST(Clip, LifeRunsOutOnTheTwentyFifthTenMillisecondTick) {
     EXPECT_EQ(clip.life, 0); // never below 0
 }
 
-TEST(Clip, OutOfRangeSelectionsPickZero) {
+TEST(Clip, OutOfRangeSelectionsPickZero)
+{
     CountingClip clip;
-    for (int i = 0; i < 3; ++i) clip.AddFrame(Frame(1, 1));
+    for (int i = 0; i < 3; ++i)
+        clip.AddFrame(Frame(1, 1));
     clip.SetFrame(2);
     clip.SetFrame(7);
     EXPECT_EQ(clip.frame, 0);
@@ -199,7 +213,8 @@ TEST(Clip, OutOfRangeSelectionsPickZero) {
     EXPECT_EQ(empty.layers[0], nullptr);
 }
 
-TEST(Clip, SizeIsTheLargestFrameOverAllAnimations) {
+TEST(Clip, SizeIsTheLargestFrameOverAllAnimations)
+{
     OClip clip;
     clip.AddAnimation()->AddFrame(Frame(8, 2));
     clip.AddAnimation()->AddFrame(Frame(3, 9));
@@ -219,7 +234,8 @@ TEST(Clip, SizeIsTheLargestFrameOverAllAnimations) {
     EXPECT_EQ(clip.animation_count, 1);
 }
 
-TEST(Clip, CopyOutlivesItsSourceAndSharesPixels) {
+TEST(Clip, CopyOutlivesItsSourceAndSharesPixels)
+{
     auto source = std::make_unique<OClip>();
     OClip* first = source->AddAnimation();
     auto* picture = Frame(4, 4, 3, -1, 0);
@@ -260,7 +276,8 @@ TEST(Clip, CopyOutlivesItsSourceAndSharesPixels) {
     EXPECT_EQ(copy.animations.size(), 2u);
 }
 
-TEST(Clip, SettersReachEveryFrame) {
+TEST(Clip, SettersReachEveryFrame)
+{
     OClip clip;
     OClip* first = clip.AddAnimation();
     auto* a = Frame(2, 2);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/FakeWindowHost.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "ui/AProgressBar.h"
@@ -12,7 +13,6 @@
 #include "ui/OClipCheckBox.h"
 #include "ui/OClipEdit.h"
 #include "ui/OEngine.h"
-#include "kit/FakeWindowHost.h"
 #include "ui/TextStyle.h"
 
 namespace {
@@ -26,7 +26,8 @@ public:
 
 // Gives the clip `looks` animations of one w x h frame each, look n filled with colour n.
 template <class Clip>
-Clip* WithLooks(Clip* clip, int looks, int w = 20, int h = 10) {
+Clip* WithLooks(Clip* clip, int looks, int w = 20, int h = 10)
+{
     for (int n = 0; n < looks; ++n) {
         auto* frame = new OBitmap(w, h);
         frame->fill_colour = n;
@@ -38,7 +39,8 @@ Clip* WithLooks(Clip* clip, int looks, int w = 20, int h = 10) {
 }
 
 template <class Clip>
-Clip* Placed(Clip* clip, double x, double y) {
+Clip* Placed(Clip* clip, double x, double y)
+{
     clip->x = x;
     clip->y = y;
     return clip;
@@ -50,7 +52,8 @@ constexpr int kHighlighted = 2;
 
 class ButtonTest : public ::testing::Test {
 protected:
-    ButtonTest() {
+    ButtonTest()
+    {
         screen.AddControl(a);
         screen.AddControl(b);
     }
@@ -60,7 +63,8 @@ protected:
     OClipButton* b = Placed(WithLooks(new OClipButton, 3), 100, 10);
 };
 
-TEST_F(ButtonTest, PressAndReleaseOnTheButtonClicksIt) {
+TEST_F(ButtonTest, PressAndReleaseOnTheButtonClicksIt)
+{
     EXPECT_EQ(screen.MouseMove(15, 15), a);
     EXPECT_EQ(a->animation, kHighlighted);
     EXPECT_EQ(screen.MouseMove(16, 15), nullptr); // no change of look, no answer
@@ -77,7 +81,8 @@ TEST_F(ButtonTest, PressAndReleaseOnTheButtonClicksIt) {
     EXPECT_EQ(screen.clicked.size(), 2u);
 }
 
-TEST_F(ButtonTest, ReleaseAwayFromThePressedButtonClicksNothing) {
+TEST_F(ButtonTest, ReleaseAwayFromThePressedButtonClicksNothing)
+{
     screen.MouseDown(15, 15);
     EXPECT_EQ(screen.MouseMove(200, 200), nullptr);
     EXPECT_EQ(a->animation, kNormal);
@@ -97,7 +102,8 @@ TEST_F(ButtonTest, ReleaseAwayFromThePressedButtonClicksNothing) {
     EXPECT_TRUE(screen.clicked.empty());
 }
 
-TEST_F(ButtonTest, HiddenButtonsTakeNoInputAndTabOnlyHighlights) {
+TEST_F(ButtonTest, HiddenButtonsTakeNoInputAndTabOnlyHighlights)
+{
     b->visible = false;
     EXPECT_FALSE(b->MouseDown(105, 15));
     EXPECT_FALSE(b->pressed);
@@ -109,7 +115,8 @@ TEST_F(ButtonTest, HiddenButtonsTakeNoInputAndTabOnlyHighlights) {
     EXPECT_EQ(a->animation, kNormal);
 }
 
-TEST(Button, OneLookClipStillClicks) {
+TEST(Button, OneLookClipStillClicks)
+{
     FakeWindowHost host;
     Screen screen(&host);
     auto* plain = Placed(WithLooks(new OClipButton, 1), 0, 0);
@@ -120,7 +127,8 @@ TEST(Button, OneLookClipStillClicks) {
     EXPECT_EQ(screen.clicked, std::vector<OClipControl*>{plain});
 }
 
-TEST(Button, CopyOfALoadedButtonHasItsLooks) {
+TEST(Button, CopyOfALoadedButtonHasItsLooks)
+{
     OClipButton original;
     WithLooks(&original, 3);
     OClipButton copy(&original);
@@ -132,7 +140,8 @@ TEST(Button, CopyOfALoadedButtonHasItsLooks) {
 // A text field of 200 x 30 on a screen, with Ctrl+V pasting from the host's clipboard.
 class EditTest : public ::testing::Test {
 protected:
-    EditTest() {
+    EditTest()
+    {
         ::TextStyle style;
         style.face = "Arial";
         style.size = 12;
@@ -142,10 +151,13 @@ protected:
         edit = Placed(new OClipEdit(&looks), 50, 50);
         screen.AddControl(edit);
     }
-    void Type(const std::string& keys) {
-        for (char c : keys) screen.CharTyped(static_cast<unsigned char>(c), 0);
+    void Type(const std::string& keys)
+    {
+        for (char c : keys)
+            screen.CharTyped(static_cast<unsigned char>(c), 0);
     }
-    int Width(const std::string& s) const {
+    int Width(const std::string& s) const
+    {
         current_text_style = edit->text_style;
         OBitmap measurer(1, 1);
         int w = 0;
@@ -153,7 +165,8 @@ protected:
         measurer.MeasureText(s, w, h);
         return w;
     }
-    bool CaretShown() const {
+    bool CaretShown() const
+    {
         return std::find(edit->layers.begin(), edit->layers.end(), &edit->caret_bitmap) != edit->layers.end();
     }
     FakeWindowHost host;
@@ -162,7 +175,8 @@ protected:
     OClipEdit* edit = nullptr;
 };
 
-TEST_F(EditTest, APressGivesAndTakesTheFocusAndNeverClicks) {
+TEST_F(EditTest, APressGivesAndTakesTheFocusAndNeverClicks)
+{
     Type("x");
     EXPECT_EQ(edit->text, ""); // not focused yet
     EXPECT_EQ(screen.MouseMove(60, 60), edit);
@@ -182,7 +196,8 @@ TEST_F(EditTest, APressGivesAndTakesTheFocusAndNeverClicks) {
     EXPECT_NE(std::find(edit->layers.begin(), edit->layers.end(), &edit->text_bitmap), edit->layers.end());
 }
 
-TEST_F(EditTest, TypingAndPastingStopAtMaxLength) {
+TEST_F(EditTest, TypingAndPastingStopAtMaxLength)
+{
     edit->max_length = 15;
     screen.MouseDown(60, 60);
     Type("abcdefghijklmnop");
@@ -190,7 +205,8 @@ TEST_F(EditTest, TypingAndPastingStopAtMaxLength) {
     EXPECT_EQ(edit->caret, 15);
 
     screen.KeyDown(key_code::kHome, 0);
-    for (int i = 0; i < 15; ++i) screen.KeyDown(key_code::kDel, 0);
+    for (int i = 0; i < 15; ++i)
+        screen.KeyDown(key_code::kDel, 0);
     EXPECT_EQ(edit->text, "");
     host.clipboard = "ABCDEFGHIJKLMNOPQRST";
     screen.KeyDown('V', kCtrlBit);
@@ -199,7 +215,8 @@ TEST_F(EditTest, TypingAndPastingStopAtMaxLength) {
     EXPECT_EQ(edit->text.size(), 15u);
 }
 
-TEST_F(EditTest, EditingKeysAtTheEdgesChangeNothing) {
+TEST_F(EditTest, EditingKeysAtTheEdgesChangeNothing)
+{
     screen.MouseDown(60, 60);
     Type("abc");
     Type(std::string(1, static_cast<char>(233)));
@@ -210,7 +227,7 @@ TEST_F(EditTest, EditingKeysAtTheEdgesChangeNothing) {
     screen.KeyDown(key_code::kRight, 0); // at the end
     EXPECT_EQ(edit->caret, 3);
     screen.KeyDown(key_code::kHome, 0);
-    Type("\b");            // Backspace at 0
+    Type("\b"); // Backspace at 0
     EXPECT_EQ(edit->text, "abc");
     screen.KeyDown(key_code::kLeft, 0); // at 0
     EXPECT_EQ(edit->caret, 0);
@@ -228,7 +245,8 @@ TEST_F(EditTest, EditingKeysAtTheEdgesChangeNothing) {
     EXPECT_EQ(edit->text, "b");
 }
 
-TEST_F(EditTest, CaretIsTwoPixelsByThePointSizeBelowTheTextTop) {
+TEST_F(EditTest, CaretIsTwoPixelsByThePointSizeBelowTheTextTop)
+{
     edit->text_left = 15;
     edit->text_top = 7;
     screen.MouseDown(60, 60);
@@ -247,7 +265,8 @@ TEST_F(EditTest, CaretIsTwoPixelsByThePointSizeBelowTheTextTop) {
     EXPECT_EQ(edit->text_bitmap.colour_key, 0xFFFFFF);
 }
 
-TEST_F(EditTest, LongTextScrollsToKeepTheCaretNearTheRightEdge) {
+TEST_F(EditTest, LongTextScrollsToKeepTheCaretNearTheRightEdge)
+{
     edit->text_right = 60;
     screen.MouseDown(60, 60);
     const std::string long_text(30, 'm');
@@ -261,14 +280,16 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretNearTheRightEdge) {
     EXPECT_LE(Width(long_text.substr(s + 1)), 60);
     EXPECT_GT(Width(long_text.substr(s)), 60);
     // Walking left to the first shown character scrolls back one at a time.
-    for (int i = 0; i < 30 - s; ++i) screen.KeyDown(key_code::kLeft, 0);
+    for (int i = 0; i < 30 - s; ++i)
+        screen.KeyDown(key_code::kLeft, 0);
     EXPECT_EQ(edit->caret, s);
     screen.KeyDown(key_code::kLeft, 0);
     EXPECT_EQ(edit->scroll_offset, s - 1);
     EXPECT_EQ(edit->caret, s - 1);
 }
 
-TEST(Edit, LoadingOrCopyingFitsTheTextAreaToTheClip) {
+TEST(Edit, LoadingOrCopyingFitsTheTextAreaToTheClip)
+{
     OClipButton looks;
     WithLooks(&looks, 3, 120, 25);
     OClipEdit edit(&looks);
@@ -283,7 +304,8 @@ TEST(Edit, LoadingOrCopyingFitsTheTextAreaToTheClip) {
     EXPECT_EQ(std::count(other.layers.begin(), other.layers.end(), &other.text_bitmap), 1);
 }
 
-TEST(CheckBox, EveryReleaseOverItFlipsItAndTheScreenNeverClicksIt) {
+TEST(CheckBox, EveryReleaseOverItFlipsItAndTheScreenNeverClicksIt)
+{
     FakeWindowHost host;
     Screen screen(&host);
     auto* box = Placed(WithLooks(new OClipCheckBox, 2), 10, 10);
@@ -302,7 +324,8 @@ TEST(CheckBox, EveryReleaseOverItFlipsItAndTheScreenNeverClicksIt) {
     EXPECT_FALSE(box->pressed);
 }
 
-TEST(CheckBox, RichClipShowsPressedAndHighlightedLooks) {
+TEST(CheckBox, RichClipShowsPressedAndHighlightedLooks)
+{
     OClipCheckBox box;
     WithLooks(&box, 6);
     EXPECT_TRUE(box.MouseMove(5, 5, false));
@@ -324,7 +347,8 @@ TEST(CheckBox, RichClipShowsPressedAndHighlightedLooks) {
     EXPECT_EQ(box.animation, 0);
 }
 
-TEST(ProgressBar, SegmentsOverlapAndValueLightsOneMoreThanItself) {
+TEST(ProgressBar, SegmentsOverlapAndValueLightsOneMoreThanItself)
+{
     FakeWindowHost host;
     Screen screen(&host);
     OClipCheckBox segment;

@@ -6,16 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/FakeWindowHost.h"
 #include "ui/OClipControl.h"
 #include "ui/OEngine.h"
-#include "kit/FakeWindowHost.h"
 
 namespace {
 
 using Blit = FakeWindowHost::Blit;
 
 // A solid w x h clip of one colour.
-OClip* Solid(int w, int h, int colour) {
+OClip* Solid(int w, int h, int colour)
+{
     auto* clip = new OClip;
     auto* frame = new OBitmap(w, h);
     frame->fill_colour = colour;
@@ -31,7 +32,8 @@ public:
     void WaypointReached(OClip*, const PointSpeed& reached) override { events.push_back("waypoint " + Name(reached)); }
     void PathFinished(OClip*, const PointSpeed& reached) override { events.push_back("path end " + Name(reached)); }
     void ClipExpired(OClip*) override { events.push_back("expired"); }
-    void ChildClosed(OEngine* child, int result) override {
+    void ChildClosed(OEngine* child, int result) override
+    {
         closed_child = child;
         closed_result = result;
     }
@@ -47,27 +49,34 @@ public:
 // A control with the button's hit rules, simplified: it records what reaches it.
 class TestControl : public OClipControl {
 public:
-    bool MouseMove(int px, int py, bool held) override {
+    bool MouseMove(int px, int py, bool held) override
+    {
         moves.push_back({px, py});
         last_held = held;
         return Hits(px, py);
     }
-    bool MouseDown(int px, int py) override {
-        if (!Hits(px, py)) return false;
+    bool MouseDown(int px, int py) override
+    {
+        if (!Hits(px, py))
+            return false;
         pressed = true;
         return true;
     }
     bool MouseUp(int px, int py) override { return Hits(px, py); }
-    int KeyDown(int key, int) override {
+    int KeyDown(int key, int) override
+    {
         keys.push_back(key);
         return 0;
     }
-    void CharTyped(int character, int modifiers) override {
+    void CharTyped(int character, int modifiers) override
+    {
         typed.push_back(character);
         typed_modifiers |= modifiers;
     }
-    void SetFocus(bool on) override {
-        if (takes_focus) focused = on;
+    void SetFocus(bool on) override
+    {
+        if (takes_focus)
+            focused = on;
         focus_calls.push_back(on);
     }
 
@@ -80,7 +89,8 @@ public:
     std::vector<bool> focus_calls;
 };
 
-TestControl* Control(int x, int y, int w, int h) {
+TestControl* Control(int x, int y, int w, int h)
+{
     auto* control = new TestControl;
     control->AddFrame(new OBitmap(w, h));
     control->x = x;
@@ -89,7 +99,8 @@ TestControl* Control(int x, int y, int w, int h) {
 }
 
 struct EngineTest : ::testing::Test {
-    EngineTest() {
+    EngineTest()
+    {
         host.keep_blits = true;
         host.cursor_x = host.cursor_y = 0;
     }
@@ -98,7 +109,8 @@ struct EngineTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(EngineTest, MotionScalesByWholeTickIntervalsUpToFive) {
+TEST_F(EngineTest, MotionScalesByWholeTickIntervalsUpToFive)
+{
     struct Case {
         int elapsed;
         double moved;
@@ -124,7 +136,8 @@ TEST_F(EngineTest, MotionScalesByWholeTickIntervalsUpToFive) {
     }
 }
 
-TEST_F(EngineTest, DiagonalStepsKeepTheSpeed) {
+TEST_F(EngineTest, DiagonalStepsKeepTheSpeed)
+{
     RecordingEngine screen(&host, 0, 0, 100, 100);
     OClip* clip = Solid(1, 1, 0);
     clip->path.push_back({-30, 40, 0, 5});
@@ -134,10 +147,14 @@ TEST_F(EngineTest, DiagonalStepsKeepTheSpeed) {
     EXPECT_NEAR(clip->y, 4, 1e-9);
 }
 
-TEST_F(EngineTest, WaypointsSnapAndCallTheirHooks) {
+TEST_F(EngineTest, WaypointsSnapAndCallTheirHooks)
+{
     struct PathClip : OClip {
         std::vector<std::string>* events;
-        void OnWaypoint(const PointSpeed& p) override { events->push_back("clip waypoint " + RecordingEngine::Name(p)); }
+        void OnWaypoint(const PointSpeed& p) override
+        {
+            events->push_back("clip waypoint " + RecordingEngine::Name(p));
+        }
         void OnPathEnd(const PointSpeed& p) override { events->push_back("clip path end " + RecordingEngine::Name(p)); }
     };
     RecordingEngine screen(&host, 0, 0, 100, 100);
@@ -164,7 +181,8 @@ TEST_F(EngineTest, WaypointsSnapAndCallTheirHooks) {
     EXPECT_EQ(clip->velocity_z, 3);
 }
 
-TEST_F(EngineTest, HooksMayDeleteClipsDuringTheTick) {
+TEST_F(EngineTest, HooksMayDeleteClipsDuringTheTick)
+{
     struct DeletingEngine : RecordingEngine {
         using RecordingEngine::RecordingEngine;
         void PathFinished(OClip* clip, const PointSpeed&) override { DeleteClip(clip); }
@@ -182,7 +200,8 @@ TEST_F(EngineTest, HooksMayDeleteClipsDuringTheTick) {
     EXPECT_DOUBLE_EQ(staying->x, 1); // the clip that moved into the place was still visited
 }
 
-TEST_F(EngineTest, ExpiredClipsLeaveInTheTickTheirLifeEnds) {
+TEST_F(EngineTest, ExpiredClipsLeaveInTheTickTheirLifeEnds)
+{
     struct ExpiringClip : OClip {
         int* expired;
         void OnExpire() override { ++*expired; }
@@ -215,7 +234,8 @@ TEST_F(EngineTest, ExpiredClipsLeaveInTheTickTheirLifeEnds) {
     EXPECT_EQ(screen.clips.size(), 1u);
 }
 
-TEST_F(EngineTest, AddIgnoresNullAndEmptyClips) {
+TEST_F(EngineTest, AddIgnoresNullAndEmptyClips)
+{
     OEngine screen(&host, 0, 0, 10, 10);
     OClip empty;
     screen.AddClip(nullptr);
@@ -226,7 +246,8 @@ TEST_F(EngineTest, AddIgnoresNullAndEmptyClips) {
     EXPECT_TRUE(screen.controls.empty());
 }
 
-TEST_F(EngineTest, RedrawAllPaintsClipsBackToFrontAndCopiesTheScreen) {
+TEST_F(EngineTest, RedrawAllPaintsClipsBackToFrontAndCopiesTheScreen)
+{
     OEngine screen(&host, 30, 40, 10, 10);
     screen.background_colour = 0x000080;
     OClip* back = Solid(4, 4, 0xFF0000);
@@ -253,7 +274,8 @@ TEST_F(EngineTest, RedrawAllPaintsClipsBackToFrontAndCopiesTheScreen) {
     EXPECT_EQ(front->last_x, 1);
 }
 
-TEST_F(EngineTest, OverlappingDirtyRectanglesMergeTouchingOnesStayApart) {
+TEST_F(EngineTest, OverlappingDirtyRectanglesMergeTouchingOnesStayApart)
+{
     OEngine screen(&host, 0, 0, 100, 100);
     OClip* a = Solid(10, 10, 1);
     OClip* b = Solid(10, 10, 2);
@@ -292,7 +314,8 @@ TEST_F(EngineTest, OverlappingDirtyRectanglesMergeTouchingOnesStayApart) {
     EXPECT_EQ(screen.dirty_rects[0].left, 50);
 }
 
-TEST_F(EngineTest, DirtyRedrawMatchesAFullRedraw) {
+TEST_F(EngineTest, DirtyRedrawMatchesAFullRedraw)
+{
     OEngine screen(&host, 5, 6, 120, 90);
     screen.redraw_mode = 3;
     screen.background_colour = 0x202020;
@@ -312,7 +335,8 @@ TEST_F(EngineTest, DirtyRedrawMatchesAFullRedraw) {
         clip->z = i % 4;
         clip->velocity_x = (i % 5) - 2 + 0.4;
         clip->velocity_y = (i % 3) - 1 + 0.7;
-        if (i == 7) clip->frames[0]->translucency = 128;
+        if (i == 7)
+            clip->frames[0]->translucency = 128;
         screen.AddClip(clip);
         movers.push_back(clip);
     }
@@ -336,8 +360,10 @@ TEST_F(EngineTest, DirtyRedrawMatchesAFullRedraw) {
     OEngine* slot = nullptr;
     screen.Open(&slot);
     for (int tick = 0; tick < 40; ++tick) {
-        if (tick == 15) movers[3]->visible = false;
-        if (tick == 25) movers[3]->visible = true;
+        if (tick == 15)
+            movers[3]->visible = false;
+        if (tick == 25)
+            movers[3]->visible = true;
         host.blits.clear();
         screen.Tick(10);
         for (const Blit& blit : host.blits) {
@@ -346,16 +372,19 @@ TEST_F(EngineTest, DirtyRedrawMatchesAFullRedraw) {
         }
         std::vector<int> dirty;
         for (int y = 0; y < 90; ++y)
-            for (int x = 0; x < 120; ++x) dirty.push_back(screen.back_buffer->PixelAt(x, y));
+            for (int x = 0; x < 120; ++x)
+                dirty.push_back(screen.back_buffer->PixelAt(x, y));
         screen.RedrawAll();
         std::vector<int> full;
         for (int y = 0; y < 90; ++y)
-            for (int x = 0; x < 120; ++x) full.push_back(screen.back_buffer->PixelAt(x, y));
+            for (int x = 0; x < 120; ++x)
+                full.push_back(screen.back_buffer->PixelAt(x, y));
         ASSERT_EQ(dirty, full) << "tick " << tick;
     }
 }
 
-TEST_F(EngineTest, DeletingAClipMarksWhereItWasAndIsAndDropsItsControlEntry) {
+TEST_F(EngineTest, DeletingAClipMarksWhereItWasAndIsAndDropsItsControlEntry)
+{
     OEngine screen(&host, 0, 0, 50, 50);
     OClip* clip = Solid(4, 3, 0);
     clip->frames[0]->offset_x = 1;
@@ -375,7 +404,8 @@ TEST_F(EngineTest, DeletingAClipMarksWhereItWasAndIsAndDropsItsControlEntry) {
     EXPECT_TRUE(screen.controls.empty());
 }
 
-TEST_F(EngineTest, MouseEventsReachControlsRelativeToTheScreen) {
+TEST_F(EngineTest, MouseEventsReachControlsRelativeToTheScreen)
+{
     RecordingEngine screen(&host, 100, 50, 200, 200);
     TestControl* a = Control(10, 10, 20, 20);
     TestControl* b = Control(40, 10, 20, 20);
@@ -409,7 +439,8 @@ TEST_F(EngineTest, MouseEventsReachControlsRelativeToTheScreen) {
     EXPECT_EQ(screen.MouseDown(0, 0), nullptr);
 }
 
-TEST_F(EngineTest, TabCyclesTheFocusAndWraps) {
+TEST_F(EngineTest, TabCyclesTheFocusAndWraps)
+{
     OEngine screen(&host, 0, 0, 100, 100);
     TestControl* controls[3];
     for (auto& control : controls) {
@@ -417,7 +448,8 @@ TEST_F(EngineTest, TabCyclesTheFocusAndWraps) {
         screen.AddControl(control);
     }
     screen.KeyDown(9, 0); // nobody focused: nothing
-    for (TestControl* control : controls) EXPECT_TRUE(control->focus_calls.empty());
+    for (TestControl* control : controls)
+        EXPECT_TRUE(control->focus_calls.empty());
     controls[1]->focused = true;
     screen.KeyDown(9, 0);
     EXPECT_TRUE(controls[2]->focused);
@@ -435,7 +467,8 @@ TEST_F(EngineTest, TabCyclesTheFocusAndWraps) {
     EXPECT_TRUE(controls[1]->keys.empty());
 }
 
-TEST_F(EngineTest, CtrlPasteTypesAtMostAHundredCharacters) {
+TEST_F(EngineTest, CtrlPasteTypesAtMostAHundredCharacters)
+{
     OEngine screen(&host, 0, 0, 100, 100);
     TestControl* field = Control(0, 0, 5, 5);
     field->focused = true;
@@ -458,7 +491,8 @@ TEST_F(EngineTest, CtrlPasteTypesAtMostAHundredCharacters) {
     EXPECT_EQ(field->typed, (std::vector<int>{'a', 'b'}));
 }
 
-TEST_F(EngineTest, ModalScreensStackThroughTheSlot) {
+TEST_F(EngineTest, ModalScreensStackThroughTheSlot)
+{
     RecordingEngine game(&host, 0, 0, 100, 100);
     RecordingEngine panel(&host, 20, 20, 40, 40);
     game.AddClip(Solid(5, 5, 1));
@@ -494,7 +528,8 @@ TEST_F(EngineTest, ModalScreensStackThroughTheSlot) {
     EXPECT_EQ(game.closed_result, 7);
 }
 
-TEST_F(EngineTest, OpeningFromInsideATickSkipsTheOldScreensRedraw) {
+TEST_F(EngineTest, OpeningFromInsideATickSkipsTheOldScreensRedraw)
+{
     struct OpeningEngine : RecordingEngine {
         using RecordingEngine::RecordingEngine;
         OEngine* child = nullptr;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "data/Random.h"
+#include "kit/FakeWindowHost.h"
+#include "kit/TempFolder.h"
 #include "ui/AClipNum.h"
 #include "ui/AClipText.h"
 #include "ui/ClipWriter.h"
 #include "ui/OEngine.h"
-#include "kit/FakeWindowHost.h"
-#include "kit/TempFolder.h"
 #include "ui/TextStyle.h"
 
 namespace {
@@ -23,7 +23,8 @@ constexpr int kDigitFrames = 3;
 
 // A digit clip file in the folder: animation d has three 8 x 12 frames, frame f of digit d filled with
 // d * 16 + f.
-std::string DigitClipFile(const TempFolder& folder) {
+std::string DigitClipFile(const TempFolder& folder)
+{
     const std::string path = folder.File("numtext_digits.clp");
     ClipWriter writer;
     for (int d = 0; d < 10; ++d) {
@@ -44,9 +45,11 @@ std::string DigitClipFile(const TempFolder& folder) {
 class ClipNumTest : public ::testing::Test {
 protected:
     // Digit and frame each position shows, as d * 16 + f of its pixel.
-    std::vector<int> Shown(const AClipNum& num) const {
+    std::vector<int> Shown(const AClipNum& num) const
+    {
         std::vector<int> shown;
-        for (const OClip* digit : num.digits) shown.push_back(digit->CurrentFrame()->PixelAt(0, 0) & 0xFF);
+        for (const OClip* digit : num.digits)
+            shown.push_back(digit->CurrentFrame()->PixelAt(0, 0) & 0xFF);
         return shown;
     }
     TempFolder folder;
@@ -55,7 +58,8 @@ protected:
     std::string path = DigitClipFile(folder);
 };
 
-TEST_F(ClipNumTest, ShowsTheLastDigitsOnFrameZero) {
+TEST_F(ClipNumTest, ShowsTheLastDigitsOnFrameZero)
+{
     AClipNum num(&screen, path, 12345, 4, 10, 20, 2, -3);
     ASSERT_FALSE(num.failed);
     ASSERT_EQ(num.digits.size(), 4u);
@@ -76,12 +80,14 @@ TEST_F(ClipNumTest, ShowsTheLastDigitsOnFrameZero) {
                           Case{10000, {0, 0, 0, 0}}, Case{-123, {0, 0, 0, 0}}}) {
         num.SetNumber(c.value, false);
         std::vector<int> expected;
-        for (int d : c.digits) expected.push_back(d * 16);
+        for (int d : c.digits)
+            expected.push_back(d * 16);
         EXPECT_EQ(Shown(num), expected) << c.value;
     }
 }
 
-TEST_F(ClipNumTest, AnimatedLeadingPositionsRestOnTheirLastFrame) {
+TEST_F(ClipNumTest, AnimatedLeadingPositionsRestOnTheirLastFrame)
+{
     AClipNum num(&screen, path, 0, 4, 0, 0, 0, 0);
     SeedRandom(5);
     num.SetNumber(7, true);
@@ -108,11 +114,13 @@ TEST_F(ClipNumTest, AnimatedLeadingPositionsRestOnTheirLastFrame) {
     }
     EXPECT_EQ(num.digits[3]->animation, 5);
     num.SetAnimated(true);
-    for (const OClip* digit : num.digits) EXPECT_FALSE(digit->halted);
+    for (const OClip* digit : num.digits)
+        EXPECT_FALSE(digit->halted);
     EXPECT_EQ(num.digits[3]->animation, 5);
 }
 
-TEST_F(ClipNumTest, MissingFilePlacesNothingAndDigitsLeaveWithTheNumber) {
+TEST_F(ClipNumTest, MissingFilePlacesNothingAndDigitsLeaveWithTheNumber)
+{
     {
         AClipNum missing(&screen, "/nonexistent/num.clp", 5, 4, 0, 0, 0, 0);
         EXPECT_TRUE(missing.failed);
@@ -132,7 +140,8 @@ TEST_F(ClipNumTest, MissingFilePlacesNothingAndDigitsLeaveWithTheNumber) {
 
 constexpr int kBack = 0xFFFFFF;
 
-::TextStyle Plain() {
+::TextStyle Plain()
+{
     ::TextStyle style;
     style.face = "Arial";
     style.size = 9; // lines 14 pixels high
@@ -148,30 +157,36 @@ struct Ink {
 };
 
 // The columns with ink in rows [top, bottom) of the clip's frame.
-Ink InkIn(const AClipText& clip, int top, int bottom) {
+Ink InkIn(const AClipText& clip, int top, int bottom)
+{
     const OBitmap& frame = *clip.frames.back();
     Ink ink;
     for (int y = std::max(top, 0); y < std::min(bottom, frame.Height()); ++y)
         for (int x = 0; x < frame.Width(); ++x)
             if (frame.PixelAt(x, y) != kBack) {
-                if (ink.left < 0 || x < ink.left) ink.left = x;
+                if (ink.left < 0 || x < ink.left)
+                    ink.left = x;
                 ink.right = std::max(ink.right, x);
             }
     return ink;
 }
 
 // True when rows [top, top + rows) of a equal rows [other_top, ...) of b.
-bool SameRows(const AClipText& a, int top, const AClipText& b, int other_top, int rows) {
+bool SameRows(const AClipText& a, int top, const AClipText& b, int other_top, int rows)
+{
     const OBitmap& fa = *a.frames.back();
     const OBitmap& fb = *b.frames.back();
-    if (fa.Width() != fb.Width()) return false;
+    if (fa.Width() != fb.Width())
+        return false;
     for (int r = 0; r < rows; ++r)
         for (int x = 0; x < fa.Width(); ++x)
-            if (fa.PixelAt(x, top + r) != fb.PixelAt(x, other_top + r)) return false;
+            if (fa.PixelAt(x, top + r) != fb.PixelAt(x, other_top + r))
+                return false;
     return true;
 }
 
-int Measure(const ::TextStyle& style, const std::string& text, bool height = false) {
+int Measure(const ::TextStyle& style, const std::string& text, bool height = false)
+{
     current_text_style = style;
     OBitmap measurer(1, 1);
     int w = 0;
@@ -180,8 +195,8 @@ int Measure(const ::TextStyle& style, const std::string& text, bool height = fal
     return height ? h : w;
 }
 
-std::unique_ptr<AClipText> Text(const std::string& text, int mode, int width = 300, int height = 200,
-                                int page = 0) {
+std::unique_ptr<AClipText> Text(const std::string& text, int mode, int width = 300, int height = 200, int page = 0)
+{
     auto clip = std::make_unique<AClipText>(Plain(), 0, 0, width, height, "", 0);
     clip->ClearText();
     clip->text_style = Plain();
@@ -189,7 +204,8 @@ std::unique_ptr<AClipText> Text(const std::string& text, int mode, int width = 3
     return clip;
 }
 
-TEST(ClipText, ConstructionRendersOneKeyedFrameAndResetsThePen) {
+TEST(ClipText, ConstructionRendersOneKeyedFrameAndResetsThePen)
+{
     AClipText clip(5, 6, 120, 80, "Hello there", 0);
     EXPECT_EQ(clip.text_style.face, "Times New Roman");
     EXPECT_EQ(clip.text_style.size, 14);
@@ -219,7 +235,8 @@ TEST(ClipText, ConstructionRendersOneKeyedFrameAndResetsThePen) {
     EXPECT_EQ(clip.width, 120);
 }
 
-TEST(ClipText, FourLeadingSpacesIndentByFourGaps) {
+TEST(ClipText, FourLeadingSpacesIndentByFourGaps)
+{
     const int space = Measure(Plain(), " ");
     ASSERT_GT(space, 0);
     auto plain = Text("Word", 0);
@@ -230,7 +247,8 @@ TEST(ClipText, FourLeadingSpacesIndentByFourGaps) {
     EXPECT_EQ(InkIn(*tabbed, 0, 200).left - InkIn(*plain, 0, 200).left, 4 * space);
 }
 
-TEST(ClipText, JustifiedLinesReachTheRightEdgeButTheLastIsPlain) {
+TEST(ClipText, JustifiedLinesReachTheRightEdgeButTheLastIsPlain)
+{
     const std::string para = "the quick brown fox jumps over the lazy dog and keeps on running far away";
     const int width = 150;
     const int area = width - 10;
@@ -243,7 +261,8 @@ TEST(ClipText, JustifiedLinesReachTheRightEdgeButTheLastIsPlain) {
     int last_of_first = -1;
     for (int line = 0; line < lines; ++line) {
         const bool same = SameRows(*left, line * h, *justified, line * h, h);
-        if (same && last_of_first < 0) last_of_first = line;
+        if (same && last_of_first < 0)
+            last_of_first = line;
         if (last_of_first < 0) {
             // Stretched: the line ends near the right edge of the area.
             EXPECT_GT(InkIn(*justified, line * h, (line + 1) * h).right, area - 12) << line;
@@ -255,7 +274,8 @@ TEST(ClipText, JustifiedLinesReachTheRightEdgeButTheLastIsPlain) {
     EXPECT_TRUE(SameRows(*left, (lines - 1) * h, *justified, (lines - 1) * h, h));
 }
 
-TEST(ClipText, CentreTokenCentresOnlyWhatFollowsIt) {
+TEST(ClipText, CentreTokenCentresOnlyWhatFollowsIt)
+{
     const int h = Measure(Plain(), "x", true);
     auto mixed = Text("first line\nsecond ~center third\nfourth", 0);
     auto before = Text("first line", 0);
@@ -268,13 +288,16 @@ TEST(ClipText, CentreTokenCentresOnlyWhatFollowsIt) {
 }
 
 // Lines "Line 1" to "Line n", joined by line feeds.
-std::string Lines(int from, int to) {
+std::string Lines(int from, int to)
+{
     std::string text;
-    for (int i = from; i <= to; ++i) text += (i > from ? "\n" : "") + ("Line " + std::to_string(i));
+    for (int i = from; i <= to; ++i)
+        text += (i > from ? "\n" : "") + ("Line " + std::to_string(i));
     return text;
 }
 
-TEST(ClipText, PagesDrawOnlyTheirLinesAndCountEveryBreak) {
+TEST(ClipText, PagesDrawOnlyTheirLinesAndCountEveryBreak)
+{
     const std::string text = Lines(1, 30);
     const int h = Measure(Plain(), text, true);
     // Seven lines to a page, as with lines of 14 pixels in a clip 100 high.
@@ -291,7 +314,8 @@ TEST(ClipText, PagesDrawOnlyTheirLinesAndCountEveryBreak) {
     EXPECT_EQ(InkIn(*Text(text, 0, 200, height, 5), 0, height).left, -1); // past the last page
 }
 
-TEST(ClipText, AsIsModeStopsAtTheLastLineThatFits) {
+TEST(ClipText, AsIsModeStopsAtTheLastLineThatFits)
+{
     const std::string text = Lines(1, 10);
     const int h = Measure(Plain(), text, true);
     const int height = 3 * h + 5;
@@ -307,14 +331,15 @@ TEST(ClipText, AsIsModeStopsAtTheLastLineThatFits) {
     EXPECT_NEAR(InkIn(*right, 0, h).right, 190, 3);
 }
 
-TEST(ClipText, BoldNameIsNotShownAndTurnsWhatFollowsBold) {
+TEST(ClipText, BoldNameIsNotShownAndTurnsWhatFollowsBold)
+{
     const int h = Measure(Plain(), "x", true);
     auto marked = Text("Ann ~bold Bob\nCy", 0);
     auto plain = Text("Ann Bob\nCy", 0);
     const Ink with_token = InkIn(*marked, 0, h);
     const Ink without = InkIn(*plain, 0, h);
     EXPECT_EQ(with_token.left, without.left);
-    EXPECT_GT(with_token.right, without.right);                       // Bob is bold
+    EXPECT_GT(with_token.right, without.right);                             // Bob is bold
     EXPECT_LT(with_token.right, without.right + Measure(Plain(), "~bold")); // the token is not drawn
     EXPECT_TRUE(SameRows(*marked, h, *Text("~bold Cy", 0), 0, h));
     EXPECT_EQ(marked->text_style.style, ::TextStyle::Bold);
@@ -323,15 +348,18 @@ TEST(ClipText, BoldNameIsNotShownAndTurnsWhatFollowsBold) {
     const OBitmap& a = *marked->frames.back();
     const OBitmap& b = *before->frames.back();
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x <= InkIn(*before, 0, h).right; ++x) ASSERT_EQ(a.PixelAt(x, y), b.PixelAt(x, y));
+        for (int x = 0; x <= InkIn(*before, 0, h).right; ++x)
+            ASSERT_EQ(a.PixelAt(x, y), b.PixelAt(x, y));
 }
 
-TEST(ClipText, ShadowPairDrawsBlackOnlyBetweenItsTokens) {
+TEST(ClipText, ShadowPairDrawsBlackOnlyBetweenItsTokens)
+{
     auto has_black = [](const AClipText& clip) {
         const OBitmap& f = *clip.frames.back();
         for (int y = 0; y < f.Height(); ++y)
             for (int x = 0; x < f.Width(); ++x)
-                if (f.PixelAt(x, y) == 0) return true;
+                if (f.PixelAt(x, y) == 0)
+                    return true;
         return false;
     };
     EXPECT_FALSE(has_black(*Text("Hello", 0)));
@@ -342,7 +370,8 @@ TEST(ClipText, ShadowPairDrawsBlackOnlyBetweenItsTokens) {
     EXPECT_TRUE(lone->shadow); // a lone token lasts to the end of the text
 }
 
-TEST(ClipText, RightTokenPutsTheLineAgainstTheRightEdge) {
+TEST(ClipText, RightTokenPutsTheLineAgainstTheRightEdge)
+{
     const int h = Measure(Plain(), "x", true);
     auto clip = Text("~right Zed Quux", 0, 200);
     const Ink ink = InkIn(*clip, 0, h);
@@ -352,7 +381,8 @@ TEST(ClipText, RightTokenPutsTheLineAgainstTheRightEdge) {
     EXPECT_NEAR(ink.right - ink.left, Measure(Plain(), "Zed Quux"), 3);
 }
 
-TEST(ClipText, HostileSizesAndTextsEndWithoutHarm) {
+TEST(ClipText, HostileSizesAndTextsEndWithoutHarm)
+{
     const std::string long_word(500, 'W');
     for (int mode = -1; mode <= 6; ++mode) {
         for (auto [w, h] : {std::pair{0, 0}, {3, 3}, {-20, 50}, {40, 1}, {100, 60}, {100000, 100000}}) {

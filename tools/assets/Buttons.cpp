@@ -13,20 +13,22 @@ enum class Look { Normal, Pressed, Highlighted };
 // Draws what sits on the button face (a label or a symbol), shifted by (dx, dy) when pressed.
 using Face = std::function<void(Canvas&, float dx, float dy, Look)>;
 
-Canvas Plate(int width, int height, Look look, float radius) {
+Canvas Plate(int width, int height, Look look, float radius)
+{
     Canvas canvas(width, height);
     const Polygon outer = RoundRectPolygon(0, 0, static_cast<float>(width), static_cast<float>(height), radius);
     canvas.FillPolygon(outer, look == Look::Highlighted ? palette::kAccent : palette::kButtonBorder);
     const Polygon inner = RoundRectPolygon(1.2f, 1.2f, width - 1.2f, height - 1.2f, radius - 1);
     switch (look) {
     case Look::Normal:
-        canvas.BevelPolygon(inner, VerticalGradient(0, static_cast<float>(height), palette::kButtonTop, palette::kButtonBottom),
-                            3.0f, 0.8f);
+        canvas.BevelPolygon(
+            inner, VerticalGradient(0, static_cast<float>(height), palette::kButtonTop, palette::kButtonBottom), 3.0f,
+            0.8f);
         break;
     case Look::Highlighted:
-        canvas.BevelPolygon(inner,
-                            VerticalGradient(0, static_cast<float>(height), palette::kButtonHotTop, palette::kButtonHotBottom),
-                            3.0f, 0.8f);
+        canvas.BevelPolygon(
+            inner, VerticalGradient(0, static_cast<float>(height), palette::kButtonHotTop, palette::kButtonHotBottom),
+            3.0f, 0.8f);
         break;
     case Look::Pressed:
         canvas.BevelPolygon(inner,
@@ -38,7 +40,8 @@ Canvas Plate(int width, int height, Look look, float radius) {
     return canvas;
 }
 
-void AddButton(ClipWriter& writer, int width, int height, float radius, const Face& face) {
+void AddButton(ClipWriter& writer, int width, int height, float radius, const Face& face)
+{
     for (Look look : {Look::Normal, Look::Pressed, Look::Highlighted}) {
         Canvas canvas = Plate(width, height, look, radius);
         const float shift = look == Look::Pressed ? 1.0f : 0.0f;
@@ -47,21 +50,24 @@ void AddButton(ClipWriter& writer, int width, int height, float radius, const Fa
     }
 }
 
-Face Label(const std::string& text, int size) {
+Face Label(const std::string& text, int size)
+{
     return [text, size](Canvas& canvas, float dx, float dy, Look look) {
         const Rgb colour = look == Look::Highlighted ? palette::kAccent : palette::kButtonText;
         canvas.TextCentred(text, canvas.Width() / 2.0f + dx, canvas.Height() / 2.0f + dy, LabelLook(size), colour);
     };
 }
 
-Face Symbol(std::function<void(Canvas&, float cx, float cy, Rgb)> draw) {
+Face Symbol(std::function<void(Canvas&, float cx, float cy, Rgb)> draw)
+{
     return [draw](Canvas& canvas, float dx, float dy, Look look) {
         const Rgb colour = look == Look::Highlighted ? palette::kAccent : palette::kButtonText;
         draw(canvas, canvas.Width() / 2.0f + dx, canvas.Height() / 2.0f + dy, colour);
     };
 }
 
-void AddTextField(ClipWriter& writer, int width, int height) {
+void AddTextField(ClipWriter& writer, int width, int height)
+{
     for (Look look : {Look::Normal, Look::Pressed, Look::Highlighted}) {
         Canvas canvas(width, height);
         const Polygon outer = RoundRectPolygon(0, 0, static_cast<float>(width), static_cast<float>(height), 4);
@@ -75,7 +81,8 @@ void AddTextField(ClipWriter& writer, int width, int height) {
 }
 
 // Check box and speed segment: 0 unchecked, 1 checked, 2 and 3 pressed, 4 and 5 highlighted.
-void AddCheckBox(ClipWriter& writer) {
+void AddCheckBox(ClipWriter& writer)
+{
     constexpr int kSize = 18;
     for (int state = 0; state < 6; ++state) {
         const bool checked = state % 2 == 1;
@@ -104,14 +111,16 @@ void AddCheckBox(ClipWriter& writer) {
     }
 }
 
-void Arrow(Canvas& canvas, float cx, float cy, Rgb colour, bool up) {
+void Arrow(Canvas& canvas, float cx, float cy, Rgb colour, bool up)
+{
     const float d = up ? -1.0f : 1.0f;
     canvas.FillPolygon({{cx - 5, cy - 2.5f * d}, {cx + 5, cy - 2.5f * d}, {cx, cy + 3.5f * d}}, colour);
 }
 
 } // namespace
 
-bool WriteButtons(AssetOutput& output) {
+bool WriteButtons(AssetOutput& output)
+{
     for (int index = 0; index < kButtonClipCount; ++index) {
         ClipWriter writer;
         switch (static_cast<ButtonClipId>(index)) {
@@ -144,17 +153,20 @@ bool WriteButtons(AssetOutput& output) {
         case ButtonClipId::Demo: AddButton(writer, 150, 28, 6, Label("Demo", 11)); break;
         case ButtonClipId::Cancel: AddButton(writer, 100, 32, 7, Label("Cancel", 12)); break;
         case ButtonClipId::PageUp:
-            AddButton(writer, 16, 24, 4, Symbol([](Canvas& c, float x, float y, Rgb colour) { Arrow(c, x, y, colour, true); }));
+            AddButton(writer, 16, 24, 4,
+                      Symbol([](Canvas& c, float x, float y, Rgb colour) { Arrow(c, x, y, colour, true); }));
             break;
         case ButtonClipId::PageDown:
-            AddButton(writer, 16, 24, 4, Symbol([](Canvas& c, float x, float y, Rgb colour) { Arrow(c, x, y, colour, false); }));
+            AddButton(writer, 16, 24, 4,
+                      Symbol([](Canvas& c, float x, float y, Rgb colour) { Arrow(c, x, y, colour, false); }));
             break;
         case ButtonClipId::CheckBox: AddCheckBox(writer); break;
         default: // loaded at start but never shown
             AddButton(writer, 24, 24, 5, [](Canvas&, float, float, Look) {});
             break;
         }
-        if (!output.Write(writer, "clp/but" + std::to_string(index) + ".clp")) return false;
+        if (!output.Write(writer, "clp/but" + std::to_string(index) + ".clp"))
+            return false;
     }
     return true;
 }

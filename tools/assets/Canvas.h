@@ -13,12 +13,12 @@ struct Rgb {
     float b = 0;
 };
 
-Rgb Hex(int rgb);              // from 0xRRGGBB
-int ToHex(Rgb colour);         // to 0xRRGGBB, rounded and clamped
-Rgb Mix(Rgb a, Rgb b, float t); // t = 0 gives a, 1 gives b
+Rgb Hex(int rgb);                      // from 0xRRGGBB
+int ToHex(Rgb colour);                 // to 0xRRGGBB, rounded and clamped
+Rgb Mix(Rgb a, Rgb b, float t);        // t = 0 gives a, 1 gives b
 Rgb Lighter(Rgb colour, float amount); // towards white by amount 0..1
 Rgb Darker(Rgb colour, float amount);  // towards black by amount 0..1
-float Luma(Rgb colour);        // perceived lightness 0..255
+float Luma(Rgb colour);                // perceived lightness 0..255
 
 struct Point {
     float x = 0;
@@ -40,8 +40,8 @@ Polygon ScaledAbout(const Polygon& polygon, float cx, float cy, float factor);
 
 struct TextLook {
     std::string face = "Arial";
-    int size = 12;  // points at 96 dots per inch, as the program renders them
-    int style = 0;  // TextStyle bits: 1 bold, 2 italic, 4 underline
+    int size = 12; // points at 96 dots per inch, as the program renders them
+    int style = 0; // TextStyle bits: 1 bold, 2 italic, 4 underline
 };
 
 class Canvas {

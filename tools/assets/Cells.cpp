@@ -21,7 +21,8 @@ const GridShape kGrids[3] = {
     {"tr", 32, 40, true, 0.8f},
 };
 
-Point Centroid(const Polygon& polygon) {
+Point Centroid(const Polygon& polygon)
+{
     Point c;
     for (const Point& p : polygon) {
         c.x += p.x;
@@ -33,17 +34,12 @@ Point Centroid(const Polygon& polygon) {
 }
 
 // The small mark that tells colours apart without hue: dot, ring, diamond, bar, cross, triangle.
-void DrawMark(Canvas& canvas, int colour, Point c, float s, Rgb tone) {
+void DrawMark(Canvas& canvas, int colour, Point c, float s, Rgb tone)
+{
     switch (colour) {
-    case 1:
-        canvas.FillCircle(c.x, c.y, 3.6f * s, tone);
-        break;
-    case 2:
-        canvas.Ring(c.x, c.y, 5.2f * s, 2.0f * s, tone);
-        break;
-    case 3:
-        canvas.FillPolygon(RegularPolygon(c.x, c.y, 5.2f * s, 4, 0), tone);
-        break;
+    case 1: canvas.FillCircle(c.x, c.y, 3.6f * s, tone); break;
+    case 2: canvas.Ring(c.x, c.y, 5.2f * s, 2.0f * s, tone); break;
+    case 3: canvas.FillPolygon(RegularPolygon(c.x, c.y, 5.2f * s, 4, 0), tone); break;
     case 4:
         canvas.FillPolygon(RectPolygon(c.x - 5.5f * s, c.y - 1.6f * s, c.x + 5.5f * s, c.y + 1.6f * s), tone);
         break;
@@ -51,19 +47,21 @@ void DrawMark(Canvas& canvas, int colour, Point c, float s, Rgb tone) {
         canvas.Line({c.x - 4.5f * s, c.y - 4.5f * s}, {c.x + 4.5f * s, c.y + 4.5f * s}, 2.2f * s, tone);
         canvas.Line({c.x - 4.5f * s, c.y + 4.5f * s}, {c.x + 4.5f * s, c.y - 4.5f * s}, 2.2f * s, tone);
         break;
-    default:
-        canvas.FillPolygon(RegularPolygon(c.x, c.y + 0.8f * s, 5.4f * s, 3, -90), tone);
-        break;
+    default: canvas.FillPolygon(RegularPolygon(c.x, c.y + 0.8f * s, 5.4f * s, 3, -90), tone); break;
     }
 }
 
-Polygon Outline(const GridShape& grid, bool right_pointing) {
-    if (grid.triangle) return TriangleCell(static_cast<float>(grid.width), static_cast<float>(grid.height), right_pointing);
-    if (grid.width == grid.height) return SquareCell(static_cast<float>(grid.width));
+Polygon Outline(const GridShape& grid, bool right_pointing)
+{
+    if (grid.triangle)
+        return TriangleCell(static_cast<float>(grid.width), static_cast<float>(grid.height), right_pointing);
+    if (grid.width == grid.height)
+        return SquareCell(static_cast<float>(grid.width));
     return HexagonCell(static_cast<float>(grid.width), static_cast<float>(grid.height));
 }
 
-Canvas EmptyCell(const GridShape& grid, const Polygon& outline) {
+Canvas EmptyCell(const GridShape& grid, const Polygon& outline)
+{
     Canvas canvas(grid.width, grid.height);
     canvas.FillPolygon(outline, palette::kWellCell);
     // Slanted edges antialias to almost nothing at one pixel, so triangles get a wider line.
@@ -71,14 +69,16 @@ Canvas EmptyCell(const GridShape& grid, const Polygon& outline) {
     return canvas;
 }
 
-Canvas ColourCell(const GridShape& grid, const Polygon& outline, int colour) {
+Canvas ColourCell(const GridShape& grid, const Polygon& outline, int colour)
+{
     Canvas canvas(grid.width, grid.height);
     DrawColourCell(canvas, outline, colour, grid.mark_scale);
     return canvas;
 }
 
 // Vanishing: a flash, then the cell shrinks into sparks over the empty cell.
-Canvas VanishFrame(const GridShape& grid, const Polygon& outline, int colour, int step) {
+Canvas VanishFrame(const GridShape& grid, const Polygon& outline, int colour, int step)
+{
     Canvas canvas = EmptyCell(grid, outline);
     const Canvas cell = ColourCell(grid, outline, colour);
     const Point c = Centroid(outline);
@@ -108,20 +108,21 @@ Canvas VanishFrame(const GridShape& grid, const Polygon& outline, int colour, in
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return canvas;
 }
 
-Canvas ShadowCell(const GridShape& grid, const Polygon& outline) {
+Canvas ShadowCell(const GridShape& grid, const Polygon& outline)
+{
     Canvas canvas(grid.width, grid.height);
     canvas.FillPolygon(outline, Rgb{0, 0, 0});
     return canvas;
 }
 
 // The placement ghost: a pale cell with a bright rim, keyed and drawn half transparent.
-Canvas GhostCell(const GridShape& grid, const Polygon& outline) {
+Canvas GhostCell(const GridShape& grid, const Polygon& outline)
+{
     Canvas canvas(grid.width, grid.height);
     canvas.FillPolygon(outline, Hex(0xB9B4D8));
     canvas.OutlinePolygon(outline, 2.0f, Hex(0xFFFFFF));
@@ -130,10 +131,14 @@ Canvas GhostCell(const GridShape& grid, const Polygon& outline) {
 
 enum class Size { Full, Small };
 
-Canvas Sized(const Canvas& canvas, Size size) { return size == Size::Full ? canvas : canvas.Half(); }
+Canvas Sized(const Canvas& canvas, Size size)
+{
+    return size == Size::Full ? canvas : canvas.Half();
+}
 
 // Animations 0..8 of one orientation: empty, six colours with their vanishing, shadow, ghost.
-void AddOrientation(ClipWriter& writer, const GridShape& grid, bool right_pointing, Size size) {
+void AddOrientation(ClipWriter& writer, const GridShape& grid, bool right_pointing, Size size)
+{
     const Polygon outline = Outline(grid, right_pointing);
     const Canvas empty = EmptyCell(grid, outline);
     const int empty_image = AddPlaneImage(writer, Sized(empty, size));
@@ -154,19 +159,26 @@ void AddOrientation(ClipWriter& writer, const GridShape& grid, bool right_pointi
 
 } // namespace
 
-Polygon SquareCell(float size) { return RoundRectPolygon(0.5f, 0.5f, size - 0.5f, size - 0.5f, 3.0f); }
+Polygon SquareCell(float size)
+{
+    return RoundRectPolygon(0.5f, 0.5f, size - 0.5f, size - 0.5f, 3.0f);
+}
 
-Polygon HexagonCell(float w, float h) {
-    return {{w * 0.25f + 0.3f, 0.4f}, {w * 0.75f - 0.3f, 0.4f}, {w - 0.4f, h / 2},
+Polygon HexagonCell(float w, float h)
+{
+    return {{w * 0.25f + 0.3f, 0.4f},     {w * 0.75f - 0.3f, 0.4f},     {w - 0.4f, h / 2},
             {w * 0.75f - 0.3f, h - 0.4f}, {w * 0.25f + 0.3f, h - 0.4f}, {0.4f, h / 2}};
 }
 
-Polygon TriangleCell(float w, float h, bool right_pointing) {
-    if (right_pointing) return {{0.4f, 0.6f}, {w - 0.6f, h / 2}, {0.4f, h - 0.6f}};
+Polygon TriangleCell(float w, float h, bool right_pointing)
+{
+    if (right_pointing)
+        return {{0.4f, 0.6f}, {w - 0.6f, h / 2}, {0.4f, h - 0.6f}};
     return {{w - 0.4f, 0.6f}, {w - 0.4f, h - 0.6f}, {0.6f, h / 2}};
 }
 
-void DrawColourCell(Canvas& canvas, const Polygon& outline, int colour, float mark_scale) {
+void DrawColourCell(Canvas& canvas, const Polygon& outline, int colour, float mark_scale)
+{
     const Rgb base = palette::kCell[colour];
     float top = 1e9f, bottom = -1e9f;
     for (const Point& p : outline) {
@@ -181,15 +193,18 @@ void DrawColourCell(Canvas& canvas, const Polygon& outline, int colour, float ma
     DrawMark(canvas, colour, c, mark_scale, tone);
 }
 
-bool WriteCellSets(AssetOutput& output) {
+bool WriteCellSets(AssetOutput& output)
+{
     for (Size size : {Size::Full, Size::Small}) {
         for (const GridShape& grid : kGrids) {
             ClipWriter writer;
             AddOrientation(writer, grid, true, size);
-            if (grid.triangle) AddOrientation(writer, grid, false, size);
-            const std::string name =
-                std::string("clp/") + grid.name + (size == Size::Full ? "_color.clp" : "_small.clp");
-            if (!output.Write(writer, name)) return false;
+            if (grid.triangle)
+                AddOrientation(writer, grid, false, size);
+            const std::string name = std::string("clp/") + grid.name +
+                                     (size == Size::Full ? "_color.clp" : "_small.clp");
+            if (!output.Write(writer, name))
+                return false;
         }
     }
     return true;

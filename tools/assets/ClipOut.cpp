@@ -8,11 +8,15 @@
 
 namespace {
 
-void PutPixel(std::vector<uint8_t>& pixels, int rgb) { byte_order::Append(pixels, static_cast<uint32_t>(rgb), 3); }
+void PutPixel(std::vector<uint8_t>& pixels, int rgb)
+{
+    byte_order::Append(pixels, static_cast<uint32_t>(rgb), 3);
+}
 
 } // namespace
 
-int AddPlaneImage(ClipWriter& writer, const Canvas& canvas) {
+int AddPlaneImage(ClipWriter& writer, const Canvas& canvas)
+{
     std::vector<uint8_t> pixels, plane;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x) {
@@ -23,7 +27,8 @@ int AddPlaneImage(ClipWriter& writer, const Canvas& canvas) {
     return writer.AddImage(canvas.Width(), canvas.Height(), 5, pixels, plane);
 }
 
-int AddKeyedImage(ClipWriter& writer, const Canvas& canvas, int key, Rgb matte) {
+int AddKeyedImage(ClipWriter& writer, const Canvas& canvas, int key, Rgb matte)
+{
     std::vector<uint8_t> pixels;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x) {
@@ -31,14 +36,16 @@ int AddKeyedImage(ClipWriter& writer, const Canvas& canvas, int key, Rgb matte) 
             int rgb = key;
             if (a >= 0.5f) {
                 rgb = ToHex(Mix(matte, canvas.ColourAt(x, y), a));
-                if (rgb == key) rgb ^= 1;
+                if (rgb == key)
+                    rgb ^= 1;
             }
             PutPixel(pixels, rgb);
         }
     return writer.AddImage(canvas.Width(), canvas.Height(), 0, pixels);
 }
 
-int AddOpaqueImage(ClipWriter& writer, const Canvas& canvas, Rgb matte) {
+int AddOpaqueImage(ClipWriter& writer, const Canvas& canvas, Rgb matte)
+{
     std::vector<uint8_t> pixels;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x)
@@ -46,7 +53,8 @@ int AddOpaqueImage(ClipWriter& writer, const Canvas& canvas, Rgb matte) {
     return writer.AddImage(canvas.Width(), canvas.Height(), 0, pixels);
 }
 
-ClipFrameRecord Frame(int image, int command, int key, int offset_x, int offset_y) {
+ClipFrameRecord Frame(int image, int command, int key, int offset_x, int offset_y)
+{
     ClipFrameRecord frame;
     frame.image = image;
     frame.command = command;
@@ -56,14 +64,16 @@ ClipFrameRecord Frame(int image, int command, int key, int offset_x, int offset_
     return frame;
 }
 
-ClipFrameRecord HoldFrame(int image, int own_index) {
+ClipFrameRecord HoldFrame(int image, int own_index)
+{
     ClipFrameRecord frame = Frame(image, CommandJump);
     frame.arg1 = own_index;
     frame.arg2 = -1;
     return frame;
 }
 
-bool AssetOutput::Write(const ClipWriter& writer, const std::string& relative_path) {
+bool AssetOutput::Write(const ClipWriter& writer, const std::string& relative_path)
+{
     const std::filesystem::path path = std::filesystem::path(folder_) / relative_path;
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);

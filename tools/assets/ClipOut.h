@@ -8,7 +8,7 @@
 #include "tools/assets/Canvas.h"
 #include "ui/ClipWriter.h"
 
-inline constexpr int kNoKey = -2;       // frame colour key: nothing transparent
+inline constexpr int kNoKey = -2;         // frame colour key: nothing transparent
 inline constexpr int kCellKey = 0xFF00FF; // keyed cell frames (shadow, ghost)
 
 enum FrameCommand : int { CommandNext = 0, CommandStop = 1, CommandJump = 3 };
@@ -21,8 +21,7 @@ int AddKeyedImage(ClipWriter& writer, const Canvas& canvas, int key, Rgb matte);
 // An opaque image: the canvas laid on the matte.
 int AddOpaqueImage(ClipWriter& writer, const Canvas& canvas, Rgb matte);
 
-ClipFrameRecord Frame(int image, int command = CommandNext, int key = kNoKey, int offset_x = 0,
-                      int offset_y = 0);
+ClipFrameRecord Frame(int image, int command = CommandNext, int key = kNoKey, int offset_x = 0, int offset_y = 0);
 
 // A frame that stays where it is without halting its clip: a jump to itself. A stop would leave the
 // clip halted, and a clip the program later restarts with SetFrame would then not play again.

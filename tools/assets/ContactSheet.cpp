@@ -17,10 +17,13 @@ constexpr int kPad = 6;
 constexpr int kLabelHeight = 16;
 
 // "clp/bg12.clp" belongs to the family "bg"; "clp/sq_color.clp" to "cells".
-std::string Family(const std::string& path) {
+std::string Family(const std::string& path)
+{
     std::string stem = std::filesystem::path(path).stem().string();
-    if (stem.find('_') != std::string::npos) return "cells";
-    while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
+    if (stem.find('_') != std::string::npos)
+        return "cells";
+    while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back())))
+        stem.pop_back();
     return stem;
 }
 
@@ -30,7 +33,8 @@ struct Item {
 };
 
 // A checkerboard in two greys shows what is transparent and what is not.
-void Checker(OBitmap& page, int x, int y, int w, int h) {
+void Checker(OBitmap& page, int x, int y, int w, int h)
+{
     for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c)
             if (x + c < page.Width() && y + r < page.Height())
@@ -40,10 +44,12 @@ void Checker(OBitmap& page, int x, int y, int w, int h) {
 } // namespace
 
 bool WriteContactSheets(const std::string& clip_folder, const std::vector<std::string>& clips,
-                        const std::string& out_folder, std::string& error) {
+                        const std::string& out_folder, std::string& error)
+{
     std::map<std::string, std::vector<std::string>> families;
     for (const std::string& clip : clips)
-        if (std::filesystem::path(clip).extension() == ".clp") families[Family(clip)].push_back(clip);
+        if (std::filesystem::path(clip).extension() == ".clp")
+            families[Family(clip)].push_back(clip);
     std::filesystem::create_directories(out_folder);
     for (const auto& [family, files] : families) {
         std::vector<std::unique_ptr<OClip>> loaded;
@@ -56,12 +62,14 @@ bool WriteContactSheets(const std::string& clip_folder, const std::vector<std::s
             }
             if (clip->animations.empty()) {
                 Item item{std::filesystem::path(file).stem().string(), {}};
-                for (const auto& frame : clip->frames) item.frames.push_back(frame.get());
+                for (const auto& frame : clip->frames)
+                    item.frames.push_back(frame.get());
                 items.push_back(item);
             }
             for (size_t a = 0; a < clip->animations.size(); ++a) {
                 Item item{std::filesystem::path(file).stem().string() + " a" + std::to_string(a), {}};
-                for (const auto& frame : clip->animations[a]->frames) item.frames.push_back(frame.get());
+                for (const auto& frame : clip->animations[a]->frames)
+                    item.frames.push_back(frame.get());
                 items.push_back(item);
             }
             loaded.push_back(std::move(clip));

@@ -13,7 +13,8 @@ const char* const kGameNames[6] = {"Tetris", "Pentix", "Columns", "Dizarizo", "V
 const char* const kGridNames[3] = {"square", "hexagon", "triangle"};
 
 // One tiny cell of the picture at lattice place (col, row) of the grid, inside the picture area.
-void MiniCell(Canvas& canvas, int grid, int col, int row, int colour, float alpha = 1.0f) {
+void MiniCell(Canvas& canvas, int grid, int col, int row, int colour, float alpha = 1.0f)
+{
     Canvas cell(kButtonWidth, kButtonHeight);
     Polygon outline;
     switch (grid) {
@@ -59,31 +60,39 @@ struct Placed {
 };
 
 // Each kind's picture as cells on the lattice of its grid.
-std::vector<Placed> Picture(int kind, int grid) {
+std::vector<Placed> Picture(int kind, int grid)
+{
     const bool tri = grid == 2;
     switch (kind) {
     case 0: // a T piece
-        if (tri) return {{0, 1, 2}, {1, 1, 2}, {2, 1, 2}, {3, 1, 2}};
+        if (tri)
+            return {{0, 1, 2}, {1, 1, 2}, {2, 1, 2}, {3, 1, 2}};
         return {{0, 1, 2}, {1, 1, 2}, {2, 1, 2}, {1, 2, 2}};
     case 1: // a five-cell piece
-        if (tri) return {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}};
+        if (tri)
+            return {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}};
         return {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {1, 0, 1}, {1, 2, 1}};
     case 2: // a column of three colours
-        if (tri) return {{0, 0, 1}, {0, 1, 4}, {0, 2, 3}};
+        if (tri)
+            return {{0, 0, 1}, {0, 1, 4}, {0, 2, 3}};
         return {{2, 0, 1}, {2, 1, 4}, {2, 2, 3}};
     case 3: // a coloured picture with one piece
-        if (tri) return {{0, 2, 1}, {1, 2, 4}, {2, 2, 1}, {3, 2, 4}, {4, 2, 1}, {1, 1, 3}, {2, 1, 3}};
+        if (tri)
+            return {{0, 2, 1}, {1, 2, 4}, {2, 2, 1}, {3, 2, 4}, {4, 2, 1}, {1, 1, 3}, {2, 1, 3}};
         return {{0, 2, 1}, {1, 2, 4}, {2, 2, 1}, {3, 2, 4}, {0, 1, 3}, {3, 1, 3}, {1, 0, 3}};
     case 4: // a piece put beside its ghost
-        if (tri) return {{0, 1, 5}, {1, 1, 5}, {2, 1, 5}, {3, 2, 0}, {4, 2, 0}, {5, 2, 0}};
+        if (tri)
+            return {{0, 1, 5}, {1, 1, 5}, {2, 1, 5}, {3, 2, 0}, {4, 2, 0}, {5, 2, 0}};
         return {{0, 1, 5}, {0, 2, 5}, {1, 2, 5}, {2, 1, 0}, {3, 1, 0}, {3, 2, 0}};
     default: // colours meeting in threes
-        if (tri) return {{0, 1, 6}, {1, 1, 6}, {2, 1, 6}, {3, 1, 2}, {4, 1, 2}, {5, 1, 2}};
+        if (tri)
+            return {{0, 1, 6}, {1, 1, 6}, {2, 1, 6}, {3, 1, 2}, {4, 1, 2}, {5, 1, 2}};
         return {{0, 1, 6}, {1, 1, 6}, {2, 1, 6}, {0, 2, 2}, {1, 2, 2}, {2, 2, 4}, {3, 2, 2}};
     }
 }
 
-Canvas GameButton(int kind, int grid) {
+Canvas GameButton(int kind, int grid)
+{
     Canvas canvas(kButtonWidth, kButtonHeight);
     const Polygon outer = RoundRectPolygon(0, 0, kButtonWidth, kButtonHeight, 5);
     canvas.FillPolygon(outer, palette::kButtonBorder);
@@ -91,7 +100,8 @@ Canvas GameButton(int kind, int grid) {
                         VerticalGradient(0, kButtonHeight, palette::kButtonTop, palette::kButtonBottom), 2.5f, 0.8f);
     // The picture sits on a dark tile at the left.
     canvas.FillPolygon(RoundRectPolygon(4, 2, 44, kButtonHeight - 2, 3), palette::kWellCell);
-    for (const Placed& cell : Picture(kind, grid)) MiniCell(canvas, grid, cell.col, cell.row, cell.colour);
+    for (const Placed& cell : Picture(kind, grid))
+        MiniCell(canvas, grid, cell.col, cell.row, cell.colour);
     int w = 0, h = 0;
     Canvas::MeasureText(kGameNames[kind], LabelLook(11), w, h);
     canvas.Text(kGameNames[kind], 52, (kButtonHeight - h) / 2.0f - 1, LabelLook(11), palette::kButtonText);
@@ -103,11 +113,13 @@ Canvas GameButton(int kind, int grid) {
 
 } // namespace
 
-bool WriteGameButtons(AssetOutput& output) {
+bool WriteGameButtons(AssetOutput& output)
+{
     for (int game = 0; game < 18; ++game) {
         ClipWriter writer;
         writer.AddAnimation({Frame(AddPlaneImage(writer, GameButton(game / 3, game % 3)), CommandStop)});
-        if (!output.Write(writer, "clp/sb" + std::to_string(game) + ".clp")) return false;
+        if (!output.Write(writer, "clp/sb" + std::to_string(game) + ".clp"))
+            return false;
     }
     return true;
 }

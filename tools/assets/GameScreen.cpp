@@ -16,17 +16,22 @@ constexpr int kGameButtonHeight = 24;
 constexpr int kSlotWidth = 218;
 constexpr int kSlotHeight = 46;
 
-Rgb RackColour() { return palette::kScreenDeep; }
+Rgb RackColour()
+{
+    return palette::kScreenDeep;
+}
 
 // A recessed box: a dark inside with a bevel that is shaded at the top left.
-void Recess(Canvas& canvas, float left, float top, float right, float bottom, Rgb inside, float radius = 4) {
+void Recess(Canvas& canvas, float left, float top, float right, float bottom, Rgb inside, float radius = 4)
+{
     canvas.FillPolygon(RoundRectPolygon(left - 2, top - 2, right + 2, bottom + 2, radius + 2), palette::kScreenEdge);
     canvas.BevelPolygon(RoundRectPolygon(left - 1, top - 1, right + 1, bottom + 1, radius + 1), Solid(inside), 2.5f,
                         -0.9f);
     canvas.FillPolygon(RectPolygon(left + 1, top + 1, right - 1, bottom - 1), inside);
 }
 
-void Backdrop(Canvas& canvas) {
+void Backdrop(Canvas& canvas)
+{
     canvas.FillPaint([](float x, float y) {
         // A calm vertical gradient with a very faint diagonal weave so large areas are not flat.
         const float weave = 0.5f + 0.5f * std::sin((x + y) * 0.09f) * std::sin((x - y) * 0.05f);
@@ -34,7 +39,8 @@ void Backdrop(Canvas& canvas) {
     });
 }
 
-Canvas LeftBackdrop() {
+Canvas LeftBackdrop()
+{
     Canvas canvas(240, 600);
     Backdrop(canvas);
     // The rack: one flat colour, so that the shelves blend with it exactly.
@@ -46,7 +52,8 @@ Canvas LeftBackdrop() {
     return canvas;
 }
 
-Canvas MiddleBackdrop() {
+Canvas MiddleBackdrop()
+{
     Canvas canvas(320, 600);
     Backdrop(canvas);
     // The well: the board's cells cover x 254..548 and y 18..586 of the screen at most.
@@ -58,7 +65,9 @@ Canvas MiddleBackdrop() {
 }
 
 // Text turned a quarter to the left (reads bottom to top), for the narrow level label.
-void VerticalText(Canvas& canvas, const std::string& text, int left, int top, int bottom, const TextLook& look, Rgb colour) {
+void VerticalText(Canvas& canvas, const std::string& text, int left, int top, int bottom, const TextLook& look,
+                  Rgb colour)
+{
     int w = 0, h = 0;
     Canvas::MeasureText(text, look, w, h);
     Canvas flat(w, h);
@@ -69,7 +78,8 @@ void VerticalText(Canvas& canvas, const std::string& text, int left, int top, in
             canvas.Blend(left + y, start_y - x, flat.ColourAt(x, y), flat.AlphaAt(x, y));
 }
 
-Canvas RightBackdrop() {
+Canvas RightBackdrop()
+{
     Canvas canvas(240, 600);
     Backdrop(canvas);
     const TextLook label = LabelLook(9);
@@ -92,7 +102,8 @@ Canvas RightBackdrop() {
 }
 
 // The shelf under a rack place: a plank on top, then rack colour; opaque over the rack only.
-Canvas Shelf() {
+Canvas Shelf()
+{
     Canvas canvas(232, kGameButtonHeight);
     canvas.FillPolygon(RectPolygon(kRackLeft, 0, kRackRight, kGameButtonHeight), RackColour());
     canvas.FillPolygon(RectPolygon(kRackLeft + 6, 0, kRackRight - 6, 3), palette::kScreenEdge);
@@ -104,7 +115,8 @@ Canvas Shelf() {
 // The slot at (17, 10): a window (x 19..199, y 3..27 of the slot) that shows the whole of the
 // current game's button, which rests at slot bottom - 2 x its height + 5, above an opaque lip that
 // hides a button sliding below it.
-Canvas Slot() {
+Canvas Slot()
+{
     Canvas canvas(kSlotWidth, kSlotHeight);
     const Polygon frame = RoundRectPolygon(0, 0, kSlotWidth, kSlotHeight, 8);
     canvas.BevelPolygon(frame, VerticalGradient(0, kSlotHeight, palette::kScreenRaised, palette::kScreen), 4, 0.9f);
@@ -112,7 +124,8 @@ Canvas Slot() {
     // Cut the window: make those pixels fully transparent.
     constexpr int kWindowBottom = kSlotHeight - 2 * kGameButtonHeight + 5 + kGameButtonHeight;
     for (int y = 3; y < kWindowBottom; ++y)
-        for (int x = 19; x < 199; ++x) canvas.SetPixel(x, y, Rgb{}, 0);
+        for (int x = 19; x < 199; ++x)
+            canvas.SetPixel(x, y, Rgb{}, 0);
     // A rim under the window so the button looks set in.
     canvas.FillPolygon(RectPolygon(17, kWindowBottom, 201, kWindowBottom + 2), palette::kScreenEdge);
     canvas.TextCentred("now playing", kSlotWidth / 2.0f, (kWindowBottom + 2 + kSlotHeight) / 2.0f, LabelLook(8, 2),
@@ -121,7 +134,8 @@ Canvas Slot() {
 }
 
 // Difficulty sign: only its top 22 rows show above the ornament.
-Canvas Sign(const std::string& text) {
+Canvas Sign(const std::string& text)
+{
     Canvas canvas(90, 48);
     const Polygon plate = RoundRectPolygon(0, 0, 90, 48, 6);
     canvas.BevelPolygon(plate, VerticalGradient(0, 48, palette::kPanelLight, palette::kPanel), 3, 0.8f);
@@ -130,13 +144,15 @@ Canvas Sign(const std::string& text) {
     return canvas;
 }
 
-Canvas Ornament() {
+Canvas Ornament()
+{
     Canvas canvas(100, 80);
     const Polygon body = {{0, 6}, {8, 0}, {92, 0}, {100, 6}, {100, 62}, {50, 80}, {0, 62}};
     canvas.BevelPolygon(body, VerticalGradient(0, 80, palette::kScreenRaised, palette::kScreenDeep), 5, 0.9f);
     canvas.OutlinePolygon(body, 1, palette::kScreenEdge);
     canvas.FillPolygon(RegularPolygon(50, 40, 13, 4, 0), Hex(0x6A2C96));
-    canvas.BevelPolygon(RegularPolygon(50, 40, 11, 4, 0), VerticalGradient(29, 51, Hex(0xD9A8FF), Hex(0x7A22B0)), 4, 0.9f);
+    canvas.BevelPolygon(RegularPolygon(50, 40, 11, 4, 0), VerticalGradient(29, 51, Hex(0xD9A8FF), Hex(0x7A22B0)), 4,
+                        0.9f);
     for (int side : {-1, 1}) {
         canvas.Line({50.0f + side * 18, 40}, {50.0f + side * 40, 40}, 2, palette::kScreenEdge);
         canvas.FillCircle(50.0f + side * 42, 40, 2.5f, Hex(0xB98AE0));
@@ -146,15 +162,18 @@ Canvas Ornament() {
 
 // The logo and panel ornament: a gem between two wings; from frame 2 on a glint runs outwards.
 // Twelve pixels high, so that at y 7 it stays on the well's rim, clear of the top row of cells.
-Canvas Crest(int glint_step) {
+Canvas Crest(int glint_step)
+{
     Canvas canvas(180, 12);
     for (int side : {-1, 1}) {
-        const Polygon wing = {{90.0f + side * 10, 3}, {90.0f + side * 88, 5.5f}, {90.0f + side * 88, 6.5f}, {90.0f + side * 10, 9}};
+        const Polygon wing = {
+            {90.0f + side * 10, 3}, {90.0f + side * 88, 5.5f}, {90.0f + side * 88, 6.5f}, {90.0f + side * 10, 9}};
         canvas.BevelPolygon(wing, VerticalGradient(3, 9, Hex(0xE7DDF0), Hex(0x8A7CA0)), 1.5f, 0.8f);
         canvas.OutlinePolygon(wing, 0.8f, palette::kPanelDark);
     }
     canvas.FillPolygon(RegularPolygon(90, 6, 6, 4, 0), palette::kPanelDark);
-    canvas.BevelPolygon(RegularPolygon(90, 6, 5.2f, 4, 0), VerticalGradient(0.5f, 11.5f, Hex(0xE6BDFF), palette::kAccent), 2.5f, 0.9f);
+    canvas.BevelPolygon(RegularPolygon(90, 6, 5.2f, 4, 0),
+                        VerticalGradient(0.5f, 11.5f, Hex(0xE6BDFF), palette::kAccent), 2.5f, 0.9f);
     if (glint_step > 0) {
         const float x = 90 + (glint_step % 2 == 1 ? -1.0f : 1.0f) * (12.0f + 18.0f * ((glint_step - 1) / 2));
         canvas.FillCircle(x, 6, 2.5f, Rgb{255, 255, 255}, 0.9f);
@@ -164,7 +183,8 @@ Canvas Crest(int glint_step) {
     return canvas;
 }
 
-Canvas Label(const std::string& text, int size, int width, int height) {
+Canvas Label(const std::string& text, int size, int width, int height)
+{
     Canvas canvas(width, height);
     canvas.FillPolygon(RoundRectPolygon(0, 0, static_cast<float>(width), static_cast<float>(height), 8),
                        palette::kScreenDeep, 0.85f);
@@ -174,7 +194,8 @@ Canvas Label(const std::string& text, int size, int width, int height) {
     return canvas;
 }
 
-bool WriteSingle(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas, bool plane) {
+bool WriteSingle(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas, bool plane)
+{
     ClipWriter writer;
     const int image = plane ? AddPlaneImage(writer, canvas) : AddOpaqueImage(writer, canvas, palette::kScreen);
     writer.AddAnimation({Frame(image, CommandStop)});
@@ -183,10 +204,14 @@ bool WriteSingle(AssetOutput& output, BackgroundClipId picture, const Canvas& ca
 
 } // namespace
 
-bool WriteGameScreen(AssetOutput& output) {
-    if (!WriteSingle(output, BackgroundClipId::LeftBackdrop, LeftBackdrop(), false) || !WriteSingle(output, BackgroundClipId::MiddleBackdrop, MiddleBackdrop(), false) ||
-        !WriteSingle(output, BackgroundClipId::RightBackdrop, RightBackdrop(), false) || !WriteSingle(output, BackgroundClipId::Shelf, Shelf(), true) ||
-        !WriteSingle(output, BackgroundClipId::Ornament, Ornament(), true) || !WriteSingle(output, BackgroundClipId::GameSlot, Slot(), true))
+bool WriteGameScreen(AssetOutput& output)
+{
+    if (!WriteSingle(output, BackgroundClipId::LeftBackdrop, LeftBackdrop(), false) ||
+        !WriteSingle(output, BackgroundClipId::MiddleBackdrop, MiddleBackdrop(), false) ||
+        !WriteSingle(output, BackgroundClipId::RightBackdrop, RightBackdrop(), false) ||
+        !WriteSingle(output, BackgroundClipId::Shelf, Shelf(), true) ||
+        !WriteSingle(output, BackgroundClipId::Ornament, Ornament(), true) ||
+        !WriteSingle(output, BackgroundClipId::GameSlot, Slot(), true))
         return false;
     {
         ClipWriter writer;
@@ -194,7 +219,8 @@ bool WriteGameScreen(AssetOutput& output) {
         for (const char* name : {"Novice", "Expert", "Master"})
             frames.push_back(Frame(AddPlaneImage(writer, Sign(name)), CommandStop));
         writer.AddAnimation(frames);
-        if (!output.Write(writer, "clp/" + ClipStem(BackgroundClipId::DifficultyDoor) + ".clp")) return false;
+        if (!output.Write(writer, "clp/" + ClipStem(BackgroundClipId::DifficultyDoor) + ".clp"))
+            return false;
     }
     // The demo label at y 45 must end above the line under it at y 80; the pause label has room.
     if (!WriteSingle(output, BackgroundClipId::DemoLabel, Label("DEMO", 20, 150, 31), true) ||
@@ -205,7 +231,8 @@ bool WriteGameScreen(AssetOutput& output) {
     const int rest = AddPlaneImage(writer, Crest(0));
     // Frame 0 rests; the program starts frame 2 when a panel opens and puts frame 0 back later.
     std::vector<ClipFrameRecord> frames{HoldFrame(rest, 0), HoldFrame(rest, 1)};
-    for (int step = 1; step <= 6; ++step) frames.push_back(Frame(AddPlaneImage(writer, Crest(step))));
+    for (int step = 1; step <= 6; ++step)
+        frames.push_back(Frame(AddPlaneImage(writer, Crest(step))));
     frames.back() = HoldFrame(frames.back().image, static_cast<int>(frames.size()) - 1);
     writer.AddAnimation(frames);
     return output.Write(writer, "clp/" + ClipStem(BackgroundClipId::Crest) + ".clp");

@@ -17,18 +17,21 @@ using byte_order::Append16;
 using byte_order::Append32;
 
 // Drawn four times larger and reduced, so small sizes stay smooth.
-Canvas IconPicture(int size) {
+Canvas IconPicture(int size)
+{
     const int big = size * 4;
     const float u = big / 32.0f;
     Canvas canvas(big, big);
-    canvas.BevelPolygon(RoundRectPolygon(0, 0, big, big, 6 * u), VerticalGradient(0, big, palette::kScreenRaised, palette::kScreenDeep), 2 * u, 0.8f);
+    canvas.BevelPolygon(RoundRectPolygon(0, 0, big, big, 6 * u),
+                        VerticalGradient(0, big, palette::kScreenRaised, palette::kScreenDeep), 2 * u, 0.8f);
     DrawColourCell(canvas, Offset(SquareCell(12 * u), 4 * u, 16 * u), 1, 0.0f);
     DrawColourCell(canvas, Offset(HexagonCell(14 * u, 12.6f * u), 15 * u, 4 * u), 2, 0.0f);
     DrawColourCell(canvas, Offset(TriangleCell(11 * u, 14 * u, true), 17 * u, 15 * u), 4, 0.0f);
     return canvas.Half().Half();
 }
 
-bool WriteIcon(AssetOutput& output, int size, const std::string& name) {
+bool WriteIcon(AssetOutput& output, int size, const std::string& name)
+{
     const Canvas picture = IconPicture(size);
     const uint32_t header = 108, pixels = static_cast<uint32_t>(size * size * 4);
     std::string out = "BM";
@@ -51,7 +54,8 @@ bool WriteIcon(AssetOutput& output, int size, const std::string& name) {
     Append32(out, 0x000000FF);
     Append32(out, 0xFF000000);
     Append32(out, 0x73524742); // colour space "sRGB"
-    for (int i = 0; i < 12; ++i) Append32(out, 0); // end points and gamma, unused for sRGB
+    for (int i = 0; i < 12; ++i)
+        Append32(out, 0); // end points and gamma, unused for sRGB
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const int rgb = ToHex(picture.ColourAt(x, y));
@@ -69,7 +73,8 @@ bool WriteIcon(AssetOutput& output, int size, const std::string& name) {
 }
 
 // icons/hicolor/<size>x<size>/apps/quorvane.png under the output folder.
-bool WriteThemeIcon(AssetOutput& output, int size) {
+bool WriteThemeIcon(AssetOutput& output, int size)
+{
     const Canvas picture = IconPicture(size);
     std::vector<uint8_t> rgba;
     rgba.reserve(static_cast<size_t>(size) * size * 4);
@@ -81,8 +86,8 @@ bool WriteThemeIcon(AssetOutput& output, int size) {
             rgba.push_back(static_cast<uint8_t>(rgb));
             rgba.push_back(static_cast<uint8_t>(picture.AlphaAt(x, y) * 255.0f + 0.5f));
         }
-    const std::string folder = output.Folder() + "/icons/hicolor/" + std::to_string(size) + "x" +
-                               std::to_string(size) + "/apps";
+    const std::string folder = output.Folder() + "/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
+                               "/apps";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!WriteRgbaPng(size, size, rgba, folder + "/quorvane.png")) {
@@ -94,7 +99,8 @@ bool WriteThemeIcon(AssetOutput& output, int size) {
 
 } // namespace
 
-bool WriteIcons(AssetOutput& output) {
+bool WriteIcons(AssetOutput& output)
+{
     if (!WriteIcon(output, 32, "icon32.bmp") || !WriteIcon(output, 16, "icon16.bmp"))
         return false;
     for (int size : kThemeIconSizes)

@@ -6,7 +6,8 @@
 
 namespace {
 
-Canvas IntroBackdrop() {
+Canvas IntroBackdrop()
+{
     Canvas canvas(400, 400);
     canvas.FillPaint([](float x, float y) {
         const float d = std::sqrt((x - 200) * (x - 200) + (y - 190) * (y - 190)) / 280.0f;
@@ -16,9 +17,9 @@ Canvas IntroBackdrop() {
     const struct {
         float x, y;
         int shape, colour;
-    } cells[] = {{30, 40, 0, 1},  {62, 92, 1, 2},   {24, 160, 2, 3}, {70, 236, 0, 4}, {28, 310, 1, 5},
-                 {340, 36, 1, 6}, {364, 110, 0, 3}, {330, 180, 2, 1}, {360, 262, 1, 4}, {326, 330, 0, 2},
-                 {150, 330, 2, 5}, {240, 338, 0, 6}, {120, 44, 2, 4}, {260, 40, 0, 5}};
+    } cells[] = {{30, 40, 0, 1},   {62, 92, 1, 2},   {24, 160, 2, 3},  {70, 236, 0, 4},  {28, 310, 1, 5},
+                 {340, 36, 1, 6},  {364, 110, 0, 3}, {330, 180, 2, 1}, {360, 262, 1, 4}, {326, 330, 0, 2},
+                 {150, 330, 2, 5}, {240, 338, 0, 6}, {120, 44, 2, 4},  {260, 40, 0, 5}};
     for (const auto& c : cells) {
         Polygon outline;
         switch (c.shape) {
@@ -34,7 +35,8 @@ Canvas IntroBackdrop() {
     return canvas;
 }
 
-Canvas IntroPicture(int width, const std::string& line) {
+Canvas IntroPicture(int width, const std::string& line)
+{
     Canvas canvas(width, 110);
     canvas.FillPolygon(RoundRectPolygon(0, 0, static_cast<float>(width), 110, 12), palette::kPanel, 0.95f);
     canvas.OutlinePolygon(RoundRectPolygon(0, 0, static_cast<float>(width), 110, 12), 2, palette::kPanelDark);
@@ -43,7 +45,8 @@ Canvas IntroPicture(int width, const std::string& line) {
     return canvas;
 }
 
-bool WritePicture(AssetOutput& output, const std::string& name, const Canvas& canvas, bool plane) {
+bool WritePicture(AssetOutput& output, const std::string& name, const Canvas& canvas, bool plane)
+{
     ClipWriter writer;
     const int image = plane ? AddPlaneImage(writer, canvas) : AddOpaqueImage(writer, canvas, palette::kScreen);
     writer.AddAnimation({Frame(image, CommandStop)});
@@ -52,7 +55,8 @@ bool WritePicture(AssetOutput& output, const std::string& name, const Canvas& ca
 
 } // namespace
 
-bool WriteIntro(AssetOutput& output) {
+bool WriteIntro(AssetOutput& output)
+{
     return WritePicture(output, "clp/i1.clp", IntroBackdrop(), false) &&
            WritePicture(output, "clp/i2.clp", IntroPicture(200, "six games on three grids"), true) &&
            WritePicture(output, "clp/i3.clp", IntroPicture(220, "press any key to play"), true);

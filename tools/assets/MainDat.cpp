@@ -21,13 +21,16 @@ struct LevelGrid {
 };
 
 // Visible part of each board: width columns and height - 5 rows.
-const LevelGrid kLevelGrids[3] = {{"square", "Square", 10, 20}, {"hexagon", "Hexagon", 9, 15}, {"triangle", "Triangle", 18, 13}};
+const LevelGrid kLevelGrids[3] = {
+    {"square", "Square", 10, 20}, {"hexagon", "Hexagon", 9, 15}, {"triangle", "Triangle", 18, 13}};
 
 constexpr int kFreeTopRows = 4; // pieces enter from the top, so these rows stay empty
 
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
+bool ReadFile(const std::filesystem::path& path, std::string& text)
+{
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
+    if (!file)
+        return false;
     std::ostringstream buffer;
     buffer << file.rdbuf();
     text = buffer.str();
@@ -37,7 +40,8 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
 // Reads one picture: rows of R B G Y C M for the colours and '.' for empty cells; lines starting
 // with "//" are comments. Checks size, letters, colour count, the free top rows and a gap in every
 // row (so every row can be cleared).
-bool ReadLevel(const std::filesystem::path& path, const LevelGrid& grid, std::string& cells, std::string& error) {
+bool ReadLevel(const std::filesystem::path& path, const LevelGrid& grid, std::string& cells, std::string& error)
+{
     std::string text;
     if (!ReadFile(path, text)) {
         error = "cannot read " + path.string();
@@ -47,8 +51,10 @@ bool ReadLevel(const std::filesystem::path& path, const LevelGrid& grid, std::st
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("//", 0) == 0 || line.empty()) continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("//", 0) == 0 || line.empty())
+            continue;
         rows.push_back(line);
     }
     auto fail = [&](const std::string& why) {
@@ -65,24 +71,30 @@ bool ReadLevel(const std::filesystem::path& path, const LevelGrid& grid, std::st
             return fail("row " + std::to_string(r + 1) + " is not " + std::to_string(grid.width) + " wide");
         int filled = 0;
         for (char c : row) {
-            if (c == '.') continue;
+            if (c == '.')
+                continue;
             if (std::string("RBGYCM").find(c) == std::string::npos)
                 return fail(std::string("unknown cell '") + c + "' in row " + std::to_string(r + 1));
             colours.insert(c);
             ++filled;
         }
-        if (r < kFreeTopRows && filled > 0) return fail("row " + std::to_string(r + 1) + " must stay empty");
-        if (filled == grid.width) return fail("row " + std::to_string(r + 1) + " has no gap");
+        if (r < kFreeTopRows && filled > 0)
+            return fail("row " + std::to_string(r + 1) + " must stay empty");
+        if (filled == grid.width)
+            return fail("row " + std::to_string(r + 1) + " has no gap");
         cells += row;
     }
-    if (colours.size() > 5) return fail("uses all six colours; the pieces need one");
-    if (colours.empty()) return fail("is empty");
+    if (colours.size() > 5)
+        return fail("uses all six colours; the pieces need one");
+    if (colours.empty())
+        return fail("is empty");
     return true;
 }
 
 } // namespace
 
-bool WriteMainDat(AssetOutput& output, const std::string& source_folder) {
+bool WriteMainDat(AssetOutput& output, const std::string& source_folder)
+{
     namespace fs = std::filesystem;
     const fs::path source(source_folder);
     std::string text;
@@ -104,12 +116,14 @@ bool WriteMainDat(AssetOutput& output, const std::string& source_folder) {
         std::vector<fs::path> files;
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(source / "levels" / grid.folder, ignored))
-            if (entry.path().extension() == ".txt") files.push_back(entry.path());
+            if (entry.path().extension() == ".txt")
+                files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         int count = 0;
         for (const fs::path& file : files) {
             std::string cells;
-            if (!ReadLevel(file, grid, cells, output.error)) return false;
+            if (!ReadLevel(file, grid, cells, output.error))
+                return false;
             // The program reads pictures with '*' as the separator, which it drops.
             config.SetGrid(std::string(grid.key) + "Level" + std::to_string(count), cells.c_str(), grid.width,
                            grid.rows, '*');

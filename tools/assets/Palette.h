@@ -41,10 +41,16 @@ inline const Rgb kDigitFace = Hex(0xF0C560);
 // Shifted a little in lightness so that no two of them look alike in grey (lumas about 80, 97,
 // 131, 151, 184 and 213).
 inline const Rgb kCell[7] = {Hex(0x000000), Hex(0xE06A10), Hex(0x0068A8), Hex(0x00916A),
-                            Hex(0xF0E442), Hex(0x7DCBF2), Hex(0xCC79A7)};
+                             Hex(0xF0E442), Hex(0x7DCBF2), Hex(0xCC79A7)};
 
 } // namespace palette
 
 // Fonts as the program names them; the system supplies metric-compatible faces.
-inline TextLook TitleLook(int size) { return TextLook{"Times New Roman", size, 3}; }
-inline TextLook LabelLook(int size, int style = 1) { return TextLook{"Arial", size, style}; }
+inline TextLook TitleLook(int size)
+{
+    return TextLook{"Times New Roman", size, 3};
+}
+inline TextLook LabelLook(int size, int style = 1)
+{
+    return TextLook{"Arial", size, style};
+}

@@ -8,40 +8,47 @@
 
 namespace {
 
-constexpr int kBorderWidth = 20;  // the clip; only the outer 5 pixels are drawn
+constexpr int kBorderWidth = 20;   // the clip; only the outer 5 pixels are drawn
 constexpr int kBorderHeight = 564; // from y 20 to the bottom of a tall panel
 constexpr int kBevel = 5;
 
-Canvas LeftBorder() {
+Canvas LeftBorder()
+{
     Canvas canvas(kBorderWidth, kBorderHeight);
     for (int x = 0; x < kBevel; ++x) {
         const Rgb colour = x == 0 ? palette::kPanelDark : Mix(palette::kPanelLight, palette::kPanel, x / 5.0f);
-        for (int y = 0; y < kBorderHeight; ++y) canvas.SetPixel(x, y, colour, 1);
+        for (int y = 0; y < kBorderHeight; ++y)
+            canvas.SetPixel(x, y, colour, 1);
     }
     return canvas;
 }
 
-Canvas RightBorder() {
+Canvas RightBorder()
+{
     Canvas canvas(kBorderWidth, kBorderHeight);
     for (int i = 0; i < kBevel; ++i) {
         const int x = kBorderWidth - 2 - kBevel + i; // the clip stands 2 pixels past the panel's edge
         const Rgb colour = i == kBevel - 1 ? palette::kPanelDark : Mix(palette::kPanel, palette::kPanelShade, i / 4.0f);
-        for (int y = 0; y < kBorderHeight; ++y) canvas.SetPixel(x, y, colour, 1);
+        for (int y = 0; y < kBorderHeight; ++y)
+            canvas.SetPixel(x, y, colour, 1);
     }
     return canvas;
 }
 
 // The bottom edge; its black (transparent) ends let the side borders show at the corners.
-Canvas BottomBorder() {
+Canvas BottomBorder()
+{
     Canvas canvas(288, 8);
     for (int y = 0; y < 8; ++y) {
         const Rgb colour = y == 7 ? palette::kPanelDark : Mix(palette::kPanel, palette::kPanelShade, y / 7.0f);
-        for (int x = 1; x < 287; ++x) canvas.SetPixel(x, y, colour, 1);
+        for (int x = 1; x < 287; ++x)
+            canvas.SetPixel(x, y, colour, 1);
     }
     return canvas;
 }
 
-Canvas Rule() {
+Canvas Rule()
+{
     Canvas canvas(236, 4);
     for (int x = 0; x < 236; ++x) {
         const float fade = std::min(1.0f, std::min(x, 235 - x) / 30.0f);
@@ -51,7 +58,8 @@ Canvas Rule() {
     return canvas;
 }
 
-Canvas Title(const std::string& text, int size) {
+Canvas Title(const std::string& text, int size)
+{
     int w = 0, h = 0;
     Canvas::MeasureText(text, TitleLook(size), w, h);
     Canvas canvas(w + 16, h + 8);
@@ -59,7 +67,8 @@ Canvas Title(const std::string& text, int size) {
     return canvas;
 }
 
-Canvas Caption(const std::string& text, int width, bool centred) {
+Canvas Caption(const std::string& text, int width, bool centred)
+{
     Canvas canvas(width, 24);
     if (centred) {
         canvas.TextCentred(text, width / 2.0f, 12, TitleLook(15), palette::kTitleText);
@@ -71,17 +80,20 @@ Canvas Caption(const std::string& text, int width, bool centred) {
     return canvas;
 }
 
-Canvas Sign(const std::string& text) {
+Canvas Sign(const std::string& text)
+{
     Canvas canvas(130, 28);
     const Polygon plate = RoundRectPolygon(0, 0, 130, 28, 6);
     canvas.FillPolygon(plate, palette::kPanelDark);
-    canvas.BevelPolygon(RoundRectPolygon(1, 1, 129, 27, 5), VerticalGradient(0, 28, palette::kPanelLight, Hex(0xDAD6DE)), 3, 0.7f);
+    canvas.BevelPolygon(RoundRectPolygon(1, 1, 129, 27, 5),
+                        VerticalGradient(0, 28, palette::kPanelLight, Hex(0xDAD6DE)), 3, 0.7f);
     canvas.TextCentred(text, 65, 14, TitleLook(15), palette::kTitleText);
     return canvas;
 }
 
 // The game-over score box: five digits at (+10, +5).
-Canvas ScoreBox() {
+Canvas ScoreBox()
+{
     Canvas canvas(128, 38);
     canvas.FillPolygon(RoundRectPolygon(0, 0, 128, 38, 6), palette::kPanelDark);
     canvas.BevelPolygon(RoundRectPolygon(1, 1, 127, 37, 5), Solid(palette::kDigitBack), 3, -0.8f);
@@ -89,19 +101,25 @@ Canvas ScoreBox() {
 }
 
 // A dialog's title: it stands at the dialog's top, so it also draws the top and side edges.
-Canvas DialogTitle(const std::string& question) {
+Canvas DialogTitle(const std::string& question)
+{
     constexpr int kWidth = 285, kHeight = 96;
     Canvas canvas(kWidth, kHeight);
     canvas.Fill(palette::kPanel, 1);
     for (int x = 0; x < kWidth; ++x)
         for (int y = 0; y < kBevel; ++y)
-            canvas.SetPixel(x, y, y == 0 ? palette::kPanelDark : Mix(palette::kPanelLight, palette::kPanel, y / 5.0f), 1);
+            canvas.SetPixel(x, y, y == 0 ? palette::kPanelDark : Mix(palette::kPanelLight, palette::kPanel, y / 5.0f),
+                            1);
     for (int y = 0; y < kHeight; ++y) {
         for (int i = 0; i < kBevel; ++i) {
-            if (y >= i) canvas.SetPixel(i, y, i == 0 ? palette::kPanelDark : Mix(palette::kPanelLight, palette::kPanel, i / 5.0f), 1);
+            if (y >= i)
+                canvas.SetPixel(i, y,
+                                i == 0 ? palette::kPanelDark : Mix(palette::kPanelLight, palette::kPanel, i / 5.0f), 1);
             const int x = kWidth - kBevel + i;
             if (y >= kBevel - i)
-                canvas.SetPixel(x, y, i == kBevel - 1 ? palette::kPanelDark : Mix(palette::kPanel, palette::kPanelShade, i / 4.0f), 1);
+                canvas.SetPixel(
+                    x, y, i == kBevel - 1 ? palette::kPanelDark : Mix(palette::kPanel, palette::kPanelShade, i / 4.0f),
+                    1);
         }
     }
     canvas.Draw(Rule(), (kWidth - 236) / 2, 26);
@@ -109,13 +127,15 @@ Canvas DialogTitle(const std::string& question) {
     return canvas;
 }
 
-Canvas Neutral() {
+Canvas Neutral()
+{
     Canvas canvas(8, 8);
     canvas.Fill(palette::kPanel, 1);
     return canvas;
 }
 
-bool WriteOne(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas) {
+bool WriteOne(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas)
+{
     ClipWriter writer;
     writer.AddAnimation({Frame(AddPlaneImage(writer, canvas), CommandStop)});
     return output.Write(writer, "clp/" + ClipStem(picture) + ".clp");
@@ -123,7 +143,8 @@ bool WriteOne(AssetOutput& output, BackgroundClipId picture, const Canvas& canva
 
 } // namespace
 
-bool WritePanelPictures(AssetOutput& output) {
+bool WritePanelPictures(AssetOutput& output)
+{
     const struct {
         BackgroundClipId id;
         Canvas canvas;
@@ -155,6 +176,7 @@ bool WritePanelPictures(AssetOutput& output) {
         {BackgroundClipId::Unused30, Neutral()},
     };
     for (const auto& picture : pictures)
-        if (!WriteOne(output, picture.id, picture.canvas)) return false;
+        if (!WriteOne(output, picture.id, picture.canvas))
+            return false;
     return true;
 }

@@ -9,11 +9,14 @@
 
 namespace {
 
-void PutBig32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+void PutBig32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
-void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
+{
     PutBig32(out, static_cast<uint32_t>(data.size()));
     const size_t body_start = out.size();
     out.insert(out.end(), type, type + 4);
@@ -23,11 +26,12 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 }
 
 // raw: the rows, each led by its filter byte; colour_type 2 is RGB, 6 is RGBA.
-bool EncodePng(int width, int height, int colour_type, const std::vector<uint8_t>& raw, const std::string& path) {
+bool EncodePng(int width, int height, int colour_type, const std::vector<uint8_t>& raw, const std::string& path)
+{
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packed_size);
-    const int result =
-        compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
+    const int result = compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()),
+                                 Z_BEST_COMPRESSION);
     if (result != Z_OK)
         return false;
     packed.resize(packed_size);
@@ -47,8 +51,10 @@ bool EncodePng(int width, int height, int colour_type, const std::vector<uint8_t
 
 } // namespace
 
-bool WritePng(const OBitmap& bitmap, const std::string& path) {
-    if (!bitmap.HasPixels()) return false;
+bool WritePng(const OBitmap& bitmap, const std::string& path)
+{
+    if (!bitmap.HasPixels())
+        return false;
     const int w = bitmap.Width(), h = bitmap.Height();
     std::vector<uint8_t> raw;
     raw.reserve(static_cast<size_t>(h) * (w * 3 + 1));
@@ -64,8 +70,10 @@ bool WritePng(const OBitmap& bitmap, const std::string& path) {
     return EncodePng(w, h, 2, raw, path);
 }
 
-bool WriteRgbaPng(int width, int height, const std::vector<uint8_t>& rgba, const std::string& path) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return false;
+bool WriteRgbaPng(int width, int height, const std::vector<uint8_t>& rgba, const std::string& path)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4)
+        return false;
     std::vector<uint8_t> raw;
     raw.reserve(static_cast<size_t>(height) * (width * 4 + 1));
     for (int y = 0; y < height; ++y) {

@@ -15,13 +15,16 @@ class Library {
 public:
     explicit Library(std::string folder) : folder_(std::move(folder)) {}
     // Frame f of animation a (or of the clip itself when it has no animations).
-    const OBitmap* Get(const std::string& name, int animation = 0, int frame = 0) {
+    const OBitmap* Get(const std::string& name, int animation = 0, int frame = 0)
+    {
         auto& clip = clips_[name];
         if (!clip) {
             clip = std::make_unique<OClip>();
-            if (!clip->LoadFromFile(folder_ + "/clp/" + name + ".clp")) return nullptr;
+            if (!clip->LoadFromFile(folder_ + "/clp/" + name + ".clp"))
+                return nullptr;
         }
-        const OClip* source = clip->animations.empty() ? clip.get() : clip->animations[static_cast<size_t>(animation)].get();
+        const OClip* source = clip->animations.empty() ? clip.get()
+                                                       : clip->animations[static_cast<size_t>(animation)].get();
         return source->frames[static_cast<size_t>(frame)].get();
     }
 
@@ -30,18 +33,23 @@ private:
     std::map<std::string, std::unique_ptr<OClip>> clips_;
 };
 
-void Put(OBitmap& page, const OBitmap* bitmap, int x, int y, int translucency = 0) {
-    if (bitmap == nullptr) return;
+void Put(OBitmap& page, const OBitmap* bitmap, int x, int y, int translucency = 0)
+{
+    if (bitmap == nullptr)
+        return;
     OBitmap copy(*bitmap);
     copy.translucency = translucency;
     page.Blit(&copy, x + copy.offset_x, y + copy.offset_y);
 }
 
-void Digits(OBitmap& page, Library& lib, int value, int count, int x, int y, int gap) {
-    for (int i = count - 1; i >= 0; --i, value /= 10) Put(page, lib.Get("num", value % 10), x + i * (20 + gap), y);
+void Digits(OBitmap& page, Library& lib, int value, int count, int x, int y, int gap)
+{
+    for (int i = count - 1; i >= 0; --i, value /= 10)
+        Put(page, lib.Get("num", value % 10), x + i * (20 + gap), y);
 }
 
-void GameScreen(OBitmap& page, Library& lib) {
+void GameScreen(OBitmap& page, Library& lib)
+{
     page.Create(800, 600, 0);
     const BackgroundClipId backdrops[] = {BackgroundClipId::LeftBackdrop, BackgroundClipId::MiddleBackdrop,
                                           BackgroundClipId::RightBackdrop};
@@ -58,15 +66,19 @@ void GameScreen(OBitmap& page, Library& lib) {
             Put(page, lib.Get("sq_color", colour < 0 ? 0 : colour), 260 + 28 * c, -117 + 28 * r);
         }
     const int piece[4][2] = {{4, 12}, {5, 12}, {6, 12}, {5, 13}};
-    for (const auto& cell : piece) Put(page, lib.Get("sq_color", 7), 260 + 28 * cell[0] + 5, -117 + 28 * cell[1] + 5, 128);
-    for (const auto& cell : piece) Put(page, lib.Get("sq_color", 6), 260 + 28 * cell[0] - 2, -117 + 28 * cell[1] - 2);
+    for (const auto& cell : piece)
+        Put(page, lib.Get("sq_color", 7), 260 + 28 * cell[0] + 5, -117 + 28 * cell[1] + 5, 128);
+    for (const auto& cell : piece)
+        Put(page, lib.Get("sq_color", 6), 260 + 28 * cell[0] - 2, -117 + 28 * cell[1] - 2);
     // Next piece, small cells.
     const int next[4][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}};
-    for (const auto& cell : next) Put(page, lib.Get("sq_small", 2), 661 + 28 + 14 * cell[0] - 1, 51 + 24 + 14 * cell[1] - 1);
+    for (const auto& cell : next)
+        Put(page, lib.Get("sq_small", 2), 661 + 28 + 14 * cell[0] - 1, 51 + 24 + 14 * cell[1] - 1);
     // The rack, the slot with the current game (game 3) and the shelves.
     for (int i = 0; i < kRackPlaceCount; ++i) {
         const int y = kRackY[static_cast<size_t>(i)];
-        if (i != 3) Put(page, lib.Get("sb" + std::to_string(i)), kRackX, y);
+        if (i != 3)
+            Put(page, lib.Get("sb" + std::to_string(i)), kRackX, y);
         Put(page, lib.Get(ClipStem(BackgroundClipId::Shelf)), 0, y + 24);
     }
     Put(page, lib.Get("sb3"), kRackX, 56 - 48 + 5);
@@ -87,7 +99,8 @@ void GameScreen(OBitmap& page, Library& lib) {
     Put(page, lib.Get(ClipStem(BackgroundClipId::Crest)), 310, 7);
 }
 
-void Panel(OBitmap& page, Library& lib, OBitmap& screen) {
+void Panel(OBitmap& page, Library& lib, OBitmap& screen)
+{
     page.Create(800, 600, 0);
     page.Blit(&screen, 0, 0);
     OBitmap panel;
@@ -112,13 +125,16 @@ void Panel(OBitmap& page, Library& lib, OBitmap& screen) {
     const OBitmap* speed = lib.Get(ClipStem(BackgroundClipId::SpeedCaption));
     const int speed_x = (288 - speed->Width()) / 2;
     Put(panel, speed, speed_x, 238);
-    for (int i = 0; i < 6; ++i) Put(panel, lib.Get(ClipStem(ButtonClipId::CheckBox), i <= 3 ? 1 : 0), speed_x + (speed->Width() - 6 * 18) / 2 + i * 17, 272);
+    for (int i = 0; i < 6; ++i)
+        Put(panel, lib.Get(ClipStem(ButtonClipId::CheckBox), i <= 3 ? 1 : 0),
+            speed_x + (speed->Width() - 6 * 18) / 2 + i * 17, 272);
     const OBitmap* sound = lib.Get(ClipStem(BackgroundClipId::SoundCaption));
     const OBitmap* autosave = lib.Get(ClipStem(BackgroundClipId::AutosaveCaption));
     Put(panel, sound, (288 - sound->Width()) / 2, 360);
     Put(panel, autosave, (288 - sound->Width()) / 2, sound->Height() + 370);
     Put(panel, lib.Get(ClipStem(ButtonClipId::CheckBox), 1), (288 - autosave->Width()) / 2 - 20, 357);
-    Put(panel, lib.Get(ClipStem(ButtonClipId::CheckBox), 0), (288 - autosave->Width()) / 2 - 20, sound->Height() + 370 - 3);
+    Put(panel, lib.Get(ClipStem(ButtonClipId::CheckBox), 0), (288 - autosave->Width()) / 2 - 20,
+        sound->Height() + 370 - 3);
     Put(panel, lib.Get(ClipStem(ButtonClipId::Ok)), 30, 470);
     Put(panel, lib.Get(ClipStem(ButtonClipId::Cancel), 2), 288 - 100 - 30, 470);
     Put(panel, lib.Get(ClipStem(BackgroundClipId::Crest), 0, 3), (288 - 180) / 2, 7);
@@ -137,7 +153,8 @@ void Panel(OBitmap& page, Library& lib, OBitmap& screen) {
 
 } // namespace
 
-bool WritePreviews(const std::string& clip_folder, const std::string& out_folder, std::string& error) {
+bool WritePreviews(const std::string& clip_folder, const std::string& out_folder, std::string& error)
+{
     Library lib(clip_folder);
     OBitmap screen, panel;
     GameScreen(screen, lib);

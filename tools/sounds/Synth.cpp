@@ -31,23 +31,23 @@ double Rise(double t, double width)
 }
 
 struct Partial {
-    double ratio;            // of the note's frequency
+    double ratio; // of the note's frequency
     double amplitude;
-    double decay_scale = 1;  // higher partials may fade faster (below 1)
+    double decay_scale = 1; // higher partials may fade faster (below 1)
 };
 
 struct Note {
-    double start = 0;        // seconds
-    double length = 0.1;     // seconds
-    double frequency = 440;  // Hz at the start
-    double end_frequency = 0;  // Hz at the end (exponential glide); 0 keeps the pitch
-    double attack = 0.005;   // seconds
-    double decay = 0;        // exponential time constant in seconds; 0 sustains
-    double release = 0.02;   // seconds of fade before the end
+    double start = 0;         // seconds
+    double length = 0.1;      // seconds
+    double frequency = 440;   // Hz at the start
+    double end_frequency = 0; // Hz at the end (exponential glide); 0 keeps the pitch
+    double attack = 0.005;    // seconds
+    double decay = 0;         // exponential time constant in seconds; 0 sustains
+    double release = 0.02;    // seconds of fade before the end
     double gain = 1;
     std::vector<Partial> partials = {{1, 1}};
-    double vibrato_rate = 0;   // Hz
-    double vibrato_depth = 0;  // fraction of the frequency
+    double vibrato_rate = 0;  // Hz
+    double vibrato_depth = 0; // fraction of the frequency
 };
 
 void AddNote(Track& track, const Note& note)
@@ -74,16 +74,16 @@ void AddNote(Track& track, const Note& note)
 }
 
 struct NoiseBurst {
-    double start = 0;        // seconds
-    double length = 0.1;     // seconds
-    double from_hz = 1000;   // band centre at the start
-    double to_hz = 1000;     // band centre at the end (exponential sweep)
-    double q = 1;            // higher is narrower
+    double start = 0;      // seconds
+    double length = 0.1;   // seconds
+    double from_hz = 1000; // band centre at the start
+    double to_hz = 1000;   // band centre at the end (exponential sweep)
+    double q = 1;          // higher is narrower
     double attack = 0.01;
     double release = 0.03;
     double gain = 1;
-    double tremolo_rate = 0;   // Hz
-    double tremolo_depth = 0;  // 0..1
+    double tremolo_rate = 0;  // Hz
+    double tremolo_depth = 0; // 0..1
 };
 
 // White noise through two band-pass state-variable filters in a row (steeper sides than one); the seed
@@ -134,10 +134,16 @@ const std::vector<Partial> kSoft = {{1, 1}, {2, 0.15}, {3, 0.11}, {5, 0.04}};
 std::vector<int16_t> PieceLands()
 {
     Track track = Silence(0.15);
-    AddNote(track, {.length = 0.15, .frequency = 150, .end_frequency = 55, .attack = 0.002, .decay = 0.05,
-                    .release = 0.04, .partials = {{1, 1}, {2, 0.25, 0.5}}});
-    AddNoise(track, {.length = 0.04, .from_hz = 900, .to_hz = 300, .q = 0.7, .attack = 0.002,
-                     .release = 0.03, .gain = 0.3}, 1);
+    AddNote(track, {.length = 0.15,
+                    .frequency = 150,
+                    .end_frequency = 55,
+                    .attack = 0.002,
+                    .decay = 0.05,
+                    .release = 0.04,
+                    .partials = {{1, 1}, {2, 0.25, 0.5}}});
+    AddNoise(track,
+             {.length = 0.04, .from_hz = 900, .to_hz = 300, .q = 0.7, .attack = 0.002, .release = 0.03, .gain = 0.3},
+             1);
     return Finish(track, -6);
 }
 
@@ -145,8 +151,13 @@ std::vector<int16_t> PieceLands()
 std::vector<int16_t> PieceEnters()
 {
     Track track = Silence(0.06);
-    AddNote(track, {.length = 0.06, .frequency = 1800, .end_frequency = 1500, .attack = 0.002, .decay = 0.015,
-                    .release = 0.02, .partials = {{1, 1}, {2, 0.2}}});
+    AddNote(track, {.length = 0.06,
+                    .frequency = 1800,
+                    .end_frequency = 1500,
+                    .attack = 0.002,
+                    .decay = 0.015,
+                    .release = 0.02,
+                    .partials = {{1, 1}, {2, 0.2}}});
     return Finish(track, -14);
 }
 
@@ -156,10 +167,16 @@ std::vector<int16_t> LinesVanish()
     Track track = Silence(0.52);
     const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0, 2637.0};
     for (int i = 0; i < 5; ++i)
-        AddNote(track, {.start = 0.06 * i, .length = 0.28, .frequency = notes[i], .attack = 0.003,
-                        .decay = 0.09, .release = 0.06, .gain = 1 - 0.1 * i, .partials = kBell});
-    AddNoise(track, {.length = 0.52, .from_hz = 4500, .to_hz = 5500, .q = 4, .attack = 0.1, .release = 0.3,
-                     .gain = 0.15}, 2);
+        AddNote(track, {.start = 0.06 * i,
+                        .length = 0.28,
+                        .frequency = notes[i],
+                        .attack = 0.003,
+                        .decay = 0.09,
+                        .release = 0.06,
+                        .gain = 1 - 0.1 * i,
+                        .partials = kBell});
+    AddNoise(track,
+             {.length = 0.52, .from_hz = 4500, .to_hz = 5500, .q = 4, .attack = 0.1, .release = 0.3, .gain = 0.15}, 2);
     return Finish(track, -5);
 }
 
@@ -168,8 +185,14 @@ std::vector<int16_t> PlacementRefused()
 {
     Track track = Silence(0.29);
     for (double start : {0.0, 0.15})
-        AddNote(track, {.start = start, .length = 0.14, .frequency = 130, .end_frequency = 110,
-                        .attack = 0.004, .decay = 0.12, .release = 0.04, .partials = kReed});
+        AddNote(track, {.start = start,
+                        .length = 0.14,
+                        .frequency = 130,
+                        .end_frequency = 110,
+                        .attack = 0.004,
+                        .decay = 0.12,
+                        .release = 0.04,
+                        .partials = kReed});
     return Finish(track, -6);
 }
 
@@ -177,10 +200,14 @@ std::vector<int16_t> PlacementRefused()
 std::vector<int16_t> DropStarts()
 {
     Track track = Silence(0.22);
-    AddNoise(track, {.length = 0.22, .from_hz = 3500, .to_hz = 350, .q = 2, .attack = 0.03, .release = 0.12},
-             3);
-    AddNote(track, {.length = 0.22, .frequency = 700, .end_frequency = 180, .attack = 0.02, .decay = 0.15,
-                    .release = 0.1, .gain = 0.08});
+    AddNoise(track, {.length = 0.22, .from_hz = 3500, .to_hz = 350, .q = 2, .attack = 0.03, .release = 0.12}, 3);
+    AddNote(track, {.length = 0.22,
+                    .frequency = 700,
+                    .end_frequency = 180,
+                    .attack = 0.02,
+                    .decay = 0.15,
+                    .release = 0.1,
+                    .gain = 0.08});
     return Finish(track, -6);
 }
 
@@ -188,14 +215,26 @@ std::vector<int16_t> DropStarts()
 std::vector<int16_t> LevelUp()
 {
     Track track = Silence(0.58);
-    AddNote(track, {.start = 0.0, .length = 0.12, .frequency = 523.25, .attack = 0.01, .release = 0.03,
-                    .partials = kBrass});
-    AddNote(track, {.start = 0.12, .length = 0.12, .frequency = 659.25, .attack = 0.01, .release = 0.03,
-                    .partials = kBrass});
-    AddNote(track, {.start = 0.24, .length = 0.34, .frequency = 783.99, .attack = 0.01, .decay = 0.5,
-                    .release = 0.12, .partials = kBrass, .vibrato_rate = 5.5, .vibrato_depth = 0.004});
-    AddNote(track, {.start = 0.24, .length = 0.34, .frequency = 392.0, .attack = 0.02, .decay = 0.5,
-                    .release = 0.12, .gain = 0.3});
+    AddNote(track,
+            {.start = 0.0, .length = 0.12, .frequency = 523.25, .attack = 0.01, .release = 0.03, .partials = kBrass});
+    AddNote(track,
+            {.start = 0.12, .length = 0.12, .frequency = 659.25, .attack = 0.01, .release = 0.03, .partials = kBrass});
+    AddNote(track, {.start = 0.24,
+                    .length = 0.34,
+                    .frequency = 783.99,
+                    .attack = 0.01,
+                    .decay = 0.5,
+                    .release = 0.12,
+                    .partials = kBrass,
+                    .vibrato_rate = 5.5,
+                    .vibrato_depth = 0.004});
+    AddNote(track, {.start = 0.24,
+                    .length = 0.34,
+                    .frequency = 392.0,
+                    .attack = 0.02,
+                    .decay = 0.5,
+                    .release = 0.12,
+                    .gain = 0.3});
     return Finish(track, -5);
 }
 
@@ -203,10 +242,12 @@ std::vector<int16_t> LevelUp()
 std::vector<int16_t> ButtonClick()
 {
     Track track = Silence(0.05);
-    AddNote(track, {.length = 0.05, .frequency = 2200, .end_frequency = 1800, .attack = 0.001, .decay = 0.008,
-                    .release = 0.015});
-    AddNoise(track, {.length = 0.025, .from_hz = 4000, .to_hz = 3000, .q = 1.5, .attack = 0.001,
-                     .release = 0.018, .gain = 0.4}, 4);
+    AddNote(
+        track,
+        {.length = 0.05, .frequency = 2200, .end_frequency = 1800, .attack = 0.001, .decay = 0.008, .release = 0.015});
+    AddNoise(
+        track,
+        {.length = 0.025, .from_hz = 4000, .to_hz = 3000, .q = 1.5, .attack = 0.001, .release = 0.018, .gain = 0.4}, 4);
     return Finish(track, -10);
 }
 
@@ -214,12 +255,24 @@ std::vector<int16_t> ButtonClick()
 std::vector<int16_t> PanelOpens()
 {
     Track track = Silence(0.4);
-    AddNoise(track, {.length = 0.3, .from_hz = 500, .to_hz = 2500, .q = 1.5, .attack = 0.12, .release = 0.15,
-                     .gain = 0.5}, 5);
-    AddNote(track, {.start = 0.18, .length = 0.22, .frequency = 1318.5, .attack = 0.004, .decay = 0.1,
-                    .release = 0.06, .gain = 0.6, .partials = kBell});
-    AddNote(track, {.start = 0.24, .length = 0.16, .frequency = 1975.5, .attack = 0.004, .decay = 0.08,
-                    .release = 0.06, .gain = 0.4, .partials = kBell});
+    AddNoise(track,
+             {.length = 0.3, .from_hz = 500, .to_hz = 2500, .q = 1.5, .attack = 0.12, .release = 0.15, .gain = 0.5}, 5);
+    AddNote(track, {.start = 0.18,
+                    .length = 0.22,
+                    .frequency = 1318.5,
+                    .attack = 0.004,
+                    .decay = 0.1,
+                    .release = 0.06,
+                    .gain = 0.6,
+                    .partials = kBell});
+    AddNote(track, {.start = 0.24,
+                    .length = 0.16,
+                    .frequency = 1975.5,
+                    .attack = 0.004,
+                    .decay = 0.08,
+                    .release = 0.06,
+                    .gain = 0.4,
+                    .partials = kBell});
     return Finish(track, -7);
 }
 
@@ -227,12 +280,24 @@ std::vector<int16_t> PanelOpens()
 std::vector<int16_t> PanelCloses()
 {
     Track track = Silence(0.35);
-    AddNoise(track, {.length = 0.28, .from_hz = 2500, .to_hz = 450, .q = 1.5, .attack = 0.04, .release = 0.15,
-                     .gain = 0.5}, 6);
-    AddNote(track, {.length = 0.18, .frequency = 1318.5, .attack = 0.004, .decay = 0.08, .release = 0.06,
-                    .gain = 0.4, .partials = kBell});
-    AddNote(track, {.start = 0.1, .length = 0.25, .frequency = 987.8, .attack = 0.004, .decay = 0.1,
-                    .release = 0.08, .gain = 0.5, .partials = kBell});
+    AddNoise(track,
+             {.length = 0.28, .from_hz = 2500, .to_hz = 450, .q = 1.5, .attack = 0.04, .release = 0.15, .gain = 0.5},
+             6);
+    AddNote(track, {.length = 0.18,
+                    .frequency = 1318.5,
+                    .attack = 0.004,
+                    .decay = 0.08,
+                    .release = 0.06,
+                    .gain = 0.4,
+                    .partials = kBell});
+    AddNote(track, {.start = 0.1,
+                    .length = 0.25,
+                    .frequency = 987.8,
+                    .attack = 0.004,
+                    .decay = 0.1,
+                    .release = 0.08,
+                    .gain = 0.5,
+                    .partials = kBell});
     return Finish(track, -7);
 }
 
@@ -240,10 +305,24 @@ std::vector<int16_t> PanelCloses()
 std::vector<int16_t> PanelsSlide()
 {
     Track track = Silence(0.4);
-    AddNoise(track, {.length = 0.4, .from_hz = 600, .to_hz = 900, .q = 0.8, .attack = 0.02, .release = 0.1,
-                     .tremolo_rate = 28, .tremolo_depth = 0.7}, 7);
-    AddNote(track, {.length = 0.4, .frequency = 95, .end_frequency = 110, .attack = 0.03, .decay = 1,
-                    .release = 0.1, .gain = 0.35, .partials = {{1, 1}, {2, 0.5}, {3, 0.25}}});
+    AddNoise(track,
+             {.length = 0.4,
+              .from_hz = 600,
+              .to_hz = 900,
+              .q = 0.8,
+              .attack = 0.02,
+              .release = 0.1,
+              .tremolo_rate = 28,
+              .tremolo_depth = 0.7},
+             7);
+    AddNote(track, {.length = 0.4,
+                    .frequency = 95,
+                    .end_frequency = 110,
+                    .attack = 0.03,
+                    .decay = 1,
+                    .release = 0.1,
+                    .gain = 0.35,
+                    .partials = {{1, 1}, {2, 0.5}, {3, 0.25}}});
     return Finish(track, -7);
 }
 
@@ -251,7 +330,11 @@ std::vector<int16_t> PanelsSlide()
 std::vector<int16_t> NeutralTone()
 {
     Track track = Silence(0.25);
-    AddNote(track, {.length = 0.25, .frequency = 660, .attack = 0.02, .decay = 0.15, .release = 0.08,
+    AddNote(track, {.length = 0.25,
+                    .frequency = 660,
+                    .attack = 0.02,
+                    .decay = 0.15,
+                    .release = 0.08,
                     .partials = {{1, 1}, {2, 0.1}}});
     return Finish(track, -9);
 }
@@ -260,12 +343,28 @@ std::vector<int16_t> NeutralTone()
 std::vector<int16_t> GameOver()
 {
     Track track = Silence(0.58);
-    AddNote(track, {.start = 0.0, .length = 0.14, .frequency = 392.0, .attack = 0.01, .decay = 0.4,
-                    .release = 0.03, .partials = kSoft});
-    AddNote(track, {.start = 0.14, .length = 0.14, .frequency = 311.13, .attack = 0.01, .decay = 0.4,
-                    .release = 0.03, .partials = kSoft});
-    AddNote(track, {.start = 0.28, .length = 0.3, .frequency = 261.63, .end_frequency = 256, .attack = 0.01,
-                    .decay = 0.35, .release = 0.12, .partials = kSoft});
+    AddNote(track, {.start = 0.0,
+                    .length = 0.14,
+                    .frequency = 392.0,
+                    .attack = 0.01,
+                    .decay = 0.4,
+                    .release = 0.03,
+                    .partials = kSoft});
+    AddNote(track, {.start = 0.14,
+                    .length = 0.14,
+                    .frequency = 311.13,
+                    .attack = 0.01,
+                    .decay = 0.4,
+                    .release = 0.03,
+                    .partials = kSoft});
+    AddNote(track, {.start = 0.28,
+                    .length = 0.3,
+                    .frequency = 261.63,
+                    .end_frequency = 256,
+                    .attack = 0.01,
+                    .decay = 0.35,
+                    .release = 0.12,
+                    .partials = kSoft});
     return Finish(track, -5);
 }
 
@@ -273,7 +372,11 @@ std::vector<int16_t> GameOver()
 std::vector<int16_t> OrnamentRests()
 {
     Track track = Silence(0.5);
-    AddNote(track, {.length = 0.5, .frequency = 1046.5, .attack = 0.003, .decay = 0.18, .release = 0.1,
+    AddNote(track, {.length = 0.5,
+                    .frequency = 1046.5,
+                    .attack = 0.003,
+                    .decay = 0.18,
+                    .release = 0.1,
                     .partials = {{1, 1}, {2, 0.2, 0.7}, {2.76, 0.35, 0.5}, {5.4, 0.15, 0.3}}});
     return Finish(track, -8);
 }
@@ -284,15 +387,14 @@ void PutTag(std::vector<uint8_t>& out, const char* tag)
         out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<SynthSound>& AllSynthSounds()
 {
     static const std::vector<SynthSound> sounds = {
-        {"g0", PieceLands},  {"g1", PieceEnters}, {"g2", LinesVanish},  {"g3", PlacementRefused},
-        {"g4", DropStarts},  {"g5", LevelUp},     {"i0", ButtonClick},  {"i1", PanelOpens},
-        {"i2", PanelCloses}, {"i3", PanelsSlide}, {"i4", NeutralTone},  {"i5", GameOver},
-        {"i6", OrnamentRests},
+        {"g0", PieceLands},  {"g1", PieceEnters}, {"g2", LinesVanish},   {"g3", PlacementRefused}, {"g4", DropStarts},
+        {"g5", LevelUp},     {"i0", ButtonClick}, {"i1", PanelOpens},    {"i2", PanelCloses},      {"i3", PanelsSlide},
+        {"i4", NeutralTone}, {"i5", GameOver},    {"i6", OrnamentRests},
     };
     return sounds;
 }
@@ -307,12 +409,12 @@ std::vector<uint8_t> EncodeWave(const std::vector<int16_t>& samples, int rate)
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
     byte_order::Append32(out, 16);
-    byte_order::Append16(out, 1);                                    // integer PCM
-    byte_order::Append16(out, 1);                                    // mono
+    byte_order::Append16(out, 1); // integer PCM
+    byte_order::Append16(out, 1); // mono
     byte_order::Append32(out, static_cast<uint32_t>(rate));
-    byte_order::Append32(out, static_cast<uint32_t>(rate * 2));      // bytes per second
-    byte_order::Append16(out, 2);                                    // block alignment
-    byte_order::Append16(out, 16);                                   // bits per sample
+    byte_order::Append32(out, static_cast<uint32_t>(rate * 2)); // bytes per second
+    byte_order::Append16(out, 2);                               // block alignment
+    byte_order::Append16(out, 16);                              // bits per sample
     PutTag(out, "data");
     byte_order::Append32(out, length);
     for (int16_t sample : samples)

@@ -10,7 +10,7 @@ constexpr int kSynthRate = 44100;
 
 // One generated sound: its file name under wav/ and the function that makes its samples.
 struct SynthSound {
-    const char* name;                       // "g0" .. "g5", "i0" .. "i6"
+    const char* name; // "g0" .. "g5", "i0" .. "i6"
     std::vector<int16_t> (*make)();
 };
 
