@@ -122,6 +122,7 @@ TEST_F(FrameLoop, CloseEndsTheLoopBeforeAnotherEventIsTaken)
 }
 
 struct CreateCase {
+    const char* name;
     bool open_succeeds;
     bool create_succeeds;
     bool on_create_result;
@@ -153,11 +154,13 @@ TEST_P(CreateFailures, ReportAndCleanUpAsExpected)
     EXPECT_EQ(window.destroys, c.destroys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, CreateFailures,
-                         ::testing::Values(CreateCase{false, true, true, false, "Can't register window class", 0, 0},
-                                           CreateCase{true, false, true, false, "Can't create window", 0, 0},
-                                           CreateCase{true, true, false, false, "", 1, 1},
-                                           CreateCase{true, true, true, true, "", 1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Window, CreateFailures,
+    ::testing::Values(CreateCase{"NoWindowClass", false, true, true, false, "Can't register window class", 0, 0},
+                      CreateCase{"NoWindow", true, false, true, false, "Can't create window", 0, 0},
+                      CreateCase{"OnCreateRefuses", true, true, false, false, "", 1, 1},
+                      CreateCase{"Opens", true, true, true, true, "", 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Window, CreateReadsSizeAndKeepsAtMost1023TitleCharacters)
 {
