@@ -68,10 +68,9 @@ const std::string& DataFolderForBench()
 }
 
 // The panels are never opened by the demo; they only fill the screen slots.
-struct Screens {
+struct Screens : StubPanels {
     HeadlessPlatform platform;
     FakeWindowHost host{platform}; // drops the blits
-    StubPanel help, game_over, options, top_ten, exit_confirm, restart_confirm;
     fs::path settings = fs::temp_directory_path() / ("qv_bench_tick_settings_" + std::to_string(::getpid()) + ".dat");
 
     // Loads the libraries and fills the slots, as the shell does at start; a guard made before takes
@@ -83,12 +82,7 @@ struct Screens {
         if (!LoadBackgroundClips(failed) || !LoadButtonClips(failed))
             std::fprintf(stderr, "game_tick: cannot load %s\n", failed.c_str());
         SetDesktopPlatform(&platform);
-        help_panel = &help;
-        game_over_panel = &game_over;
-        options_panel = &options;
-        top_ten_panel = &top_ten;
-        exit_dialog = &exit_confirm;
-        restart_dialog = &restart_confirm;
+        FillSlots();
     }
 };
 

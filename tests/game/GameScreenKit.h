@@ -117,7 +117,7 @@ inline OConfig ReadSettingsTree(const fs::path& file)
     return tree;
 }
 
-class GameScreenTest : public ::testing::Test {
+class GameScreenTest : public ::testing::Test, protected StubPanels {
 protected:
     static void SetUpTestSuite()
     {
@@ -143,12 +143,7 @@ protected:
         // Where the shell centres the window on a 1024 x 768 desktop.
         host.window_x = 112;
         host.window_y = 84;
-        help_panel = &help;
-        game_over_panel = &game_over;
-        options_panel = &options;
-        top_ten_panel = &top_ten;
-        exit_dialog = &exit_confirm;
-        restart_dialog = &restart_confirm;
+        FillSlots();
     }
 
     void TearDown() override
@@ -219,6 +214,5 @@ protected:
     fs::path settings_path;
     HeadlessPlatform platform;
     FakeWindowHost host{platform};
-    StubPanel help, game_over, options, top_ten, exit_confirm, restart_confirm;
     std::unique_ptr<AMyGame> screen;
 };

@@ -5,6 +5,7 @@
 #include "game/OptionsChoice.h"
 #include "rules/Catalogue.h"
 #include "ui/OEngine.h"
+#include "ui/ScreenSlots.h"
 
 class StubPanel : public OEngine, public OptionsChoice {
 public:
@@ -24,4 +25,20 @@ public:
     bool chosen_sound = true;
     bool chosen_autosave = true;
     int chosen_speed = kDefaultGameSpeed;
+};
+
+// A stub in each slot the game screen opens: the panels and the two questions.
+struct StubPanels {
+    StubPanel help, game_over, options, top_ten, exit_confirm, restart_confirm;
+
+    // Puts them into the screen slots; a process-values guard puts the old ones back.
+    void FillSlots()
+    {
+        help_panel = &help;
+        game_over_panel = &game_over;
+        options_panel = &options;
+        top_ten_panel = &top_ten;
+        exit_dialog = &exit_confirm;
+        restart_dialog = &restart_confirm;
+    }
 };
