@@ -150,6 +150,9 @@ public:
     // The options and the score table as the settings file keeps them.
     GameSettings CurrentSettings() const;
     void ApplySettings(const GameSettings& loaded);
+    // The seven option values, as a demo puts them aside and a settings file gives them back.
+    OptionsSnapshot Options() const;
+    void SetOptions(const OptionsSnapshot& options);
 
     // Layout, owned by the screen's clip list (null until Build, or when a library entry is empty).
     OClip* logo = nullptr;

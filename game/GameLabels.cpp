@@ -55,19 +55,13 @@ void AGameWnd::BlinkLabels(int step)
 
 void AGameWnd::TakeSnapshot()
 {
-    snapshot = OptionsSnapshot{sound_on, autosave, paused, level, game_speed, score, game_kind};
+    snapshot = Options();
     snapshot_valid = true;
 }
 
 void AGameWnd::RestoreSnapshot()
 {
-    sound_on = snapshot.sound_on;
-    autosave = snapshot.autosave;
-    paused = snapshot.paused;
-    level = snapshot.level;
-    game_speed = snapshot.game_speed;
-    score = snapshot.score;
-    game_kind = snapshot.game_kind;
+    SetOptions(snapshot);
     if (score_display)
         score_display->SetNumber(score, false);
     shown_score = score;

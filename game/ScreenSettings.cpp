@@ -13,15 +13,26 @@ GameSettings AGameWnd::CurrentSettings() const
     return current;
 }
 
+OptionsSnapshot AGameWnd::Options() const
+{
+    return OptionsSnapshot{sound_on, autosave, paused, level, game_speed, score, game_kind};
+}
+
+void AGameWnd::SetOptions(const OptionsSnapshot& options)
+{
+    sound_on = options.sound_on;
+    autosave = options.autosave;
+    paused = options.paused;
+    level = options.level;
+    game_speed = options.game_speed;
+    score = options.score;
+    game_kind = options.game_kind;
+}
+
 void AGameWnd::ApplySettings(const GameSettings& loaded)
 {
-    autosave = loaded.autosave;
-    sound_on = loaded.sound_on;
-    paused = loaded.paused;
-    level = loaded.level;
-    game_speed = loaded.game_speed;
-    score = loaded.score;
-    game_kind = loaded.game_kind;
+    SetOptions(OptionsSnapshot{loaded.sound_on, loaded.autosave, loaded.paused, loaded.level, loaded.game_speed,
+                               loaded.score, loaded.game_kind});
     player_name = loaded.player_name;
     scores.Clear();
     scores.Load(loaded.score_table);
