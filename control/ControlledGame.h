@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "sound/SoundIds.h"
+
 class RFigure;
 class RGlass;
 
@@ -41,6 +43,5 @@ public:
     // Removes the ghost's sprites and frees it; nothing without a ghost.
     virtual void RemoveGhost() = 0;
 
-    // Plays a game sound (0..5).
-    virtual void PlaySound(int id) = 0;
+    virtual void PlaySound(GameSound sound) = 0;
 };

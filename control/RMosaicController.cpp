@@ -33,11 +33,11 @@ void RMosaicController::MouseDown(int, int)
     if (last_x < 0 || last_y < 0 || !ghost || !piece || !game->FigureFalling())
         return;
     if (!ghost->Fits()) {
-        game->PlaySound(SoundNumber(GameSound::Refused));
+        game->PlaySound(GameSound::Refused);
         return;
     }
     if (game->GlideFigureTo(ghost->col, ghost->row))
-        game->PlaySound(SoundNumber(GameSound::Swoosh));
+        game->PlaySound(GameSound::Swoosh);
 }
 
 void RMosaicController::Tick(int)
@@ -118,11 +118,11 @@ void RMosaicController::ApplyActions()
     if (actions & Drop) {
         actions = 0;
         if (!piece->Fits()) {
-            game->PlaySound(SoundNumber(GameSound::Refused));
+            game->PlaySound(GameSound::Refused);
             return;
         }
         game->PutFigureDown();
-        game->PlaySound(SoundNumber(GameSound::PieceLands));
+        game->PlaySound(GameSound::PieceLands);
         return;
     }
     if (actions & Turn) {

@@ -26,7 +26,7 @@ void RTetrisController::ApplyActions()
     if (actions & Drop) {
         actions = 0;
         game->StartDrop();
-        game->PlaySound(SoundNumber(GameSound::Swoosh));
+        game->PlaySound(GameSound::Swoosh);
         return;
     }
     if ((actions & Left) && piece->CanMoveLeft()) {

@@ -15,7 +15,7 @@ void RMosaicEngine::EnterState()
     if (figure.min_row >= kHiddenRows) {
         glass_state = GlassState::Falling;
         glass_timer = figure_fall_time;
-        PlaySound(SoundNumber(GameSound::PieceAppears));
+        PlaySound(GameSound::PieceAppears);
     }
 }
 
@@ -33,5 +33,5 @@ void RMosaicEngine::GlideState()
     thinker->figure = nullptr;
     glass->Draw();
     glass_state = GlassState::NextFigure;
-    PlaySound(SoundNumber(GameSound::PieceLands));
+    PlaySound(GameSound::PieceLands);
 }

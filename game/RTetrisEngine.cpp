@@ -97,9 +97,9 @@ void RTetrisEngine::SetElemCount(int value)
     screen->ShowElements(value);
 }
 
-void RTetrisEngine::PlaySound(int id)
+void RTetrisEngine::PlaySound(GameSound sound)
 {
-    screen->PlayGameSound(id);
+    screen->PlayGameSound(SoundNumber(sound));
 }
 
 RFigure* RTetrisEngine::CurrentFigure()
@@ -312,7 +312,7 @@ void RTetrisEngine::NextFigureState()
         return;
     const int found = glass->FindLines();
     if (found > 0) {
-        PlaySound(SoundNumber(GameSound::CellsVanish));
+        PlaySound(GameSound::CellsVanish);
         glass->MarkLines();
         glass_state = GlassState::Removing;
         glass_timer = vanish_time;
@@ -366,7 +366,7 @@ void RTetrisEngine::EnterState()
     }
     if (glass_state == GlassState::Falling) {
         glass_timer = figure_fall_time;
-        PlaySound(SoundNumber(GameSound::PieceAppears));
+        PlaySound(GameSound::PieceAppears);
     }
 }
 
@@ -384,7 +384,7 @@ void RTetrisEngine::FallState()
     thinker->figure = nullptr;
     glass->Draw();
     glass_state = GlassState::NextFigure;
-    PlaySound(SoundNumber(GameSound::PieceLands));
+    PlaySound(GameSound::PieceLands);
 }
 
 void RTetrisEngine::GlideState()
@@ -450,7 +450,7 @@ void RTetrisEngine::LevelUp()
         if (rate > 0)
             figure_fall_time = 100000 / rate;
     }
-    PlaySound(SoundNumber(GameSound::LevelUp));
+    PlaySound(GameSound::LevelUp);
 }
 
 void RTetrisEngine::ChoosePictrisColor()

@@ -103,8 +103,8 @@ public:
     RFigure* Ghost() override;
     void SetGhost(std::unique_ptr<RFigure> ghost) override;
     void RemoveGhost() override;
-    // Plays a game sound (0..5) through the screen.
-    void PlaySound(int id) override;
+    // Plays a game sound through the screen.
+    void PlaySound(GameSound sound) override;
 
     GameScreenLink* screen; // not owned
     std::unique_ptr<RGlass> glass;

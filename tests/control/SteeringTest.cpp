@@ -46,7 +46,7 @@ public:
             calls.push_back("remove ghost");
         ghost.reset();
     }
-    void PlaySound(int id) override { calls.push_back("sound " + std::to_string(id)); }
+    void PlaySound(GameSound sound) override { calls.push_back("sound " + std::to_string(SoundNumber(sound))); }
 
     State state = State::Falling;
     RFigure* figure = nullptr;
