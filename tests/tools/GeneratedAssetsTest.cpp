@@ -218,7 +218,8 @@ TEST(GeneratedAssets, ParameterFileUnsealsWithSignatureLevelsAndDistinctDifficul
         EXPECT_GT(fft_start[expert], fft_start[master]);
         EXPECT_LT(fft_delta[novice], fft_delta[master]);
     }
-    EXPECT_EQ(fft_delta[ParameterIndex(Difficulty::Master, GameKind::Pictris, GridKind::Triangle)], 0);
+    EXPECT_GT(fft_delta[ParameterIndex(Difficulty::Master, GameKind::Pictris, GridKind::Triangle)], 0)
+        << "each picture falls faster";
 }
 
 } // namespace
