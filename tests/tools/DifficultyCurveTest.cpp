@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(DifficultyCurves, EveryLevelFallsFasterUpToItsTargetAndNotPastThePlayableFloor)
+TEST_F(DifficultyCurves, EachLevelFallsFasterReachesItsTargetAndStaysPlayable)
 {
     for (GameKind kind : kFallingKinds) {
         for (int g = 0; g < kGridKindCount; ++g) {
