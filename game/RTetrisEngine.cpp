@@ -445,9 +445,11 @@ void RTetrisEngine::LevelUp()
 {
     SetLevel(std::min(current_level + 1, kMaxSavedLevel));
     if (figure_fall_time > step_time) {
-        const int rate = 100000 / figure_fall_time + fft_delta[static_cast<size_t>(CurrentParameterIndex())];
-        // A rate of 0 (or less) would mean no fall at all; the fall time then stays as it is.
-        if (rate > 0)
+        const int delta = fft_delta[static_cast<size_t>(CurrentParameterIndex())];
+        const int rate = 100000 / figure_fall_time + delta;
+        // A rate of 0 (or less) would mean no fall at all; the fall time then stays as it is. Without a
+        // step the division's rounding alone would slow the fall (1100 ms becomes 1111 ms): keep it too.
+        if (rate > 0 && delta != 0)
             figure_fall_time = 100000 / rate;
     }
     PlaySound(GameSound::LevelUp);

@@ -168,6 +168,12 @@ TEST_F(EngineTest, LevelUpSpeedsTheFallUntilStepTime)
     figure_fall_time = 200000;
     engine->LevelUp();
     EXPECT_EQ(figure_fall_time, 200000);
+    // Without a step a level-up keeps the fall time, though 100000 / (100000 / t) rounds above t.
+    for (const int kept : {1100, 1200, 999}) {
+        figure_fall_time = kept;
+        engine->LevelUp();
+        EXPECT_EQ(figure_fall_time, kept);
+    }
 }
 
 TEST_F(EngineTest, PauseStopsTimersAndInputButNotTheStateOnResume)
