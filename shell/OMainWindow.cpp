@@ -19,6 +19,7 @@
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
+#include "ui/HeldKeys.h"
 #include "ui/OEngine.h"
 #include "ui/ScreenSlots.h"
 
@@ -182,10 +183,16 @@ void OMainWindow::OnLButtonUp(int x, int y)
 
 void OMainWindow::OnKeyDown(int key, int modifiers)
 {
+    NoteKeyDown(key);
     if (key == key_code::kF3)
         MinimizeOrRestore(false);
     if (active_screen)
         active_screen->KeyDown(key, modifiers);
+}
+
+void OMainWindow::OnKeyUp(int key, int)
+{
+    NoteKeyUp(key);
 }
 
 void OMainWindow::OnChar(int character, int modifiers)

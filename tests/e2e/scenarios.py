@@ -787,3 +787,84 @@ def scenario_help_and_exit_question(ctx):
     wrong = {k: (keys or {}).get(k) for k, v in expect.items() if (keys or {}).get(k) != v}
     if wrong:
         raise Failure(f"settings after a confirmed exit: {wrong}, expected {expect}")
+
+
+def _game_worth_a_place(ctx, home):
+    """A saved game in the home whose score (1234) earns a place in the top ten, and Autosave on."""
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+    set_options(ctx, game, autosave=True)
+    quit_with_exit_button(ctx, game)
+    text = unseal(ctx, home)
+    text, count = re.subn(r"(?m)^(\s*)current_score=0$", r"\g<1>current_score=1234", text)
+    text, count2 = re.subn(r"(?m)^(\s*)Score=0$", r"\g<1>Score=1234", text)
+    if count != 1 or count2 != 1:
+        raise Failure("the saved game has no current_score=0 or Score=0 line to raise")
+    write_settings(ctx.qvdata, home, text)
+
+
+DESCENDER_NAME = "Peggy Quigley"  # g, y, p and q hang below the line
+
+
+def scenario_held_drop_name(ctx, ask_discard=True):
+    """Space held down through the end of a game: none of its repeats reach the name field; Escape asks
+    before the score is thrown away; the name typed afterwards is the one saved, exactly."""
+    home = ctx.temp("home-")
+    _game_worth_a_place(ctx, home)
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+
+    # Held Space drops every piece as it comes (a paused game takes the first press as "go on") until
+    # the board fills; it stays held a while after the panel opens, so that its repeats meet the panel.
+    game.focus()
+    game.xdo("keydown", "space")
+    try:
+        poll(lambda: game.alive("the game-over panel") or _with(window_shot(game), panel_open), 90, 0.1,
+             "the game-over panel while Space is held")
+        held_over, origin = window_shot(game)
+        time.sleep(1.5)  # the key stays down for 1.5 s more: nothing is decided on this wait
+    finally:
+        game.xdo("keyup", "space")
+    over, origin = wait_still(game, PANEL, 10, "the game-over panel to settle")
+    ctx.save(over, origin, "h-game-over-after-held-space", PANEL)
+
+    if ask_discard:
+        # Escape on a score worth a place asks first; No (Escape) goes back to the panel and its field.
+        game.key("Escape")
+        asked, origin = wait_change(game, over, DIALOG, 10, "the question before the score is thrown away", 0.1)
+        asked, origin = wait_still(game, DIALOG, 10, "the question to settle")
+        ctx.save(asked, origin, "h-discard-question", DIALOG)
+        game.key("Escape")
+        poll(lambda: _with(window_shot(game), lambda s, o: same(s, over, DIALOG, o, 0.05)), 10, 0.1,
+             "the game-over panel back after No")
+
+    # The offered name is selected: typing replaces it. Spaces around the name are trimmed.
+    game.type_text(" " + DESCENDER_NAME + " ")
+    typed, origin = wait_still(game, PANEL, 10, "the typed name")
+    ctx.save(typed, origin, "h-name-typed", PANEL)
+    game.key("Return")
+    wait_change(game, typed, PANEL, 10, "the top-ten panel", 0.1)
+    top, origin = wait_still(game, PANEL, 10, "the top-ten panel to settle")
+    ctx.save(top, origin, "h-top-ten", PANEL)
+
+    # The clear question names the game whose scores it would clear; No keeps them.
+    clear_w, clear_h = ctx.clip("but15")
+    close_h = ctx.clip("but7")[1]
+    game.click(*ctx.centre(257 + 288 - 25 - clear_w, 584 - 30 - close_h, "but15"))
+    wait_change(game, top, DIALOG, 10, "the clear question", 0.1)
+    question, origin = wait_still(game, DIALOG, 10, "the clear question to settle")
+    ctx.save(question, origin, "h-clear-question", DIALOG)
+    game.key("Escape")
+    poll(lambda: _with(window_shot(game), lambda s, o: same(s, top, DIALOG, o, 0.05)), 10, 0.1,
+         "the top ten back after No")
+    game.key("Return")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the panels to close")
+    quit_with_exit_button(ctx, game)
+
+    keys = settings_keys(ctx.qvdata, home)
+    table = keys.get("Game.Scores.Table", "")
+    names = [field.split("\\t")[1] for field in table.strip('"').split("\\n") if field.count("\\t") == 3]
+    if f"{DESCENDER_NAME}" not in names or any(n.strip() != n for n in names):
+        raise Failure(f"the saved names are {names!r}, expected {DESCENDER_NAME!r} exactly")
+    if keys.get("Game.Options.PlayerName") != f'"{DESCENDER_NAME}"':
+        raise Failure(f"player name {keys.get('Game.Options.PlayerName')!r}, expected {DESCENDER_NAME!r}")

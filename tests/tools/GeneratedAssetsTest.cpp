@@ -168,8 +168,8 @@ TEST(GeneratedAssets, PicturesFitTheLayout)
     EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::RightBackdrop) + ".clp")->height, 600);
     EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::DifficultyDoor) + ".clp")->frame_count, 3)
         << "one difficulty sign per level";
-    for (BackgroundClipId title :
-         {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle, BackgroundClipId::ClearScoresTitle})
+    for (BackgroundClipId title : {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle,
+                                   BackgroundClipId::ClearScoresTitle, BackgroundClipId::DiscardScoreTitle})
         EXPECT_LE(Load("clp/" + ClipStem(title) + ".clp")->width, 285);
     EXPECT_EQ(Load("clp/i1.clp")->width, 400);
 }

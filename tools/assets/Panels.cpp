@@ -173,7 +173,7 @@ bool WritePanelPictures(AssetOutput& output)
         {BackgroundClipId::ExitTitle, DialogTitle("Exit Quorvane?")},
         {BackgroundClipId::RestartTitle, DialogTitle("Start a new game?")},
         {BackgroundClipId::ClearScoresTitle, DialogTitle("Clear these scores?")},
-        {BackgroundClipId::Unused30, Neutral()},
+        {BackgroundClipId::DiscardScoreTitle, DialogTitle("Discard this score?")},
     };
     for (const auto& picture : pictures)
         if (!WriteOne(output, picture.id, picture.canvas))
