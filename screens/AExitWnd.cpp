@@ -33,7 +33,7 @@ constexpr double kNoteDepth = -5;
 
 const char* AExitWnd::GameNote(bool autosave)
 {
-    return autosave ? "Your game is kept for next time." : "Autosave is off: this game will be lost.";
+    return autosave ? "Your game is kept for next time." : "Autosave is off: this game is lost.";
 }
 
 bool AExitWnd::Build()

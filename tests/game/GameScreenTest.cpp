@@ -55,7 +55,7 @@ TEST_F(GameScreen, ALongTickReachesTheEngineWholeButTheScreenTimersAtTenMillisec
     Run(1, 35);
     EXPECT_EQ(game.logo->frame, 0);
 
-    // The pause labels blink every 600 counted milliseconds.
+    // "PAUSE" blinks every 600 counted milliseconds; "Press any key" stays.
     Key(key_code::kEscape);
     ASSERT_TRUE(game.paused);
     ASSERT_NE(game.pause_labels[0], nullptr);
@@ -63,7 +63,7 @@ TEST_F(GameScreen, ALongTickReachesTheEngineWholeButTheScreenTimersAtTenMillisec
     EXPECT_TRUE(game.pause_labels[0]->visible);
     Run(1, 35);
     EXPECT_FALSE(game.pause_labels[0]->visible);
-    EXPECT_FALSE(game.pause_labels[1]->visible);
+    EXPECT_TRUE(game.pause_labels[1]->visible);
 }
 
 TEST_F(GameScreen, GameButtonsAreIgnoredForTheCurrentGameAndDuringASlide)

@@ -100,6 +100,13 @@ TEST_F(Dialogs, TheExitQuestionSaysWhetherTheGameInProgressIsKept)
         EXPECT_LE(dialog.note->y + dialog.note->height, dialog.ok_button->y);
         EXPECT_GE(dialog.note->x, 5);
         EXPECT_LE(dialog.note->x + dialog.note->width, 285 - 5);
+        // On one line: a second one would be cut off by the buttons.
+        const auto pen_after = [&](const std::string& text) {
+            AClipText probe(dialog.note->text_style, 0, 0, dialog.note->width, 200, "", 0);
+            probe.Layout(text, static_cast<int>(AClipText::Mode::Centred), 0);
+            return probe.pen_y;
+        };
+        EXPECT_EQ(pen_after(dialog.note_text), pen_after("x")) << dialog.note_text;
         dialog.KeyDown(key_code::kEscape, 0);
     }
     EXPECT_EQ(host.close_requests, 0);
