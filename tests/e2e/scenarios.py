@@ -877,7 +877,7 @@ def scenario_kept_game_comes_back_paused(ctx):
     # a row of fall) when it first shows. Six seconds of unattended play would have put it lower.
     game.key("Shift_L")
     top_rows = (262, 20, 276, 260)
-    # Above the labels: only the cover's going changes this part.
+    # Above the labels: only the cover's going changes this strip.
     wait_change(game, still, (BOARD[0], 20, BOARD[2], 220), 5, "the cover to go", 0.005)
 
     def piece_shown():
