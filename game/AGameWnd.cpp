@@ -25,6 +25,9 @@ constexpr int kLogoPanelFrame = 2;
 
 constexpr int kDragStrip = 10; // a press at y <= this drags the window
 
+// P switches pause on and off, as the Pause key does (a letter key is its upper-case letter).
+constexpr int kPauseLetter = 'P';
+
 // The maker's home page, opened by the home-page button.
 constexpr const char* kHomePage = "https://example.org/quorvane";
 
@@ -278,11 +281,15 @@ int AGameWnd::KeyDown(int key, int modifiers)
 {
     if (demo)
         StopDemo();
+    // Any key ends a pause. Escape pauses again at once (it always pauses); P and the Pause key
+    // switch: the press that ends a pause does not start another.
+    const bool was_paused = paused;
     if (paused)
         Resume();
     if (key == key_code::kF1)
         ShowPanel(static_cast<int>(PanelKind::Help));
-    if (key == key_code::kPause || key == key_code::kEscape)
+    const bool pause_switch = key == key_code::kPause || key == kPauseLetter;
+    if (key == key_code::kEscape || (pause_switch && !was_paused))
         Pause();
     return OEngine::KeyDown(key, modifiers);
 }
@@ -306,12 +313,11 @@ void AGameWnd::ButtonClicked(OClipControl* button)
     } else if (button == home_button) {
         ShellOpen(kHomePage);
     } else if (button == exit_button) {
-        if (autosave && !demo) {
-            if (owner)
-                owner->Close();
-        } else if (exit_dialog) {
+        // Always asked: the question also tells whether the game in progress is kept.
+        if (exit_dialog)
             exit_dialog->Open(&active_screen);
-        }
+        else if (owner)
+            owner->Close();
     } else if (button == restart_button) {
         // A restart confirmed later must not switch to a game chosen and then declined earlier.
         if (!Sliding())

@@ -200,7 +200,7 @@ private:
     void ShowLabels(std::array<OClip*, 2>& labels, BackgroundClipId upper_index, int upper_y,
                     BackgroundClipId lower_index, int lower_y);
     void HideLabels(std::array<OClip*, 2>& labels);
-    // The pause or demo labels blink.
+    // The upper pause or demo label blinks.
     void BlinkLabels(int step);
     // Moves the window after the cursor while a drag from the top strip lasts; false when none does.
     bool FollowDrag();

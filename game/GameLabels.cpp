@@ -45,11 +45,10 @@ void AGameWnd::BlinkLabels(int step)
     blink_timer += step;
     if (blink_timer > kBlinkTime) {
         blink_timer = 0;
+        // Only the upper label blinks: "Press any key" stays, so a covered board never shows blank.
         std::array<OClip*, 2>& labels = demo ? demo_labels : pause_labels;
         if (labels[0])
             labels[0]->visible = !labels[0]->visible;
-        if (!demo && labels[1])
-            labels[1]->visible = !labels[1]->visible;
     }
 }
 

@@ -242,7 +242,9 @@ def _drawn(game):
 
 
 def quit_with_exit_button(ctx, game):
-    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
+    """The exit button, then Yes (Enter) to the question it always asks; the program must end with 0."""
+    ask_exit(ctx, game)
+    game.key("Return")
     code = game.wait_exit(20)
     if code != 0:
         raise Failure(f"exit button: exit code {code}, stderr: {game.stderr()}")
@@ -400,7 +402,7 @@ def scenario_play_and_resume(ctx):
     game = ctx.game(home)
     shot, origin = start_to_game_screen(ctx, game)
     ctx.save(shot, origin, "a-first-game-screen")
-    # First run: autosave is off; switch it on as a player would.
+    # First run: autosave is on; the options panel shows it so and OK keeps it.
     set_options(ctx, game, autosave=True)
 
     # The first piece falls by itself.
@@ -464,7 +466,7 @@ def scenario_play_and_resume(ctx):
         raise Failure("after the demo the board is not the one played before it (a-after-demo.png)") from None
     expect_label_gone(game, demo_label, 6, "demo")
 
-    # Exit with autosave on: no question, the game is saved.
+    # Exit with autosave on: Yes to the question, and the game is saved.
     before_exit, origin = window_shot(game)
     ctx.save(before_exit, origin, "a-before-exit")
     quit_with_exit_button(ctx, game)
@@ -478,9 +480,19 @@ def scenario_play_and_resume(ctx):
     if not any(k.startswith("game.glass") for k in keys):
         raise Failure("settings hold no game in progress")
 
-    # Start again: the same game continues.
+    # Start again: the same game comes back paused; a key goes on with it.
     game = ctx.game(home)
-    again, origin2 = start_to_game_screen(ctx, game, check_intro=False)
+    start_to_game_screen(ctx, game, check_intro=False)
+    wait_label(game, ctx.label_rect("bg33", 300), "press any key")
+    game.key("Shift_L")
+
+    def board_back():
+        shot, origin2 = window_shot(game)
+        return (shot, origin2) if _same_window_region(shot, origin2, before_exit, origin, BOARD_BOTTOM) else None
+    try:
+        again, origin2 = poll(board_back, 5, 0.1, "the board played before exit")
+    except Failure:
+        again, origin2 = window_shot(game)
     ctx.save(again, origin2, "a-restarted")
     if not _same_window_region(again, origin2, before_exit, origin, BOARD_BOTTOM):
         raise Failure("after a restart the board's lower rows differ from those before exit "
@@ -755,10 +767,11 @@ def ask_exit(ctx, game):
 
 
 def scenario_help_and_exit_question(ctx):
-    """F1 opens help; without autosave the exit button asks, No keeps the program, Yes saves and ends it."""
+    """F1 opens help; the exit button asks (here with autosave off), No keeps the program, Yes saves and ends it."""
     home = ctx.temp("home-")
     game = ctx.game(home)
     start_to_game_screen(ctx, game, check_intro=False)
+    set_options(ctx, game, autosave=False)
 
     # F1: the help panel; Escape closes it.
     before, origin = window_shot(game)
@@ -767,7 +780,7 @@ def scenario_help_and_exit_question(ctx):
     game.key("Escape")
     poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the help panel to close")
 
-    # First run: autosave is off, so the exit button asks. No (Escape) closes the question.
+    # The exit button asks. No (Escape) closes the question.
     ask_exit(ctx, game)
     game.key("Escape")
     poll(lambda: game.alive("the exit question closed after No")
@@ -868,3 +881,98 @@ def scenario_held_drop_name(ctx, ask_discard=True):
         raise Failure(f"the saved names are {names!r}, expected {DESCENDER_NAME!r} exactly")
     if keys.get("Game.Options.PlayerName") != f'"{DESCENDER_NAME}"':
         raise Failure(f"player name {keys.get('Game.Options.PlayerName')!r}, expected {DESCENDER_NAME!r}")
+def _lowest_bright_row(shot, origin, rect):
+    """The lowest window y in the rectangle holding a brightly coloured pixel (a cell of a piece, not the
+    dark well, its grid or a shadow), or None."""
+    x, y, w, h = rel(rect, origin)
+    for r in range(y + h - 1, y - 1, -1):
+        for c in range(x, x + w, 2):
+            if max(shot.pixel(c, r)) > 110:
+                return r - origin[1]
+    return None
+
+
+def _note_pixels(shot, origin):
+    """Pixels of the panels' purple lettering in the exit question's note line, under the question."""
+    x, y, w, h = rel((DIALOG[0] + 12, DIALOG[1] + 80, DIALOG[2] - 24, 36), origin)
+    purple = (0x80, 0x00, 0xB4)
+    return _count(shot, x, y, w, h, lambda p: all(abs(p[i] - purple[i]) <= 40 for i in range(3)))
+
+
+def scenario_kept_game_comes_back_paused(ctx):
+    """A fresh home (no settings file): a few pieces played; the exit question says the game is kept, Yes
+    ends the program. The next start brings that game back paused, the board covered behind "Press any
+    key": the piece stays where it entered until a key, which goes on with the game."""
+    home = ctx.temp("home-")
+    if settings_keys(ctx.qvdata, home) is not None:
+        raise Failure("the new home already holds a settings file")
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+
+    # Two pieces dropped, each seen resting at the bottom; a third enters (the kept position).
+    empty, origin = window_shot(game)
+    wait_change(game, empty, BOARD, 10, "the first piece to fall")
+    game.key("Left", "Left", "space")
+    wait_change(game, empty, BOARD_BOTTOM, 10, "the first piece at the bottom")
+    first, origin = wait_still(game, BOARD_BOTTOM, 10, "the first piece to rest")
+    game.key("Right", "Right", "Right", "space")
+    wait_change(game, first, BOARD_BOTTOM, 10, "the second piece at the bottom", 0.005)
+    before_exit, origin = wait_still(game, BOARD_BOTTOM, 10, "the second piece to rest")
+
+    # The exit question, with its line on the game in progress; Yes.
+    ask_exit(ctx, game)
+    question, q_origin = wait_still(game, DIALOG, 10, "the exit question to settle")
+    ctx.save(question, q_origin, "k-exit-question")
+    if _note_pixels(question, q_origin) < 40:
+        raise Failure("the exit question has no line on the game in progress (k-exit-question.png)")
+    game.key("Return")
+    code = game.wait_exit(20)
+    if code != 0:
+        raise Failure(f"exit code {code} after confirming the exit")
+    keys = settings_keys(ctx.qvdata, home) or {}
+    expect = {"Game.Options.Autosave": "1", "GameSaved": "1"}
+    wrong = {k: keys.get(k) for k, v in expect.items() if keys.get(k) != v}
+    if wrong:
+        raise Failure(f"settings after the first run's exit: {wrong}, expected {expect}")
+
+    # Start again: paused, "Press any key" shown, the board covered.
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+    label = ctx.label_rect("bg33", 300)
+    covered, c_origin = wait_label(game, label, "press any key")
+    ctx.save(covered, c_origin, "k-restored-paused")
+    if _same_window_region(covered, c_origin, before_exit, origin, BOARD_BOTTOM):
+        raise Failure("the kept game's cells show while it is paused (k-restored-paused.png)")
+    # Watched for six seconds (not waited on): a running game would move its piece six rows meanwhile,
+    # and the cover stays as it is.
+    time.sleep(6)
+    still, s_origin = window_shot(game)
+    if differs(still, covered, (BOARD[0], 20, BOARD[2], 200), s_origin, 0.002):
+        raise Failure("the covered board changed while paused")
+    wait_label(game, label, "press any key, still there")
+
+    # A key: the cover goes, the board is the one played before exit, and the piece comes out of the
+    # hidden rows where it entered: its lowest cell is above the seventh row (a vertical bar of four plus
+    # a row of fall) when it first shows. Six seconds of unattended play would have put it lower.
+    game.key("Shift_L")
+    top_rows = (262, 20, 276, 260)
+    # Above the labels: only the cover's going changes this strip.
+    wait_change(game, still, (BOARD[0], 20, BOARD[2], 220), 5, "the cover to go", 0.005)
+
+    def piece_shown():
+        shot, o = window_shot(game)
+        lowest = _lowest_bright_row(shot, o, top_rows)
+        return (shot, o, lowest) if lowest is not None else None
+    uncovered, u_origin, lowest = poll(piece_shown, 5, 0.05, "the kept game's piece to show")
+    ctx.save(uncovered, u_origin, "k-resumed")
+    if lowest > 20 + 6 * 28:
+        raise Failure(f"after the pause the piece first shows at y {lowest}, not where it entered (k-resumed.png)")
+
+    def board_back():
+        shot, o = window_shot(game)
+        return (shot, o) if _same_window_region(shot, o, before_exit, origin, BOARD_BOTTOM) else None
+    poll(board_back, 5, 0.1, "the board played before exit")
+    # Play goes on: the piece falls.
+    wait_change(game, uncovered, top_rows, 10, "the piece to fall after the key", 0.002)
+    expect_label_gone(game, label, 6, "press any key")
+    quit_with_exit_button(ctx, game)

@@ -106,6 +106,7 @@ protected:
     {
         game->game_kind = 4;
         game->level = 1;
+        game->engine->StopGame(); // the board is full
         game->score = score;
         std::filesystem::remove(game->settings_file);
         game->ShowPanel(1);
