@@ -17,6 +17,7 @@ from qvdrive import Failure, Game, clip_picture, clip_size, copy_program, poll, 
 SLOT = (17, 10)
 RESTART_BUTTON, DEMO_BUTTON, OPTIONS_BUTTON, TOP_TEN_BUTTON = (621, 274), (621, 306), (621, 338), (621, 372)
 EXIT_BUTTON = (750, 5)
+ABOUT_BUTTON = (623, 238)
 PANEL = (257, 0, 288, 584)
 DIALOG = (259, 127, 285, 173)
 BOARD = (250, 0, 300, 600)
@@ -256,8 +257,9 @@ def set_options(ctx, game, autosave=None, speed=None):
     shot, origin = wait_still(game, PANEL, 10, "the options panel to settle")
     box_w, box_h = ctx.clip("but21")
     sound_w, sound_h = ctx.clip("bg13")
-    auto_w, _ = ctx.clip("bg14")
-    auto_box = (257 + (288 - auto_w) // 2 - 20, sound_h + 370 - 3)
+    auto_w, auto_h = ctx.clip("bg14")
+    # The box stands level with its caption's centre.
+    auto_box = (257 + (288 - auto_w) // 2 - 20, sound_h + 370 + (auto_h - box_h) // 2)
     if autosave is not None:
         box = (auto_box[0] + 2, auto_box[1] + 2, box_w - 4, box_h - 4)
         ticked = _ticked(shot, origin, box)
@@ -689,6 +691,8 @@ def scenario_screenshots(ctx):
     help_x = minimise_x - 20 - ctx.clip("but9")[0]
     open_and_save((help_x, 5), "but9", "s-help")
     close()
+    open_and_save(ABOUT_BUTTON, "but4", "s-about")
+    close()
     open_and_save(EXIT_BUTTON, "but10", "s-exit-dialog", DIALOG)
     close(dialog_open)
     # The restart dialog: choose another difficulty in the options and confirm with OK.
@@ -697,7 +701,7 @@ def scenario_screenshots(ctx):
     box_w, box_h = ctx.clip("but21")
     sign_w, sign_h = ctx.clip("bg9")
     sign_x = 257 + (288 - sign_w) // 2
-    box = (sign_x - box_w - 5, 130 + sign_h + 8 - 3)
+    box = (sign_x - box_w - 5, 130 + sign_h + 8 + (sign_h - box_h) // 2)
     game.click(box[0] + box_w // 2, box[1] + box_h // 2)
     poll(lambda: _ticked(*window_shot(game), (box[0] + 2, box[1] + 2, box_w - 4, box_h - 4)), 5, 0.1,
          "the other difficulty to be ticked")
