@@ -26,6 +26,7 @@ SCENARIOS = {
     "game_over_and_options": scenarios.scenario_game_over_and_options,
     "help_and_exit_question": scenarios.scenario_help_and_exit_question,
     "window_drag": scenarios.scenario_window_drag,
+    "options_captions_and_about": scenarios.scenario_options_captions_and_about,
 }
 # Run only when named: saves screenshots for a person to look at (kept with QV_E2E_KEEP=1).
 ON_REQUEST = {"screenshots": scenarios.scenario_screenshots}

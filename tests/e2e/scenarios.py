@@ -791,3 +791,51 @@ def scenario_help_and_exit_question(ctx):
     wrong = {k: (keys or {}).get(k) for k, v in expect.items() if (keys or {}).get(k) != v}
     if wrong:
         raise Failure(f"settings after a confirmed exit: {wrong}, expected {expect}")
+
+
+def scenario_options_captions_and_about(ctx):
+    """In the options panel a click on a difficulty sign ticks its box and a click on the Autosave
+    caption flips its box; the About button opens the About panel and Escape closes it."""
+    game = ctx.game(ctx.temp("home-"))
+    start_to_game_screen(ctx, game, check_intro=False)
+    game.click(*ctx.centre(*OPTIONS_BUTTON, "but1"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the options panel")
+    wait_still(game, PANEL, 10, "the options panel to settle")
+    box_w, box_h = ctx.clip("but21")
+    sign_w, sign_h = ctx.clip("bg9")
+    sign_x = 257 + (288 - sign_w) // 2
+
+    def sign_y(level):
+        return 130 + level * (sign_h + 8)
+
+    def level_box(level):
+        return (sign_x - 5 - box_w + 2, sign_y(level) + (sign_h - box_h) // 2 + 2, box_w - 4, box_h - 4)
+
+    def only_ticked(level):
+        shot, origin = window_shot(game)
+        return [_ticked(shot, origin, level_box(d)) for d in range(3)] == [d == level for d in range(3)]
+
+    poll(lambda: only_ticked(0), 5, 0.1, "Novice ticked at first")
+    game.click(sign_x + sign_w // 2, sign_y(2) + sign_h // 2)
+    poll(lambda: only_ticked(2), 5, 0.1, "Master ticked by a click on its sign")
+
+    sound_w, sound_h = ctx.clip("bg13")
+    auto_w, auto_h = ctx.clip("bg14")
+    caption_x, caption_y = 257 + (288 - sound_w) // 2, sound_h + 370
+    auto_box = (257 + (288 - auto_w) // 2 - 20 + 2, caption_y + (auto_h - box_h) // 2 + 2, box_w - 4, box_h - 4)
+    ticked = _ticked(*window_shot(game), auto_box)
+    game.click(caption_x + 30, caption_y + auto_h // 2)
+    poll(lambda: _ticked(*window_shot(game), auto_box) != ticked, 5, 0.1, "autosave flipped by its caption")
+    shot, origin = wait_still(game, PANEL, 10, "the options panel to settle")
+    ctx.save(shot, origin, "o-options-chosen-by-captions")
+    game.key("Escape")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the options panel to close")
+
+    game.click(*ctx.centre(*ABOUT_BUTTON, "but4"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the About panel")
+    shot, origin = wait_still(game, PANEL, 10, "the About panel to settle")
+    ctx.save(shot, origin, "o-about")
+    game.key("Escape")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the About panel to close")
+    game.alive("the About panel closed")
+    game.stop()
