@@ -99,11 +99,13 @@ bool AOptionsWnd::Build()
     double sign_y = kFirstSignY;
     double sign_x = 0;
     for (int d = 0; d < 3; ++d) {
-        OClip* sign = NewBackground(DifficultySign(d), 0, sign_y, kContentDepth);
+        auto* sign = new OClipButton(BackgroundClip(DifficultySign(d)));
         if (d == 0)
             sign_x = Centred(width, sign->width);
         sign->x = sign_x;
-        AddClip(sign);
+        sign->y = sign_y;
+        sign->z = kContentDepth;
+        AddControl(sign);
         level_signs[d] = sign;
         sign_y += sign->height + kSignGap;
     }
@@ -194,9 +196,6 @@ OClipCheckBox* AOptionsWnd::BoxOfCaptionAt(int px, int py) const
         return clip != nullptr && clip->x <= px && px < clip->x + clip->width && clip->y <= py &&
                py < clip->y + clip->height;
     };
-    for (int d = 0; d < 3; ++d)
-        if (on(level_signs[d]))
-            return level_boxes[d];
     if (on(sound_caption))
         return sound_box;
     if (on(autosave_caption))
@@ -219,11 +218,19 @@ void AOptionsWnd::ClickBox(OClipCheckBox* box)
         box->Check();
 }
 
+void AOptionsWnd::ButtonClicked(OClipControl* button)
+{
+    AFramedWnd::ButtonClicked(button);
+    for (int d = 0; d < 3; ++d)
+        if (button != nullptr && button == level_signs[d])
+            ClickBox(level_boxes[d]);
+}
+
 OClipControl* AOptionsWnd::MouseUp(int px, int py)
 {
     OClipControl* control = AFramedWnd::MouseUp(px, py);
     if (control == nullptr) {
-        // The captions and difficulty signs answer for their boxes.
+        // The Sound and Autosave captions answer for their boxes.
         OClipCheckBox* box = BoxOfCaptionAt(px - x, py - y);
         if (box == nullptr)
             return nullptr;

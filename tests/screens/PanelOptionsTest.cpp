@@ -152,6 +152,7 @@ TEST_F(Options, ACaptionClickActsAsItsBox)
         EXPECT_EQ(LevelBoxes(), expected) << "sign " << level;
         EXPECT_EQ(options->chosen_level, level);
     }
+    Shot("options_sign_clicked");
     Click(*options, options->sound_caption);
     EXPECT_FALSE(options->sound_box->checked);
     Click(*options, options->autosave_caption);
