@@ -51,20 +51,20 @@ std::vector<std::string> BreakPath(std::string_view path, int width,
     std::string line;
     size_t at = 0;
     while (at < path.size()) {
-        // The next part: up to and including the next '/', or the rest.
+        // The next component: up to and including the next '/', or the rest.
         const size_t slash = path.find('/', at);
         const size_t end = slash == std::string_view::npos ? path.size() : slash + 1;
-        const std::string_view part = path.substr(at, end - at);
+        const std::string_view component = path.substr(at, end - at);
         at = end;
-        if (measure(line + std::string(part)) <= width) {
-            line += part;
+        if (measure(line + std::string(component)) <= width) {
+            line += component;
             continue;
         }
         if (!line.empty())
             lines.push_back(line);
         line.clear();
-        // A part too wide on its own line is cut where it stops fitting, at least a character a line.
-        for (char c : part) {
+        // A component too wide on a line of its own is cut where it stops fitting, at least a character a line.
+        for (char c : component) {
             if (!line.empty() && measure(line + c) > width) {
                 lines.push_back(line);
                 line.clear();
