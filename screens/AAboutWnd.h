@@ -12,8 +12,8 @@
 class AClipText;
 
 // Splits a file path into lines no wider than `width` as `measure` sees them, breaking just after a
-// '/' so every line but the last ends in one; a component without a '/' that is still too wide is cut
-// where it stops fitting. Joined again, the lines give the path back.
+// '/' where it can; a component that is too wide for a line of its own is cut where it stops fitting.
+// Joined again, the lines give the path back.
 std::vector<std::string> BreakPath(std::string_view path, int width,
                                    const std::function<int(std::string_view)>& measure);
 
