@@ -28,9 +28,6 @@ constexpr int kDragStrip = 10; // a press at y <= this drags the window
 // P switches pause on and off, as the Pause key does (a letter key is its upper-case letter).
 constexpr int kPauseLetter = 'P';
 
-// The maker's home page, opened by the home-page button.
-constexpr const char* kHomePage = "https://example.org/quorvane";
-
 } // namespace
 
 AGameWnd::AGameWnd(OWindowHost* owner, int x, int y, int width, int height)
@@ -118,7 +115,7 @@ void AGameWnd::CreateLayout()
     }
     game_slot = AddBackground(BackgroundClipId::GameSlot, 17, 10, -200);
 
-    home_button = AddButton(ButtonClipId::HomePage, 623, 238, -1);
+    about_button = AddButton(ButtonClipId::About, 623, 238, -1);
     restart_button = AddButton(ButtonClipId::NewGame, 621, 274, -5);
     demo_button = AddButton(ButtonClipId::Demo, 621, 306, -9);
     options_button = AddButton(ButtonClipId::Options, 621, 338, -6);
@@ -190,6 +187,7 @@ void AGameWnd::ShowPanel(int which)
     case PanelKind::GameOver: panel = game_over_panel; break;
     case PanelKind::Options: panel = options_panel; break;
     case PanelKind::TopTen: panel = top_ten_panel; break;
+    case PanelKind::About: panel = about_panel; break;
     }
     if (panel)
         panel->Open(&active_screen);
@@ -310,8 +308,8 @@ void AGameWnd::ButtonClicked(OClipControl* button)
     } else if (button == minimise_button) {
         if (owner)
             owner->MinimizeOrRestore(false);
-    } else if (button == home_button) {
-        ShellOpen(kHomePage);
+    } else if (button == about_button) {
+        ShowPanel(static_cast<int>(PanelKind::About));
     } else if (button == exit_button) {
         // Always asked: the question also tells whether the game in progress is kept.
         if (exit_dialog)
@@ -347,8 +345,8 @@ void AGameWnd::ChildClosed(OEngine* child, int result)
 {
     if (logo) {
         logo->visible = true;
-        if (child &&
-            (child == options_panel || child == top_ten_panel || child == game_over_panel || child == help_panel))
+        if (child && (child == options_panel || child == top_ten_panel || child == game_over_panel ||
+                      child == help_panel || child == about_panel))
             logo->SetFrame(kLogoPanelFrame);
     }
     if (child && child == restart_dialog) {

@@ -38,7 +38,7 @@ enum class StartFailure : int {
 };
 
 // Which panel ShowPanel opens.
-enum class PanelKind : int { Help = 0, GameOver = 1, Options = 2, TopTen = 3 };
+enum class PanelKind : int { Help = 0, GameOver = 1, Options = 2, TopTen = 3, About = 4 };
 
 // The seven option values a demo puts aside and gives back.
 struct OptionsSnapshot {
@@ -158,7 +158,7 @@ public:
     OClip* logo = nullptr;
     OClip* game_slot = nullptr;
     ADoor* difficulty_sign = nullptr;
-    OClipButton* home_button = nullptr;
+    OClipButton* about_button = nullptr;
     OClipButton* restart_button = nullptr;
     OClipButton* demo_button = nullptr;
     OClipButton* options_button = nullptr;

@@ -6,6 +6,7 @@
 
 #include "game/AMyGame.h"
 #include "platform/KeyCodes.h"
+#include "screens/AAboutWnd.h"
 #include "screens/AClearTop10Wnd.h"
 #include "screens/AExitWnd.h"
 #include "screens/AGameOverWnd.h"
@@ -110,6 +111,7 @@ bool OMainWindow::OnCreate()
     MakePanel<AExitWnd>(exit_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
     MakePanel<ARestartWnd>(restart_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
     MakePanel<AClearTop10Wnd>(clear_scores_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
+    MakePanel<AAboutWnd>(about_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
     started_ = true;
     return true;
 }
@@ -133,6 +135,7 @@ void OMainWindow::OnDestroy()
     DeleteScreen(clear_scores_dialog);
     DeleteScreen(top_ten_panel);
     DeleteScreen(options_panel);
+    DeleteScreen(about_panel);
     FreeClipLibraries();
     // The device goes before the platform shuts the audio system down.
     interface_sound.SetDeviceOpen(false);

@@ -28,8 +28,8 @@ enum class BackgroundClipId : int {
     TopTenTitle = 20,
     HelpTitle = 21,
     NameCaption = 22,
-    Unused23 = 23, // 23 to 26: a neutral picture nothing shows; the files keep the numbering
-    Unused24 = 24,
+    AboutTitle = 23,
+    Unused24 = 24, // 24 to 26: a neutral picture nothing shows; the files keep the numbering
     Unused25 = 25,
     Unused26 = 26,
     ExitTitle = 27, // the confirmation dialogs' titles
@@ -49,8 +49,8 @@ enum class ButtonClipId : int {
     Options = 1,
     TopTen = 2,
     Unused3 = 3, // 3, 11, 13 and 16: a blank button nothing shows; the files keep the numbering
-    HomePage = 4,
-    Yes = 5, // the confirmation dialogs' buttons
+    About = 4,   // opens the About panel
+    Yes = 5,     // the confirmation dialogs' buttons
     No = 6,
     Ok = 7, // OK of every panel and message, and the top ten's close
     Minimise = 8,

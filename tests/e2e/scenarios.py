@@ -17,6 +17,7 @@ from qvdrive import Failure, Game, clip_picture, clip_size, copy_program, poll, 
 SLOT = (17, 10)
 RESTART_BUTTON, DEMO_BUTTON, OPTIONS_BUTTON, TOP_TEN_BUTTON = (621, 274), (621, 306), (621, 338), (621, 372)
 EXIT_BUTTON = (750, 5)
+ABOUT_BUTTON = (623, 238)
 PANEL = (257, 0, 288, 584)
 DIALOG = (259, 127, 285, 173)
 BOARD = (250, 0, 300, 600)
@@ -258,8 +259,9 @@ def set_options(ctx, game, autosave=None, speed=None):
     shot, origin = wait_still(game, PANEL, 10, "the options panel to settle")
     box_w, box_h = ctx.clip("but21")
     sound_w, sound_h = ctx.clip("bg13")
-    auto_w, _ = ctx.clip("bg14")
-    auto_box = (257 + (288 - auto_w) // 2 - 20, sound_h + 370 - 3)
+    auto_w, auto_h = ctx.clip("bg14")
+    # The box stands level with its caption's centre.
+    auto_box = (257 + (288 - auto_w) // 2 - 20, sound_h + 370 + (auto_h - box_h) // 2)
     if autosave is not None:
         box = (auto_box[0] + 2, auto_box[1] + 2, box_w - 4, box_h - 4)
         ticked = _ticked(shot, origin, box)
@@ -701,6 +703,8 @@ def scenario_screenshots(ctx):
     help_x = minimise_x - 20 - ctx.clip("but9")[0]
     open_and_save((help_x, 5), "but9", "s-help")
     close()
+    open_and_save(ABOUT_BUTTON, "but4", "s-about")
+    close()
     open_and_save(EXIT_BUTTON, "but10", "s-exit-dialog", DIALOG)
     close(dialog_open)
     # The restart dialog: choose another difficulty in the options and confirm with OK.
@@ -709,7 +713,7 @@ def scenario_screenshots(ctx):
     box_w, box_h = ctx.clip("but21")
     sign_w, sign_h = ctx.clip("bg9")
     sign_x = 257 + (288 - sign_w) // 2
-    box = (sign_x - box_w - 5, 130 + sign_h + 8 - 3)
+    box = (sign_x - box_w - 5, 130 + sign_h + 8 + (sign_h - box_h) // 2)
     game.click(box[0] + box_w // 2, box[1] + box_h // 2)
     poll(lambda: _ticked(*window_shot(game), (box[0] + 2, box[1] + 2, box_w - 4, box_h - 4)), 5, 0.1,
          "the other difficulty to be ticked")
@@ -976,3 +980,49 @@ def scenario_kept_game_comes_back_paused(ctx):
     wait_change(game, uncovered, top_rows, 10, "the piece to fall after the key", 0.002)
     expect_label_gone(game, label, 6, "press any key")
     quit_with_exit_button(ctx, game)
+def scenario_options_captions_and_about(ctx):
+    """In the options panel a click on a difficulty sign ticks its box and a click on the Autosave
+    caption flips its box; the About button opens the About panel and Escape closes it."""
+    game = ctx.game(ctx.temp("home-"))
+    start_to_game_screen(ctx, game, check_intro=False)
+    game.click(*ctx.centre(*OPTIONS_BUTTON, "but1"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the options panel")
+    wait_still(game, PANEL, 10, "the options panel to settle")
+    box_w, box_h = ctx.clip("but21")
+    sign_w, sign_h = ctx.clip("bg9")
+    sign_x = 257 + (288 - sign_w) // 2
+
+    def sign_y(level):
+        return 130 + level * (sign_h + 8)
+
+    def level_box(level):
+        return (sign_x - 5 - box_w + 2, sign_y(level) + (sign_h - box_h) // 2 + 2, box_w - 4, box_h - 4)
+
+    def only_ticked(level):
+        shot, origin = window_shot(game)
+        return [_ticked(shot, origin, level_box(d)) for d in range(3)] == [d == level for d in range(3)]
+
+    poll(lambda: only_ticked(0), 5, 0.1, "Novice ticked at first")
+    game.click(sign_x + sign_w // 2, sign_y(2) + sign_h // 2)
+    poll(lambda: only_ticked(2), 5, 0.1, "Master ticked by a click on its sign")
+
+    sound_w, sound_h = ctx.clip("bg13")
+    auto_w, auto_h = ctx.clip("bg14")
+    caption_x, caption_y = 257 + (288 - sound_w) // 2, sound_h + 370
+    auto_box = (257 + (288 - auto_w) // 2 - 20 + 2, caption_y + (auto_h - box_h) // 2 + 2, box_w - 4, box_h - 4)
+    ticked = _ticked(*window_shot(game), auto_box)
+    game.click(caption_x + 30, caption_y + auto_h // 2)
+    poll(lambda: _ticked(*window_shot(game), auto_box) != ticked, 5, 0.1, "autosave flipped by its caption")
+    shot, origin = wait_still(game, PANEL, 10, "the options panel to settle")
+    ctx.save(shot, origin, "o-options-chosen-by-captions")
+    game.key("Escape")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the options panel to close")
+
+    game.click(*ctx.centre(*ABOUT_BUTTON, "but4"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the About panel")
+    shot, origin = wait_still(game, PANEL, 10, "the About panel to settle")
+    ctx.save(shot, origin, "o-about")
+    game.key("Escape")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the About panel to close")
+    game.alive("the About panel closed")
+    game.stop()
