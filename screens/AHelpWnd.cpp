@@ -16,7 +16,12 @@ constexpr int kOkDrop = 10; // the OK button reaches this far below the top of t
 constexpr double kButtonDepth = -4;
 constexpr double kRuleDepth = -5;
 constexpr double kTextDepth = -20;
-constexpr int kTextIndent = 15; // the text starts this far inside the left border's right edge
+// The frame's bevels are this wide inside the panel's edges; the text keeps the same margin from
+// both, so that it ends short of the page buttons on the right.
+constexpr int kBorderBevel = 5;
+constexpr int kBorderOverhang = 2; // the right border's clip reaches this far past the panel's edge
+constexpr int kTextMargin = 18;
+constexpr int kClipTextRightMargin = 10; // the text clip's own slack at the right of its width
 
 ::TextStyle HelpStyle()
 {
@@ -97,10 +102,12 @@ void AHelpWnd::ShowPage()
         return;
     help_text->ClearText();
     const double text_top = upper_rule->y + upper_rule->height + kRuleGap;
-    help_text->x = left_border->width - kTextIndent;
+    const int text_left = kBorderBevel + kTextMargin;
+    const int inner_right = static_cast<int>(right_border->x) + right_border->width - kBorderOverhang - kBorderBevel;
+    help_text->x = text_left;
     help_text->y = text_top;
     help_text->z = kTextDepth;
-    help_text->width = static_cast<int>(right_border->x);
+    help_text->width = inner_right - kTextMargin - text_left + kClipTextRightMargin;
     help_text->height = static_cast<int>((lower_rule->y - kRuleGap) - text_top);
     help_text->text_style = HelpStyle();
     help_text->shadow = false;

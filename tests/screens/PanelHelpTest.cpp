@@ -118,4 +118,17 @@ TEST_F(Help, TextOnOnePageShowsNeitherPageButton)
     EXPECT_EQ(active_screen, game.get());
 }
 
+TEST_F(Help, TextKeepsEqualMarginsInsideTheFrame)
+{
+    OpenHelp();
+    // The frame's bevel is 5 pixels wide on both sides; the right border's clip reaches 2 past the edge.
+    const double inner_left = help->left_border->x + 5;
+    const double inner_right = help->right_border->x + help->right_border->width - 2 - 5;
+    const double text_left = help->help_text->x;
+    const double text_right = text_left + help->help_text->width - 10; // the text clip's own slack
+    EXPECT_EQ(text_left - inner_left, inner_right - text_right);
+    EXPECT_GE(text_left - inner_left, 15);
+    EXPECT_LE(text_right, help->next_page_button->x) << "the text stops short of the page buttons";
+}
+
 } // namespace
