@@ -2,6 +2,7 @@
 // options a demo puts aside, and moving the borderless window by its top strip.
 #include "game/AGameWnd.h"
 
+#include "rules/Catalogue.h"
 #include "ui/OWindowHost.h"
 
 namespace {
@@ -51,6 +52,15 @@ void AGameWnd::BlinkLabels(int step)
         if (!demo && labels[1])
             labels[1]->visible = !labels[1]->visible;
     }
+}
+
+void AGameWnd::ShowCountCaption()
+{
+    if (!count_caption)
+        return;
+    const int frame = IsColorKind(KindOfGame(game_kind)) ? 1 : 0;
+    if (count_caption->frame != frame && frame < count_caption->frame_count)
+        count_caption->SetFrame(frame);
 }
 
 void AGameWnd::TakeSnapshot()

@@ -28,11 +28,11 @@ enum class BackgroundClipId : int {
     TopTenTitle = 20,
     HelpTitle = 21,
     NameCaption = 22,
-    Unused23 = 23, // 23 to 26 and 30: a neutral picture nothing shows; the files keep the numbering
+    Unused23 = 23, // 23 to 25 and 30: a neutral picture nothing shows; the files keep the numbering
     Unused24 = 24,
     Unused25 = 25,
-    Unused26 = 26,
-    ExitTitle = 27, // the confirmation dialogs' titles
+    CountCaption = 26, // the game screen's caption of the count: "LINES" (frame 0) or "CELLS" (frame 1)
+    ExitTitle = 27,    // the confirmation dialogs' titles
     RestartTitle = 28,
     ClearScoresTitle = 29,
     Unused30 = 30,

@@ -169,7 +169,6 @@ bool WritePanelPictures(AssetOutput& output)
         {BackgroundClipId::Unused23, Neutral()},
         {BackgroundClipId::Unused24, Neutral()},
         {BackgroundClipId::Unused25, Neutral()},
-        {BackgroundClipId::Unused26, Neutral()},
         {BackgroundClipId::ExitTitle, DialogTitle("Exit Quorvane?")},
         {BackgroundClipId::RestartTitle, DialogTitle("Start a new game?")},
         {BackgroundClipId::ClearScoresTitle, DialogTitle("Clear these scores?")},
