@@ -27,3 +27,5 @@ Polygon HexagonCell(float width, float height);
 Polygon TriangleCell(float width, float height, bool right_pointing);
 // A finished cell of colour 1..6 in the given outline, with its bevel and its colour's mark.
 void DrawColourCell(Canvas& canvas, const Polygon& outline, int colour, float mark_scale);
+// The same cell as a picture cell of the picture game: an inlay tells it from the cells of pieces.
+void DrawPictureCell(Canvas& canvas, const Polygon& outline, int colour, float mark_scale);
