@@ -44,9 +44,21 @@ constexpr std::string_view kHelpText =
     " \n"
     " ~center Good Luck !!! \n ";
 
+// The line page: what a full line is on each of the three grids.
+constexpr std::string_view kLinesText =
+    "   What is a line? In Tetris, Pentix, Dizarizo and VuzoRi a full line of blocks from one side of "
+    "the board to the other vanishes. On the square grid a line is a row; on the hexagonal grid the "
+    "row zig-zags, every other block half a block higher or lower; on the triangular grid it is a band "
+    "two triangles high, as outlined below. \n";
+
 } // namespace
 
 std::string_view HelpText()
 {
     return kHelpText;
+}
+
+std::string_view LinesText()
+{
+    return kLinesText;
 }

@@ -13,6 +13,7 @@ bool WriteGameButtons(AssetOutput& output);   // clp/sb0..17.clp
 bool WriteGameScreen(AssetOutput& output);    // game screen backgrounds: bg0..2, 5, 6, 15, 31..35
 bool WritePanelPictures(AssetOutput& output); // frames, titles, captions, signs: the other bg files
 bool WriteIntro(AssetOutput& output);         // clp/i1..i3.clp
+bool WriteHelpPictures(AssetOutput& output);  // the help panel's line pictures (bg30)
 // icon32.bmp, icon16.bmp and icons/hicolor/<size>x<size>/apps/quorvane.png in every theme size.
 bool WriteIcons(AssetOutput& output);
 inline constexpr int kThemeIconSizes[] = {16, 32, 48, 64, 128, 256};

@@ -172,7 +172,6 @@ bool WritePanelPictures(AssetOutput& output)
         {BackgroundClipId::ExitTitle, DialogTitle("Exit Quorvane?")},
         {BackgroundClipId::RestartTitle, DialogTitle("Start a new game?")},
         {BackgroundClipId::ClearScoresTitle, DialogTitle("Clear these scores?")},
-        {BackgroundClipId::Unused30, Neutral()},
     };
     for (const auto& picture : pictures)
         if (!WriteOne(output, picture.id, picture.canvas))
