@@ -114,6 +114,9 @@ void AGameWnd::CreateLayout()
         logo->x = 240 + (middle_width - logo->width) / 2;
     }
     game_slot = AddBackground(BackgroundClipId::GameSlot, 17, 10, -200);
+    // In front of the right backdrop, where its picture was drawn to match (653, 203).
+    count_caption = AddBackground(BackgroundClipId::CountCaption, 653, 203, 4);
+    ShowCountCaption();
 
     about_button = AddButton(ButtonClipId::About, 623, 238, -1);
     restart_button = AddButton(ButtonClipId::NewGame, 621, 274, -5);
@@ -205,6 +208,7 @@ bool AGameWnd::IsGameOver()
 void AGameWnd::Tick(int elapsed)
 {
     const int step = std::clamp(elapsed, 0, kTimerStepLimit);
+    ShowCountCaption();
     if (logo && logo->frame != 0) {
         logo_timer += step;
         if (logo_timer > kLogoHold) {

@@ -158,6 +158,7 @@ public:
     OClip* logo = nullptr;
     OClip* game_slot = nullptr;
     ADoor* difficulty_sign = nullptr;
+    OClip* count_caption = nullptr; // "LINES" or "CELLS" before the count, by the current game's kind
     OClipButton* about_button = nullptr;
     OClipButton* restart_button = nullptr;
     OClipButton* demo_button = nullptr;
@@ -202,6 +203,8 @@ private:
     void HideLabels(std::array<OClip*, 2>& labels);
     // The upper pause or demo label blinks.
     void BlinkLabels(int step);
+    // The count's caption names what the current game's kind counts: lines, or cells on colour boards.
+    void ShowCountCaption();
     // Moves the window after the cursor while a drag from the top strip lasts; false when none does.
     bool FollowDrag();
     // RackSlide.cpp: the game buttons between rack and slot.

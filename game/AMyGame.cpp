@@ -40,8 +40,8 @@ AMyGame::~AMyGame()
 void AMyGame::LoadResources()
 {
     const std::string digits = DataPath("clp/num.clp");
-    level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 736, 199, 2, 0);
-    elem_display = std::make_unique<AClipNum>(this, digits, 0, 4, 633, 199, 2, 0);
+    level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 608, 199, 2, 0);
+    elem_display = std::make_unique<AClipNum>(this, digits, 0, 4, 698, 199, 2, 0);
     if (level_display->failed || elem_display->failed) {
         ReportMissingFile(digits);
         return;

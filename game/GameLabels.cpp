@@ -2,6 +2,7 @@
 // options a demo puts aside, and moving the borderless window by its top strip.
 #include "game/AGameWnd.h"
 
+#include "rules/Catalogue.h"
 #include "ui/OWindowHost.h"
 
 namespace {
@@ -50,6 +51,15 @@ void AGameWnd::BlinkLabels(int step)
         if (labels[0])
             labels[0]->visible = !labels[0]->visible;
     }
+}
+
+void AGameWnd::ShowCountCaption()
+{
+    if (!count_caption)
+        return;
+    const int frame = IsColorKind(KindOfGame(game_kind)) ? 1 : 0;
+    if (count_caption->frame != frame && frame < count_caption->frame_count)
+        count_caption->SetFrame(frame);
 }
 
 void AGameWnd::TakeSnapshot()

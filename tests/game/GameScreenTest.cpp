@@ -136,6 +136,28 @@ TEST_F(GameScreen, SwitchingGamesAsksOnlyFromAScoreOfOneHundred)
     EXPECT_EQ(game.score, 0);
 }
 
+TEST_F(GameScreen, TheCountIsCaptionedWithWhatTheKindCounts)
+{
+    AMyGame& game = Playing();
+    ASSERT_NE(game.count_caption, nullptr);
+    // Frame 0 says lines, frame 1 cells: colour boards count the cells they remove.
+    const struct {
+        int game_number;
+        int frame;
+    } cases[] = {{GameNumber(GameKind::Columns, GridKind::Hexagon), 1},
+                 {GameNumber(GameKind::Mosaic, GridKind::Hexagon), 0},
+                 {GameNumber(GameKind::ColorMosaic, GridKind::Square), 1},
+                 // Last: the fixture has no pictures, which the screen reports.
+                 {GameNumber(GameKind::Pictris, GridKind::Triangle), 0}};
+    EXPECT_EQ(game.count_caption->frame, 0) << "tetris counts lines";
+    for (const auto& c : cases) {
+        ClickClip(game.GameButton(c.game_number));
+        Settle();
+        ASSERT_EQ(game.game_kind, c.game_number);
+        EXPECT_EQ(game.count_caption->frame, c.frame) << "game " << c.game_number;
+    }
+}
+
 TEST_F(GameScreen, ADeclinedSwitchDoesNotComeBackWithTheNextRestart)
 {
     AMyGame& game = Playing();
