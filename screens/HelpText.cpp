@@ -37,10 +37,11 @@ constexpr std::string_view kHelpText =
     "   Each type is played on three grids: rectangular, hexagonal and triangular. Every grid has its "
     "own tricks and strategies, so the pack holds eighteen different games. Pick one with the buttons "
     "on the left; a running game is given up only after you agree. \n"
-    "   The options panel sets the difficulty (novice, expert or master, each with a top ten of its "
-    "own), the speed of the game, the sound, and autosave, which keeps the game in progress when you "
-    "leave. Escape or Pause holds the game and any key goes on; the demo button lets the computer "
-    "play. Try all the games and find your favourite! \n"
+    "   The options panel sets the difficulty (novice, expert or master; each game keeps a top ten "
+    "for each), the speed of drops and effects (the fall itself speeds up with the level), the sound, "
+    "and autosave, which keeps the game in progress when you leave. Escape, P or Pause holds the game "
+    "and covers the board, and any key goes on; the demo button lets the computer play. Try all the "
+    "games and find your favourite! \n"
     " \n"
     " ~center Good Luck !!! \n ";
 
