@@ -13,6 +13,7 @@
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
 #include "ui/GameRack.h"
+#include "ui/HeldKeys.h"
 #include "ui/OWindowHost.h"
 #include "ui/ScreenSlots.h"
 
@@ -281,6 +282,14 @@ OClipControl* AGameWnd::MouseUp(int px, int py)
 
 int AGameWnd::KeyDown(int key, int modifiers)
 {
+    // A held P or Pause repeats: only its first press switches, or holding it would flicker the pause.
+    const bool pause_switch = key == key_code::kPause || key == kPauseLetter;
+    if (pause_switch) {
+        const int press = CurrentPress(key);
+        if (press != 0 && press == pause_switch_press)
+            return 0;
+        pause_switch_press = press;
+    }
     if (demo)
         StopDemo();
     // Any key ends a pause. Escape pauses again at once (it always pauses); P and the Pause key
@@ -290,7 +299,6 @@ int AGameWnd::KeyDown(int key, int modifiers)
         Resume();
     if (key == key_code::kF1)
         ShowPanel(static_cast<int>(PanelKind::Help));
-    const bool pause_switch = key == key_code::kPause || key == kPauseLetter;
     if (key == key_code::kEscape || (pause_switch && !was_paused))
         Pause();
     return OEngine::KeyDown(key, modifiers);

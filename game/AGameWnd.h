@@ -123,6 +123,7 @@ public:
     std::string player_name;
 
     bool demo = false;
+    int pause_switch_press = 0; // the press of P or Pause that last switched pause (its repeats do not)
     // A new game is wanted as soon as the interface is idle; the game-over panel and the restart
     // dialog ask for one through it.
     bool restart_requested = false;

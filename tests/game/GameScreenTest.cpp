@@ -1,6 +1,7 @@
 // The game screen driven headless: timers, the game rack, restarts, pause, dragging, focus, exit and
 // the demo.
 #include "GameScreenKit.h"
+#include "ui/HeldKeys.h"
 
 class GameScreen : public GameScreenTest {
 protected:
@@ -261,6 +262,30 @@ TEST_F(GameScreen, PAndThePauseKeySwitchPauseOnAndOff)
     Key(key_code::kPause);
     Key(key_code::kEscape);
     EXPECT_TRUE(game.paused);
+}
+
+// The window notes each key before the screen sees it: a held P's repeats are the same press.
+TEST_F(GameScreen, AHeldPSwitchesPauseOnceNotWithEachRepeat)
+{
+    AMyGame& game = Playing();
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    const auto press = [&](int repeats) {
+        NoteKeyDown('P');
+        Key('P');
+        for (int i = 0; i < repeats; ++i) {
+            NoteKeyDown('P');
+            Key('P');
+        }
+        NoteKeyUp('P');
+    };
+    for (int repeats : {1, 2, 5}) {
+        SCOPED_TRACE(repeats);
+        press(repeats);
+        EXPECT_TRUE(game.paused);
+        press(repeats);
+        EXPECT_FALSE(game.paused);
+    }
+    ReleaseAllKeys();
 }
 
 TEST_F(GameScreen, WhilePausedACoverHidesTheCellsAndThePieceButNotThePauseLabels)
