@@ -9,16 +9,18 @@
 
 namespace {
 
-// Weights of the stack rating: empty depth rewarded, bumpiness and holes punished.
-constexpr double kDepthWeight = 3.166;
-constexpr double kBumpWeight = 17.186;
-constexpr double kHoleWeight = 70.898;
+// The square grid's weights: empty depth rewarded, bumpiness and holes punished; a line shows in
+// the depth it gives back.
+constexpr StackWeights kSquareWeights{3.166, 17.186, 70.898, 0, 0, 0};
+constexpr StackWeights kHexagonWeights{3.166, 17.186, 70.898, 0, 0, 0};
+constexpr StackWeights kTriangleWeights{3.166, 17.186, 70.898, 0, 0, 0};
 
 // Sums over the columns of a grid whose cell (column c, row r) is filled when filled(c, r).
 struct StackSums {
-    long empty = 0; // E
-    long bumps = 0; // B
-    long holes = 0; // H
+    long empty = 0;  // E
+    long bumps = 0;  // B
+    long holes = 0;  // H
+    long covers = 0; // C
 };
 
 template <typename Filled>
@@ -32,9 +34,14 @@ StackSums SumColumns(int columns, int rows, const Filled& filled)
             ++r;
         const long depth = r;
         long holes = 0;
+        long above = 0; // filled cells met so far in this column
         for (; r < rows; ++r) {
-            if (!filled(c, r))
+            if (filled(c, r)) {
+                ++above;
+            } else {
                 ++holes;
+                sums.covers += above;
+            }
         }
         sums.empty += depth;
         if (c > 0)
@@ -43,6 +50,17 @@ StackSums SumColumns(int columns, int rows, const Filled& filled)
         previous = depth;
     }
     return sums;
+}
+
+// Pictris: the cells of the picture, that is every cell not of the pieces' colour.
+int CountPictureCells(const RGlass& glass)
+{
+    int count = 0;
+    for (uint8_t cell : glass.area) {
+        const int color = cell & kCellColorMask;
+        count += color != 0 && color != pictris_color ? 1 : 0;
+    }
+    return count;
 }
 
 std::unique_ptr<RFigure> LaidOutClone(const RFigure& piece)
@@ -84,6 +102,7 @@ void RTetrisThinker::Begin()
     }
     best_x = figure->x;
     clone = LaidOutClone(*figure);
+    picture_cells = current_kind == GameKind::Pictris ? CountPictureCells(*glass) : 0;
 }
 
 bool RTetrisThinker::Next()
@@ -117,6 +136,7 @@ bool RTetrisThinker::Next()
 void RTetrisThinker::Evaluate()
 {
     total = 0;
+    pictures_removed = 0;
     if (!clone)
         return;
     const int start_x = clone->x;
@@ -129,6 +149,8 @@ void RTetrisThinker::Evaluate()
         clone->Imprint();
         glass->Draw();
         total = PlayOutRemovals();
+        if (current_kind == GameKind::Pictris && total > 0)
+            pictures_removed = picture_cells - CountPictureCells(*glass);
     }
     clone->x = start_x;
     clone->y = start_y;
@@ -139,7 +161,21 @@ int RTetrisThinker::Score()
 {
     if (current_kind == GameKind::Columns && total > 0)
         return total * 10000;
-    return RateStack();
+    const StackWeights w = weights.value_or(GridWeights(current_grid));
+    double bonus = 0;
+    if (!IsColorKind(current_kind))
+        bonus += w.lines * total + w.pictures * pictures_removed;
+    return RateStack() + static_cast<int>(bonus);
+}
+
+StackWeights RTetrisThinker::GridWeights(GridKind grid)
+{
+    switch (grid) {
+    case GridKind::Square: return kSquareWeights;
+    case GridKind::Hexagon: return kHexagonWeights;
+    case GridKind::Triangle: return kTriangleWeights;
+    }
+    return kSquareWeights;
 }
 
 int RTetrisThinker::RateStack() const
@@ -168,8 +204,9 @@ int RTetrisThinker::RateStack() const
         sums = SumColumns(glass->width, visible_rows,
                           [&](int c, int r) { return glass->Cell(r + kHiddenRows, c) != 0; });
     }
-    const double score = kDepthWeight * static_cast<double>(sums.empty) -
-                         kBumpWeight * static_cast<double>(sums.bumps) - kHoleWeight * static_cast<double>(sums.holes);
+    const StackWeights w = weights.value_or(GridWeights(current_grid));
+    const double score = w.depth * static_cast<double>(sums.empty) - w.bumps * static_cast<double>(sums.bumps) -
+                         w.holes * static_cast<double>(sums.holes) - w.covers * static_cast<double>(sums.covers);
     return static_cast<int>(score);
 }
 
