@@ -189,7 +189,7 @@ int RMosaicThinker::Score()
 {
     if (!figure)
         return 0;
-    const PlacementWeights w = weights.value_or(GridWeights(current_kind, current_grid));
+    const PlacementWeights w = weights.value_or(GameWeights(current_kind, current_grid));
     double score = w.row * figure->row + w.removed * total;
     if (glass && (w.edges != 0 || w.same_colour != 0 || w.other_colour != 0 || w.full_rows != 0 || w.pockets != 0)) {
         const EdgeCounts edges = CountEdges(*glass, current_grid, rooms);
@@ -200,7 +200,7 @@ int RMosaicThinker::Score()
     return static_cast<int>(score);
 }
 
-PlacementWeights RMosaicThinker::GridWeights(GameKind kind, GridKind grid)
+PlacementWeights RMosaicThinker::GameWeights(GameKind kind, GridKind grid)
 {
     if (IsColorKind(kind))
         return kColourWeights;

@@ -44,9 +44,9 @@ public:
     bool Step() override;
 
     // The weights of the kind on the grid.
-    static PlacementWeights GridWeights(GameKind kind, GridKind grid);
+    static PlacementWeights GameWeights(GameKind kind, GridKind grid);
 
-    // The rating's weights; unset, GridWeights of the game in play.
+    // The rating's weights; unset, GameWeights of the game in play.
     std::optional<PlacementWeights> weights;
 
     int32_t cell_col = 0;

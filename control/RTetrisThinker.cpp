@@ -1,6 +1,7 @@
 // Candidates, drop play-out, the stack rating and the demo's glide for the falling games.
 #include "control/RTetrisThinker.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "pieces/RFigure.h"
@@ -9,11 +10,17 @@
 
 namespace {
 
-// The square grid's weights: empty depth rewarded, bumpiness and holes punished; a line shows in
-// the depth it gives back.
-constexpr StackWeights kSquareWeights{3.166, 17.186, 70.898, 0, 0, 0};
-constexpr StackWeights kHexagonWeights{3.166, 17.186, 70.898, 0, 0, 0};
-constexpr StackWeights kTriangleWeights{3.166, 17.186, 70.898, 0, 0, 0};
+// The square grid's weights for every kind: empty depth rewarded, bumpiness and holes punished; a
+// line shows in the depth it gives back.
+constexpr StackWeights kSquareWeights{3.166, 17.186, 70.898, 0, 0, 0, 0, 0};
+// The other grids' weights, found by playing the demos (bench/demo_soak.cpp and its kind): a piece
+// reaches the sides only past the middle of the stack, so tall columns and a tall middle cost; lines
+// are rewarded outright. Pictris starts on a picture full of holes: its weights let it build on them.
+constexpr StackWeights kHexagonWeights{4.565, 17.186, 70.898, 0, 0.963, 3.079, 17.509, 0};
+constexpr StackWeights kHexagonPictureWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
+constexpr StackWeights kTriangleWeights{4.205, 20.803, 124.958, 15.922, 3.867, 0, 20.313, 0};
+constexpr StackWeights kTrianglePictureWeights{3.166, 17.186, 70.898, 0, 1, 0, 0, 0};
+constexpr StackWeights kTriangleColumnsWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
 
 // Sums over the columns of a grid whose cell (column c, row r) is filled when filled(c, r).
 struct StackSums {
@@ -21,10 +28,13 @@ struct StackSums {
     long bumps = 0;  // B
     long holes = 0;  // H
     long covers = 0; // C
+    long tall = 0;   // T
+    long entry = 0;  // the tallest column of first..last, squared
 };
 
+// first..last: the columns whose tallest counts as the entry's height.
 template <typename Filled>
-StackSums SumColumns(int columns, int rows, const Filled& filled)
+StackSums SumColumns(int columns, int rows, int first, int last, const Filled& filled)
 {
     StackSums sums;
     long previous = 0;
@@ -44,6 +54,9 @@ StackSums SumColumns(int columns, int rows, const Filled& filled)
             }
         }
         sums.empty += depth;
+        sums.tall += (rows - depth) * (rows - depth);
+        if (c >= first && c <= last)
+            sums.entry = std::max(sums.entry, (rows - depth) * (rows - depth));
         if (c > 0)
             sums.bumps += std::labs(depth - previous);
         sums.holes += holes;
@@ -101,6 +114,8 @@ void RTetrisThinker::Begin()
         return;
     }
     best_x = figure->x;
+    entry_first = figure->min_col;
+    entry_last = figure->max_col;
     clone = LaidOutClone(*figure);
     picture_cells = current_kind == GameKind::Pictris ? CountPictureCells(*glass) : 0;
 }
@@ -161,19 +176,25 @@ int RTetrisThinker::Score()
 {
     if (current_kind == GameKind::Columns && total > 0)
         return total * 10000;
-    const StackWeights w = weights.value_or(GridWeights(current_grid));
+    const StackWeights w = weights.value_or(GameWeights(current_kind, current_grid));
     double bonus = 0;
     if (!IsColorKind(current_kind))
         bonus += w.lines * total + w.pictures * pictures_removed;
     return RateStack() + static_cast<int>(bonus);
 }
 
-StackWeights RTetrisThinker::GridWeights(GridKind grid)
+StackWeights RTetrisThinker::GameWeights(GameKind kind, GridKind grid)
 {
     switch (grid) {
     case GridKind::Square: return kSquareWeights;
-    case GridKind::Hexagon: return kHexagonWeights;
-    case GridKind::Triangle: return kTriangleWeights;
+    case GridKind::Hexagon:
+        if (kind == GameKind::Columns || kind == GameKind::Pentix)
+            return kSquareWeights;
+        return kind == GameKind::Pictris ? kHexagonPictureWeights : kHexagonWeights;
+    case GridKind::Triangle:
+        if (kind == GameKind::Columns)
+            return kTriangleColumnsWeights;
+        return kind == GameKind::Pictris ? kTrianglePictureWeights : kTriangleWeights;
     }
     return kSquareWeights;
 }
@@ -198,15 +219,16 @@ int RTetrisThinker::RateStack() const
                 height_grid[static_cast<size_t>(r * columns + i / 2)] = glass->Cell(j, i);
             }
         }
-        sums = SumColumns(columns, rows,
+        sums = SumColumns(columns, rows, entry_first / 2, entry_last / 2,
                           [&](int c, int r) { return height_grid[static_cast<size_t>(r * columns + c)] != 0; });
     } else {
-        sums = SumColumns(glass->width, visible_rows,
+        sums = SumColumns(glass->width, visible_rows, entry_first, entry_last,
                           [&](int c, int r) { return glass->Cell(r + kHiddenRows, c) != 0; });
     }
-    const StackWeights w = weights.value_or(GridWeights(current_grid));
+    const StackWeights w = weights.value_or(GameWeights(current_kind, current_grid));
     const double score = w.depth * static_cast<double>(sums.empty) - w.bumps * static_cast<double>(sums.bumps) -
-                         w.holes * static_cast<double>(sums.holes) - w.covers * static_cast<double>(sums.covers);
+                         w.holes * static_cast<double>(sums.holes) - w.covers * static_cast<double>(sums.covers) -
+                         w.tall * static_cast<double>(sums.tall) - w.entry * static_cast<double>(sums.entry);
     return static_cast<int>(score);
 }
 

@@ -18,6 +18,8 @@ struct StackWeights {
     double bumps = 0;    // per row of difference between neighbouring column tops
     double holes = 0;    // per empty cell under a column's top
     double covers = 0;   // per filled cell standing over an empty one in its column
+    double tall = 0;     // per square of a column's height: tall columns block the sideways path
+    double entry = 0;    // per square of the tallest column under the piece's entry: a tall middle ends the game
     double lines = 0;    // per removed line (line boards)
     double pictures = 0; // per removed picture cell (pictris)
 };
@@ -45,14 +47,15 @@ public:
     // Number of orientations a piece goes through: 3 colour orders in columns, 6 on the hexagon
     // and triangle grids, 4 on the square grid.
     static int OrientationCount();
-    // The stack rating of a board by the weights: depth E - bumps B - holes H - covers C, truncated.
+    // The stack rating of a board by the weights: depth E - bumps B - holes H - covers C - tall
+    // T, truncated.
     int RateStack() const;
-    // The weights of the grid in play: the square grid's make a flat stack, the hexagon and
-    // triangle grids' (whose lines are zig-zags that a piece rarely fills in one go) also reward
-    // lines, punish cells piled over holes and, in pictris, aim at the picture.
-    static StackWeights GridWeights(GridKind grid);
+    // The weights of a kind on a grid: the square grid's make a flat stack; the hexagon and
+    // triangle grids' (whose lines are zig-zags that a piece rarely fills in one go) also keep the
+    // middle low and reward lines.
+    static StackWeights GameWeights(GameKind kind, GridKind grid);
 
-    // The rating's weights; unset, GridWeights of the grid in play.
+    // The rating's weights; unset, GameWeights of the game in play.
     std::optional<StackWeights> weights;
 
     std::unique_ptr<RFigure> clone; // the candidate
@@ -66,6 +69,9 @@ public:
 private:
     // The orientation count of the running search.
     int orientations = 4;
+    // The board columns the piece spans where the search begins (its entry).
+    int entry_first = -1;
+    int entry_last = -1;
     // Pictris: picture cells on the board as Begin found it.
     int picture_cells = 0;
     // The triangle grid's columns rearranged by height, reused between calls.
