@@ -18,26 +18,44 @@ constexpr StackWeights kSquareWeights{3.166, 17.186, 70.898, 0, 0, 0, 0, 0};
 // are rewarded outright. Pictris starts on a picture full of holes: its weights let it build on them.
 constexpr StackWeights kHexagonWeights{4.565, 17.186, 70.898, 0, 0.963, 3.079, 17.509, 0};
 constexpr StackWeights kHexagonPictureWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
-constexpr StackWeights kTriangleWeights{4.205, 20.803, 124.958, 15.922, 3.867, 0, 20.313, 0};
+constexpr StackWeights kTriangleWeights{2.65, 20.387, 124.106, 12.185, 2.574, 0, 20.313, 0};
 constexpr StackWeights kTrianglePictureWeights{3.166, 17.186, 70.898, 0, 1, 0, 0, 0};
 constexpr StackWeights kTriangleColumnsWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
 
-// Sums over the columns of a grid whose cell (column c, row r) is filled when filled(c, r).
-struct StackSums {
-    long empty = 0;  // E
-    long bumps = 0;  // B
-    long holes = 0;  // H
-    long covers = 0; // C
-    long tall = 0;   // T
-    long entry = 0;  // the tallest column of first..last, squared
+// The most columns a board has in the rating (the square grid's 10).
+constexpr int kMaxColumns = 16;
+
+// Where the search's piece stands and how its sideways path falls, in the rating's columns and rows.
+struct EntryPath {
+    int first = -1; // the piece's columns
+    int last = -1;
+    long bottom = 0;      // rows from the top of the well down to the piece's lowest cell
+    long fall_halves = 0; // half rows the piece sinks per column it moves sideways
 };
 
-// first..last: the columns whose tallest counts as the entry's height.
+// Sums over the columns of a grid whose cell (column c, row r) is filled when filled(c, r).
+struct StackSums {
+    long empty = 0;   // E
+    long bumps = 0;   // B
+    long holes = 0;   // H
+    long covers = 0;  // C
+    long tall = 0;    // T
+    long blocked = 0; // columns the entering piece can no longer reach
+};
+
+// Whether a column whose top is `depth` rows down stops the piece `distance` columns from it.
+bool Blocks(long depth, int distance, const EntryPath& path)
+{
+    return 2 * depth < 2 * path.bottom + distance * path.fall_halves;
+}
+
 template <typename Filled>
-StackSums SumColumns(int columns, int rows, int first, int last, const Filled& filled)
+StackSums SumColumns(int columns, int rows, const EntryPath& path, const Filled& filled)
 {
     StackSums sums;
     long previous = 0;
+    long depths[kMaxColumns] = {};
+    columns = std::min(columns, kMaxColumns);
     for (int c = 0; c < columns; ++c) {
         int r = 0;
         while (r < rows && !filled(c, r))
@@ -55,12 +73,27 @@ StackSums SumColumns(int columns, int rows, int first, int last, const Filled& f
         }
         sums.empty += depth;
         sums.tall += (rows - depth) * (rows - depth);
-        if (c >= first && c <= last)
-            sums.entry = std::max(sums.entry, (rows - depth) * (rows - depth));
+        depths[c] = depth;
         if (c > 0)
             sums.bumps += std::labs(depth - previous);
         sums.holes += holes;
         previous = depth;
+    }
+    // The piece moves sideways before it drops: the first column on each side that it cannot pass
+    // cuts off itself and everything beyond it.
+    if (path.first >= 0) {
+        for (int c = std::min(path.first, columns) - 1; c >= 0; --c) {
+            if (Blocks(depths[c], path.first - c, path)) {
+                sums.blocked += c + 1;
+                break;
+            }
+        }
+        for (int c = std::max(path.last + 1, 0); c < columns; ++c) {
+            if (Blocks(depths[c], c - path.last, path)) {
+                sums.blocked += columns - c;
+                break;
+            }
+        }
     }
     return sums;
 }
@@ -116,6 +149,7 @@ void RTetrisThinker::Begin()
     best_x = figure->x;
     entry_first = figure->min_col;
     entry_last = figure->max_col;
+    entry_bottom = figure->max_row;
     clone = LaidOutClone(*figure);
     picture_cells = current_kind == GameKind::Pictris ? CountPictureCells(*glass) : 0;
 }
@@ -219,16 +253,19 @@ int RTetrisThinker::RateStack() const
                 height_grid[static_cast<size_t>(r * columns + i / 2)] = glass->Cell(j, i);
             }
         }
-        sums = SumColumns(columns, rows, entry_first / 2, entry_last / 2,
+        const EntryPath path{entry_first / 2, entry_last / 2, 2L * (entry_bottom - kHiddenRows + 1), 2};
+        sums = SumColumns(columns, rows, path,
                           [&](int c, int r) { return height_grid[static_cast<size_t>(r * columns + c)] != 0; });
     } else {
-        sums = SumColumns(glass->width, visible_rows, entry_first, entry_last,
+        const EntryPath path{entry_first, entry_last, entry_bottom - kHiddenRows + 1,
+                             current_grid == GridKind::Hexagon ? 1 : 0};
+        sums = SumColumns(glass->width, visible_rows, path,
                           [&](int c, int r) { return glass->Cell(r + kHiddenRows, c) != 0; });
     }
     const StackWeights w = weights.value_or(GameWeights(current_kind, current_grid));
     const double score = w.depth * static_cast<double>(sums.empty) - w.bumps * static_cast<double>(sums.bumps) -
                          w.holes * static_cast<double>(sums.holes) - w.covers * static_cast<double>(sums.covers) -
-                         w.tall * static_cast<double>(sums.tall) - w.entry * static_cast<double>(sums.entry);
+                         w.tall * static_cast<double>(sums.tall) - w.blocked * static_cast<double>(sums.blocked);
     return static_cast<int>(score);
 }
 

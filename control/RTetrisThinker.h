@@ -19,7 +19,8 @@ struct StackWeights {
     double holes = 0;    // per empty cell under a column's top
     double covers = 0;   // per filled cell standing over an empty one in its column
     double tall = 0;     // per square of a column's height: tall columns block the sideways path
-    double entry = 0;    // per square of the tallest column under the piece's entry: a tall middle ends the game
+    double blocked = 0;  // per column the piece can no longer reach: on the hexagon and triangle grids
+                         // it sinks as it moves sideways, so a tall column cuts off the side beyond
     double lines = 0;    // per removed line (line boards)
     double pictures = 0; // per removed picture cell (pictris)
 };
@@ -48,7 +49,7 @@ public:
     // and triangle grids, 4 on the square grid.
     static int OrientationCount();
     // The stack rating of a board by the weights: depth E - bumps B - holes H - covers C - tall
-    // T, truncated.
+    // T - blocked K, truncated.
     int RateStack() const;
     // The weights of a kind on a grid: the square grid's make a flat stack; the hexagon and
     // triangle grids' (whose lines are zig-zags that a piece rarely fills in one go) also keep the
@@ -69,9 +70,11 @@ public:
 private:
     // The orientation count of the running search.
     int orientations = 4;
-    // The board columns the piece spans where the search begins (its entry).
+    // The board columns and the lowest row of the piece where the search begins (its entry); -1
+    // before any search: nothing is cut off.
     int entry_first = -1;
     int entry_last = -1;
+    int entry_bottom = 0;
     // Pictris: picture cells on the board as Begin found it.
     int picture_cells = 0;
     // The triangle grid's columns rearranged by height, reused between calls.
