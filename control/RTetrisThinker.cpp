@@ -18,7 +18,7 @@ constexpr StackWeights kSquareWeights{3.166, 17.186, 70.898, 0, 0, 0, 0, 0};
 // are rewarded outright. Pictris starts on a picture full of holes: its weights let it build on them.
 constexpr StackWeights kHexagonWeights{4.565, 17.186, 70.898, 0, 0.963, 3.079, 17.509, 0};
 constexpr StackWeights kHexagonPictureWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
-constexpr StackWeights kTriangleWeights{2.65, 20.387, 124.106, 12.185, 2.574, 0, 20.313, 0};
+constexpr StackWeights kTriangleWeights{0.89, 15.708, 194.937, 16.711, 0.793, 83.927, 19.166, 0, 0};
 constexpr StackWeights kTrianglePictureWeights{3.166, 17.186, 70.898, 0, 1, 0, 0, 0};
 constexpr StackWeights kTriangleColumnsWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
 
@@ -263,9 +263,19 @@ int RTetrisThinker::RateStack() const
                           [&](int c, int r) { return glass->Cell(r + kHiddenRows, c) != 0; });
     }
     const StackWeights w = weights.value_or(GameWeights(current_kind, current_grid));
-    const double score = w.depth * static_cast<double>(sums.empty) - w.bumps * static_cast<double>(sums.bumps) -
-                         w.holes * static_cast<double>(sums.holes) - w.covers * static_cast<double>(sums.covers) -
-                         w.tall * static_cast<double>(sums.tall) - w.blocked * static_cast<double>(sums.blocked);
+    long rows_filled = 0; // R
+    if (w.full_rows != 0) {
+        for (int r = kHiddenRows; r < glass->height; ++r) {
+            long filled = 0;
+            for (int c = 0; c < glass->width; ++c)
+                filled += glass->Cell(r, c) != 0 ? 1 : 0;
+            rows_filled += filled * filled;
+        }
+    }
+    const double score = w.full_rows * static_cast<double>(rows_filled) + w.depth * static_cast<double>(sums.empty) -
+                         w.bumps * static_cast<double>(sums.bumps) - w.holes * static_cast<double>(sums.holes) -
+                         w.covers * static_cast<double>(sums.covers) - w.tall * static_cast<double>(sums.tall) -
+                         w.blocked * static_cast<double>(sums.blocked);
     return static_cast<int>(score);
 }
 

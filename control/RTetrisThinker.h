@@ -14,15 +14,16 @@
 // The weights of a falling game's rating. The stack terms are counted on columns of rows (square,
 // hexagon) or of half rows (triangle).
 struct StackWeights {
-    double depth = 0;    // per empty row over a column's top: rewarded
-    double bumps = 0;    // per row of difference between neighbouring column tops
-    double holes = 0;    // per empty cell under a column's top
-    double covers = 0;   // per filled cell standing over an empty one in its column
-    double tall = 0;     // per square of a column's height: tall columns block the sideways path
-    double blocked = 0;  // per column the piece can no longer reach: on the hexagon and triangle grids
-                         // it sinks as it moves sideways, so a tall column cuts off the side beyond
-    double lines = 0;    // per removed line (line boards)
-    double pictures = 0; // per removed picture cell (pictris)
+    double depth = 0;     // per empty row over a column's top: rewarded
+    double bumps = 0;     // per row of difference between neighbouring column tops
+    double holes = 0;     // per empty cell under a column's top
+    double covers = 0;    // per filled cell standing over an empty one in its column
+    double tall = 0;      // per square of a column's height: tall columns block the sideways path
+    double blocked = 0;   // per column the piece can no longer reach: on the hexagon and triangle grids
+                          // it sinks as it moves sideways, so a tall column cuts off the side beyond
+    double lines = 0;     // per removed line (line boards)
+    double pictures = 0;  // per removed picture cell (pictris)
+    double full_rows = 0; // per square of a board row's filled cells: rows near full are rewarded
 };
 
 class RTetrisThinker : public RThinker {
@@ -49,7 +50,8 @@ public:
     // and triangle grids, 4 on the square grid.
     static int OrientationCount();
     // The stack rating of a board by the weights: depth E - bumps B - holes H - covers C - tall
-    // T - blocked K, truncated.
+    // T - blocked K + full_rows R,
+    // truncated.
     int RateStack() const;
     // The weights of a kind on a grid: the square grid's make a flat stack; the hexagon and
     // triangle grids' (whose lines are zig-zags that a piece rarely fills in one go) also keep the
