@@ -18,9 +18,9 @@ constexpr StackWeights kSquareWeights{3.166, 17.186, 70.898, 0, 0, 0, 0, 0};
 // are rewarded outright. Pictris starts on a picture full of holes: its weights let it build on them.
 constexpr StackWeights kHexagonWeights{4.565, 17.186, 70.898, 0, 0.963, 3.079, 17.509, 0};
 constexpr StackWeights kHexagonPictureWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
-constexpr StackWeights kTriangleWeights{0.89, 15.708, 194.937, 16.711, 0.793, 83.927, 19.166, 0, 0};
+constexpr StackWeights kTriangleWeights{0.89, 15.708, 194.937, 16.711, 0.827, 83.927, 40.189, 0, 0, 0};
 constexpr StackWeights kTrianglePictureWeights{3.166, 17.186, 70.898, 0, 1, 0, 0, 0};
-constexpr StackWeights kTriangleColumnsWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
+constexpr StackWeights kTriangleColumnsWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0, 0, 20};
 
 // The most columns a board has in the rating (the square grid's 10).
 constexpr int kMaxColumns = 16;
@@ -96,6 +96,40 @@ StackSums SumColumns(int columns, int rows, const EntryPath& path, const Filled&
         }
     }
     return sums;
+}
+
+// Pairs of touching cells of one colour in the visible rows, each counted once by the grid's
+// touching rule (the colour boards' own): the right neighbour and the lower ones (square: below;
+// hexagon: below and, from even columns, both lower diagonals; triangle: below a point-down cell).
+long SameColourPairs(const RGlass& glass, GridKind grid)
+{
+    long pairs = 0;
+    const auto same = [&glass](int colour, int r, int c) {
+        return r < glass.height && c >= 0 && c < glass.width && (glass.Cell(r, c) & kCellColorMask) == colour;
+    };
+    for (int r = kHiddenRows; r < glass.height; ++r) {
+        for (int c = 0; c < glass.width; ++c) {
+            const int colour = glass.Cell(r, c) & kCellColorMask;
+            if (colour == 0)
+                continue;
+            pairs += same(colour, r, c + 1) ? 1 : 0;
+            switch (grid) {
+            case GridKind::Square: pairs += same(colour, r + 1, c) ? 1 : 0; break;
+            case GridKind::Hexagon:
+                pairs += same(colour, r + 1, c) ? 1 : 0;
+                if (c % 2 == 0)
+                    pairs += (same(colour, r + 1, c - 1) ? 1 : 0) + (same(colour, r + 1, c + 1) ? 1 : 0);
+                break;
+            case GridKind::Triangle:
+                if (c % 4 == 0)
+                    pairs += same(colour, r + 1, c + 1) ? 1 : 0;
+                else if (c % 4 == 3)
+                    pairs += same(colour, r + 1, c - 1) ? 1 : 0;
+                break;
+            }
+        }
+    }
+    return pairs;
 }
 
 // Pictris: the cells of the picture, that is every cell not of the pieces' colour.
@@ -272,10 +306,11 @@ int RTetrisThinker::RateStack() const
             rows_filled += filled * filled;
         }
     }
-    const double score = w.full_rows * static_cast<double>(rows_filled) + w.depth * static_cast<double>(sums.empty) -
-                         w.bumps * static_cast<double>(sums.bumps) - w.holes * static_cast<double>(sums.holes) -
-                         w.covers * static_cast<double>(sums.covers) - w.tall * static_cast<double>(sums.tall) -
-                         w.blocked * static_cast<double>(sums.blocked);
+    const long pairs = w.same_colour != 0 ? SameColourPairs(*glass, current_grid) : 0;
+    const double score = w.same_colour * static_cast<double>(pairs) + w.full_rows * static_cast<double>(rows_filled) +
+                         w.depth * static_cast<double>(sums.empty) - w.bumps * static_cast<double>(sums.bumps) -
+                         w.holes * static_cast<double>(sums.holes) - w.covers * static_cast<double>(sums.covers) -
+                         w.tall * static_cast<double>(sums.tall) - w.blocked * static_cast<double>(sums.blocked);
     return static_cast<int>(score);
 }
 

@@ -14,16 +14,17 @@
 // The weights of a falling game's rating. The stack terms are counted on columns of rows (square,
 // hexagon) or of half rows (triangle).
 struct StackWeights {
-    double depth = 0;     // per empty row over a column's top: rewarded
-    double bumps = 0;     // per row of difference between neighbouring column tops
-    double holes = 0;     // per empty cell under a column's top
-    double covers = 0;    // per filled cell standing over an empty one in its column
-    double tall = 0;      // per square of a column's height: tall columns block the sideways path
-    double blocked = 0;   // per column the piece can no longer reach: on the hexagon and triangle grids
-                          // it sinks as it moves sideways, so a tall column cuts off the side beyond
-    double lines = 0;     // per removed line (line boards)
-    double pictures = 0;  // per removed picture cell (pictris)
-    double full_rows = 0; // per square of a board row's filled cells: rows near full are rewarded
+    double depth = 0;       // per empty row over a column's top: rewarded
+    double bumps = 0;       // per row of difference between neighbouring column tops
+    double holes = 0;       // per empty cell under a column's top
+    double covers = 0;      // per filled cell standing over an empty one in its column
+    double tall = 0;        // per square of a column's height: tall columns block the sideways path
+    double blocked = 0;     // per column the piece can no longer reach: on the hexagon and triangle grids
+                            // it sinks as it moves sideways, so a tall column cuts off the side beyond
+    double lines = 0;       // per removed line (line boards)
+    double pictures = 0;    // per removed picture cell (pictris)
+    double full_rows = 0;   // per square of a board row's filled cells: rows near full are rewarded
+    double same_colour = 0; // columns: per pair of touching cells of one colour (a group in the making)
 };
 
 class RTetrisThinker : public RThinker {
