@@ -49,12 +49,12 @@ int RoomOf(std::vector<int>& room, int i)
 // rule (the one its colour groups follow): the right neighbour, and the lower ones (square: below;
 // hexagon: below, and both lower diagonals from even columns; triangle: the one below a point-down
 // triangle, columns 0 and 3 mod 4). The side walls and the floor count as filled. room is scratch.
-EdgeCounts CountEdges(const RGlass& glass, GridKind grid, std::vector<int>& room)
+EdgeCounts CountEdges(const RGlass& glass, GridKind grid, bool with_pockets, std::vector<int>& room)
 {
     EdgeCounts counts;
     constexpr int kWall = 0x10; // filled, of no colour
     const int width = glass.width;
-    room.resize(glass.area.size());
+    room.resize(with_pockets ? glass.area.size() : 0);
     for (size_t i = 0; i < room.size(); ++i)
         room[i] = static_cast<int>(i);
     const auto at = [&glass](int r, int c) {
@@ -68,9 +68,10 @@ EdgeCounts CountEdges(const RGlass& glass, GridKind grid, std::vector<int>& room
         const int b = at(r2, c2);
         if ((a == 0) != (b == 0))
             ++counts.ragged;
-        else if (a == 0)
-            room[static_cast<size_t>(RoomOf(room, r * width + c))] = RoomOf(room, r2 * width + c2);
-        else if (a != kWall && b != kWall)
+        else if (a == 0) {
+            if (with_pockets)
+                room[static_cast<size_t>(RoomOf(room, r * width + c))] = RoomOf(room, r2 * width + c2);
+        } else if (a != kWall && b != kWall)
             ++(a == b ? counts.same : counts.other);
     };
     for (int r = kHiddenRows; r < glass.height; ++r) {
@@ -102,6 +103,8 @@ EdgeCounts CountEdges(const RGlass& glass, GridKind grid, std::vector<int>& room
         }
         counts.rows += filled * filled;
     }
+    if (!with_pockets)
+        return counts;
     // Room sizes, counted at each room's root, then the cells of the small rooms.
     const size_t first = static_cast<size_t>(kHiddenRows * width);
     std::vector<int> tally(room.size() - first, 0);
@@ -192,7 +195,7 @@ int RMosaicThinker::Score()
     const PlacementWeights w = weights.value_or(GameWeights(current_kind, current_grid));
     double score = w.row * figure->row + w.removed * total;
     if (glass && (w.edges != 0 || w.same_colour != 0 || w.other_colour != 0 || w.full_rows != 0 || w.pockets != 0)) {
-        const EdgeCounts edges = CountEdges(*glass, current_grid, rooms);
+        const EdgeCounts edges = CountEdges(*glass, current_grid, w.pockets != 0, rooms);
         score += -w.edges * static_cast<double>(edges.ragged) + w.same_colour * static_cast<double>(edges.same) -
                  w.other_colour * static_cast<double>(edges.other) + w.full_rows * static_cast<double>(edges.rows) -
                  w.pockets * static_cast<double>(edges.pockets);
