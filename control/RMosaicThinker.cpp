@@ -20,7 +20,7 @@ int Approach(int from, int to, int step)
 // The line game on the square grid fills bottom up; the zig-zag lines of the other grids and the
 // colour games also keep the room in one piece and, in colour, put like colours together.
 constexpr PlacementWeights kSquareLineWeights{31, 10000, 0, 0, 0, 0, 0};
-constexpr PlacementWeights kLineWeights{31, 10000, 0, 0, 0, 0, 0};
+constexpr PlacementWeights kLineWeights{31, 10000, 20, 0, 0, 0, 0};
 constexpr PlacementWeights kColourWeights{5, 10000, 50, 400, 200, 0, 0};
 
 // Edge counts of the visible rows of a board.
