@@ -13,9 +13,11 @@ namespace {
 // The square grid's weights for every kind: empty depth rewarded, bumpiness and holes punished; a
 // line shows in the depth it gives back.
 constexpr StackWeights kSquareWeights{3.166, 17.186, 70.898, 0, 0, 0, 0, 0};
-// The other grids' weights, found by playing the demos (bench/demo_soak.cpp and its kind): a piece
-// reaches the sides only past the middle of the stack, so tall columns and a tall middle cost; lines
-// are rewarded outright. Pictris starts on a picture full of holes: its weights let it build on them.
+// The other grids' weights were found by playing each demo headless from several fixed seeds and
+// keeping the weights that lost the fewest games (bench/demo_soak.cpp shows the result). A piece
+// sinks as it moves sideways there, so tall columns and columns that cut the sides off cost; lines
+// are rewarded outright. Pictris starts on a picture full of holes, columns needs like colours
+// together: each has weights of its own.
 constexpr StackWeights kHexagonWeights{4.565, 17.186, 70.898, 0, 0.963, 3.079, 17.509, 0};
 constexpr StackWeights kHexagonPictureWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
 constexpr StackWeights kTriangleWeights{0.89, 15.708, 194.937, 16.711, 0.827, 83.927, 40.189, 0, 0, 0};
