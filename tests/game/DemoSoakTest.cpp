@@ -114,22 +114,30 @@ TEST_F(EngineTest, DemoPlaysEveryGameAtEveryDifficulty)
     }
 }
 
-// The triangle grid's demos once piled up on one side, never reached the picture, or filled the
-// board within a minute: from a fixed seed, each plays its pieces without losing a game, and the
-// picture demo clears the picture.
-TEST_F(EngineTest, TriangleDemosPlayOnWithoutLosing)
+// The demos that once lost within minutes: the triangle grid's piled up beside the entry, never
+// reached the picture or never matched colours; the placement games left ragged room. From the soak
+// program's seeds each plays its pieces without losing a game, and pictris clears its picture.
+TEST_F(EngineTest, OnceWeakDemosPlayOnWithoutLosing)
 {
     constexpr int kPieces = 300;
-    for (GameKind kind : {GameKind::Tetris, GameKind::Columns, GameKind::Pictris}) {
-        SCOPED_TRACE(GameKindKey(kind));
+    struct Case {
+        GameKind kind;
+        GridKind grid;
+    };
+    const Case cases[] = {{GameKind::Tetris, GridKind::Triangle},
+                          {GameKind::Columns, GridKind::Triangle},
+                          {GameKind::Pictris, GridKind::Triangle},
+                          {GameKind::Mosaic, GridKind::Hexagon},
+                          {GameKind::ColorMosaic, GridKind::Square}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(GameKindKey(c.kind)) + " on " + GridKindKey(c.grid));
         ResetGlobals();
         ASSERT_TRUE(AddTrianglePicture());
-        // The soak program's seed for the game.
-        const auto seed = static_cast<uint32_t>(4242 + GameNumber(kind, GridKind::Triangle));
-        const DemoSoakResult r = SoakDemo(kind, GridKind::Triangle, Difficulty::Novice, seed, 3600000L, kPieces);
+        const auto seed = static_cast<uint32_t>(4242 + GameNumber(c.kind, c.grid));
+        const DemoSoakResult r = SoakDemo(c.kind, c.grid, Difficulty::Novice, seed, 3600000L, kPieces);
         EXPECT_EQ(r.pieces, kPieces) << "the demo stalled";
         EXPECT_EQ(r.lost, 0) << "first lost after " << r.first_loss_ms / 1000 << " s";
-        if (kind == GameKind::Pictris) {
+        if (c.kind == GameKind::Pictris) {
             EXPECT_GE(r.pictures, 1);
         }
     }
