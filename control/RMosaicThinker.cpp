@@ -22,6 +22,7 @@ int Approach(int from, int to, int step)
 constexpr PlacementWeights kSquareLineWeights{31, 10000, 0, 0, 0, 0, 0};
 constexpr PlacementWeights kLineWeights{31, 10000, 20, 0, 0, 0, 0};
 constexpr PlacementWeights kColourWeights{5, 10000, 50, 400, 200, 0, 0};
+constexpr PlacementWeights kTriangleColourWeights{9.868, 10000, 92.052, 474.084, 401.583, 0, 0};
 
 // Edge counts of the visible rows of a board.
 struct EdgeCounts {
@@ -206,7 +207,7 @@ int RMosaicThinker::Score()
 PlacementWeights RMosaicThinker::GameWeights(GameKind kind, GridKind grid)
 {
     if (IsColorKind(kind))
-        return kColourWeights;
+        return grid == GridKind::Triangle ? kTriangleColourWeights : kColourWeights;
     return grid == GridKind::Square ? kSquareLineWeights : kLineWeights;
 }
 

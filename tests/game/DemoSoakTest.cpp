@@ -124,11 +124,9 @@ TEST_F(EngineTest, OnceWeakDemosPlayOnWithoutLosing)
         GameKind kind;
         GridKind grid;
     };
-    const Case cases[] = {{GameKind::Tetris, GridKind::Triangle},
-                          {GameKind::Columns, GridKind::Triangle},
-                          {GameKind::Pictris, GridKind::Triangle},
-                          {GameKind::Mosaic, GridKind::Hexagon},
-                          {GameKind::ColorMosaic, GridKind::Square}};
+    const Case cases[] = {{GameKind::Tetris, GridKind::Triangle},    {GameKind::Columns, GridKind::Triangle},
+                          {GameKind::Pictris, GridKind::Triangle},   {GameKind::Mosaic, GridKind::Hexagon},
+                          {GameKind::ColorMosaic, GridKind::Square}, {GameKind::ColorMosaic, GridKind::Triangle}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(GameKindKey(c.kind)) + " on " + GridKindKey(c.grid));
         ResetGlobals();
