@@ -2,6 +2,7 @@
 #include "control/RMosaicThinker.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "pieces/RFigure.h"
 #include "rules/Catalogue.h"
@@ -14,6 +15,107 @@ int Approach(int from, int to, int step)
 {
     step = std::max(step, 1);
     return from < to ? std::min(from + step, to) : std::max(from - step, to);
+}
+
+// The line game on the square grid fills bottom up; the zig-zag lines of the other grids and the
+// colour games also keep the room in one piece and, in colour, put like colours together.
+constexpr PlacementWeights kSquareLineWeights{31, 10000, 0, 0, 0, 0, 0};
+constexpr PlacementWeights kLineWeights{31, 10000, 20, 0, 0, 0, 0};
+constexpr PlacementWeights kColourWeights{5, 10000, 50, 400, 200, 0, 0};
+constexpr PlacementWeights kTriangleColourWeights{9.868, 10000, 92.052, 474.084, 401.583, 0, 0};
+
+// Edge counts of the visible rows of a board.
+struct EdgeCounts {
+    long ragged = 0;  // empty beside filled (walls and floor filled)
+    long same = 0;    // filled beside filled of the same colour
+    long other = 0;   // filled beside filled of another colour
+    long rows = 0;    // sum of the squares of the rows' filled cells
+    long pockets = 0; // empty cells in rooms of fewer than kPocketSize cells
+};
+
+// A room of empty cells this small is filled only by the smallest pieces, each in one way.
+constexpr int kPocketSize = 3;
+
+// The room an empty cell belongs to (union-find over the cell indexes).
+int RoomOf(std::vector<int>& room, int i)
+{
+    while (room[static_cast<size_t>(i)] != i) {
+        room[static_cast<size_t>(i)] = room[static_cast<size_t>(room[static_cast<size_t>(i)])];
+        i = room[static_cast<size_t>(i)];
+    }
+    return i;
+}
+
+// Counts every edge between touching cells of the visible rows once, by the grid's own touching
+// rule (the one its colour groups follow): the right neighbour, and the lower ones (square: below;
+// hexagon: below, and both lower diagonals from even columns; triangle: the one below a point-down
+// triangle, columns 0 and 3 mod 4). The side walls and the floor count as filled. room is scratch.
+EdgeCounts CountEdges(const RGlass& glass, GridKind grid, bool with_pockets, std::vector<int>& room)
+{
+    EdgeCounts counts;
+    constexpr int kWall = 0x10; // filled, of no colour
+    const int width = glass.width;
+    room.resize(with_pockets ? glass.area.size() : 0);
+    for (size_t i = 0; i < room.size(); ++i)
+        room[i] = static_cast<int>(i);
+    const auto at = [&glass](int r, int c) {
+        if (c < 0 || c >= glass.width || r >= glass.height)
+            return kWall;
+        return glass.Cell(r, c) & kCellColorMask;
+    };
+    // The edge between (r, c) and (r2, c2); the second may be a wall.
+    const auto pair = [&](int r, int c, int r2, int c2) {
+        const int a = at(r, c);
+        const int b = at(r2, c2);
+        if ((a == 0) != (b == 0))
+            ++counts.ragged;
+        else if (a == 0) {
+            if (with_pockets)
+                room[static_cast<size_t>(RoomOf(room, r * width + c))] = RoomOf(room, r2 * width + c2);
+        } else if (a != kWall && b != kWall)
+            ++(a == b ? counts.same : counts.other);
+    };
+    for (int r = kHiddenRows; r < glass.height; ++r) {
+        counts.ragged += at(r, 0) == 0 ? 1 : 0; // the left wall
+        long filled = 0;
+        for (int c = 0; c < width; ++c) {
+            filled += at(r, c) != 0 ? 1 : 0;
+            pair(r, c, r, c + 1);
+            switch (grid) {
+            case GridKind::Square: pair(r, c, r + 1, c); break;
+            case GridKind::Hexagon:
+                pair(r, c, r + 1, c);
+                if (c % 2 == 0) {
+                    if (c > 0)
+                        pair(r, c, r + 1, c - 1);
+                    if (c + 1 < width)
+                        pair(r, c, r + 1, c + 1);
+                }
+                break;
+            case GridKind::Triangle:
+                if (c % 4 == 0 && c + 1 < width)
+                    pair(r, c, r + 1, c + 1);
+                else if (c % 4 == 3)
+                    pair(r, c, r + 1, c - 1);
+                else if (r + 1 == glass.height)
+                    pair(r, c, r + 1, c);
+                break;
+            }
+        }
+        counts.rows += filled * filled;
+    }
+    if (!with_pockets)
+        return counts;
+    // Room sizes, counted at each room's root, then the cells of the small rooms.
+    const size_t first = static_cast<size_t>(kHiddenRows * width);
+    std::vector<int> tally(room.size() - first, 0);
+    for (size_t i = first; i < room.size(); ++i)
+        if (glass.area[i] == 0)
+            ++tally[static_cast<size_t>(RoomOf(room, static_cast<int>(i))) - first];
+    for (size_t i = first; i < room.size(); ++i)
+        if (glass.area[i] == 0 && tally[static_cast<size_t>(RoomOf(room, static_cast<int>(i))) - first] < kPocketSize)
+            ++counts.pockets;
+    return counts;
 }
 
 } // namespace
@@ -91,7 +193,22 @@ int RMosaicThinker::Score()
 {
     if (!figure)
         return 0;
-    return figure->row * 31 + total * 10000;
+    const PlacementWeights w = weights.value_or(GameWeights(current_kind, current_grid));
+    double score = w.row * figure->row + w.removed * total;
+    if (glass && (w.edges != 0 || w.same_colour != 0 || w.other_colour != 0 || w.full_rows != 0 || w.pockets != 0)) {
+        const EdgeCounts edges = CountEdges(*glass, current_grid, w.pockets != 0, rooms);
+        score += -w.edges * static_cast<double>(edges.ragged) + w.same_colour * static_cast<double>(edges.same) -
+                 w.other_colour * static_cast<double>(edges.other) + w.full_rows * static_cast<double>(edges.rows) -
+                 w.pockets * static_cast<double>(edges.pockets);
+    }
+    return static_cast<int>(score);
+}
+
+PlacementWeights RMosaicThinker::GameWeights(GameKind kind, GridKind grid)
+{
+    if (IsColorKind(kind))
+        return grid == GridKind::Triangle ? kTriangleColourWeights : kColourWeights;
+    return grid == GridKind::Square ? kSquareLineWeights : kLineWeights;
 }
 
 void RMosaicThinker::Remember()

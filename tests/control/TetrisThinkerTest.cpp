@@ -63,6 +63,7 @@ TEST_F(TetrisThinkerTest, TriangleRatingOrdersTheTwoTrianglesOfAColumnByHeight)
     glass = std::make_unique<RTriangleGlass>();
     glass->SetSize(18, 18);
     thinker.glass = glass.get();
+    thinker.weights = StackWeights{3.166, 17.186, 70.898}; // depth, bumps and holes alone
     // 9 columns of 26 half rows.
     EXPECT_EQ(thinker.RateStack(), 740); // 3.166 x 234 = 740.844
     // Glass column 0 is a low triangle: the bottom half row of lattice column 0.

@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+
+#include "kit/DemoSoak.h"
 
 namespace {
 
@@ -34,6 +37,24 @@ void AddPictures()
         for (int i = 0; i < 3; ++i)
             main_config.values[std::string(g.stem) + "Level" + std::to_string(i)] = RandomPicture(g.width, g.rows);
     }
+}
+
+// The first triangle picture of the game's own levels into main_config, as the asset generator
+// seals it: the rows without their comment lines, read with '*' as the separator.
+bool AddTrianglePicture()
+{
+    std::ifstream file(std::string(QV_SOURCE_DIR) + "/assets/levels/triangle/01.txt");
+    std::string line;
+    std::string cells;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.rfind("//", 0) != 0)
+            cells += line;
+    }
+    if (cells.size() != 18u * 13u)
+        return false;
+    main_config.SetGrid("TriangleLevel0", cells.c_str(), 18, 13, '*');
+    main_config.SetInt("TriangleLevelCount", 1);
+    return true;
 }
 
 int SoakPieces()
@@ -89,6 +110,33 @@ TEST_F(EngineTest, DemoPlaysEveryGameAtEveryDifficulty)
             EXPECT_TRUE(link.autosave.values.empty());
             std::printf("%-5d %-10s %8d %10ld %6d %8d\n", game, DifficultyKey(static_cast<Difficulty>(difficulty)),
                         pieces, removed, ended, best_score);
+        }
+    }
+}
+
+// The demos that once lost within minutes: the triangle grid's piled up beside the entry, never
+// reached the picture or never matched colours; the placement games left ragged room. From the soak
+// program's seeds each plays its pieces without losing a game, and pictris clears its picture.
+TEST_F(EngineTest, OnceWeakDemosPlayOnWithoutLosing)
+{
+    constexpr int kPieces = 300;
+    struct Case {
+        GameKind kind;
+        GridKind grid;
+    };
+    const Case cases[] = {{GameKind::Tetris, GridKind::Triangle},    {GameKind::Columns, GridKind::Triangle},
+                          {GameKind::Pictris, GridKind::Triangle},   {GameKind::Mosaic, GridKind::Hexagon},
+                          {GameKind::ColorMosaic, GridKind::Square}, {GameKind::ColorMosaic, GridKind::Triangle}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(GameKindKey(c.kind)) + " on " + GridKindKey(c.grid));
+        ResetGlobals();
+        ASSERT_TRUE(AddTrianglePicture());
+        const auto seed = static_cast<uint32_t>(4242 + GameNumber(c.kind, c.grid));
+        const DemoSoakResult r = SoakDemo(c.kind, c.grid, Difficulty::Novice, seed, 3600000L, kPieces);
+        EXPECT_EQ(r.pieces, kPieces) << "the demo stalled";
+        EXPECT_EQ(r.lost, 0) << "first lost after " << r.first_loss_ms / 1000 << " s";
+        if (c.kind == GameKind::Pictris) {
+            EXPECT_GE(r.pictures, 1);
         }
     }
 }
