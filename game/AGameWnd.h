@@ -174,6 +174,7 @@ public:
     std::array<OClip*, 2> demo_labels{};
 
     int blink_timer = 0; // ms
+    int paused_for = 0;  // ms the pause labels have been up, counted until they hold still
     int logo_timer = 0;  // ms
     int shown_score = 0; // the value the score display last rolled to
     OClipButton* sliding_button = nullptr;
@@ -185,6 +186,8 @@ public:
     bool save_failure_reported = false;
 
 protected:
+    // The pause labels have stopped blinking: a paused screen with them still needs no ticks.
+    bool PauseLabelsHeld() const;
     // Adds a copy of a background clip at (x, y, z); null (and nothing added) when it is empty.
     OClip* AddBackground(BackgroundClipId id, double px, double py, double pz);
     OClipButton* AddButton(ButtonClipId id, double px, double py, double pz);
@@ -200,7 +203,7 @@ private:
     void ShowLabels(std::array<OClip*, 2>& labels, BackgroundClipId upper_index, int upper_y,
                     BackgroundClipId lower_index, int lower_y);
     void HideLabels(std::array<OClip*, 2>& labels);
-    // The pause or demo labels blink.
+    // The pause or demo labels blink; the pause labels hold still (shown) after a while.
     void BlinkLabels(int step);
     // Moves the window after the cursor while a drag from the top strip lasts; false when none does.
     bool FollowDrag();

@@ -18,10 +18,7 @@ constexpr int kLastGlassState = static_cast<int>(GlassState::Gliding);
 
 } // namespace
 
-AMyGame::AMyGame(OWindowHost* owner) : AGameWnd(owner, 0, 0, 800, 600)
-{
-    game_sound.SetDeviceOpen(true);
-}
+AMyGame::AMyGame(OWindowHost* owner) : AGameWnd(owner, 0, 0, 800, 600) {}
 
 AMyGame::~AMyGame()
 {
@@ -33,6 +30,8 @@ AMyGame::~AMyGame()
 
 void AMyGame::LoadResources()
 {
+    // Opened here, after the intro is on the screen: the device loads the sound library.
+    game_sound.SetDeviceOpen(true);
     const std::string digits = DataPath("clp/num.clp");
     level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 736, 199, 2, 0);
     elem_display = std::make_unique<AClipNum>(this, digits, 0, 4, 633, 199, 2, 0);
@@ -87,6 +86,13 @@ void AMyGame::Tick(int elapsed)
     if (engine && !Busy())
         engine->Tick(elapsed);
     AGameWnd::Tick(elapsed);
+}
+
+bool AMyGame::IsStill() const
+{
+    // A game in play changes with every fall step; only a paused one can rest.
+    return paused && !demo && !Busy() && !restart_requested && !dragging && score == shown_score &&
+           (!logo || logo->frame == 0) && PauseLabelsHeld() && ClipsStill();
 }
 
 OClipControl* AMyGame::MouseMove(int px, int py)

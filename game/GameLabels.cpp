@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int kBlinkTime = 600; // ms between label blinks
+constexpr int kBlinkTime = 600;      // ms between label blinks
+constexpr int kPauseBlinkFor = 3000; // ms the pause labels blink; then they stay shown and the screen rests
 
 // Labels sit centred over the middle of the screen.
 constexpr int kLabelLeft = 250;
@@ -40,8 +41,21 @@ void AGameWnd::HideLabels(std::array<OClip*, 2>& labels)
 
 void AGameWnd::BlinkLabels(int step)
 {
+    if (demo || !paused)
+        paused_for = 0;
     if (!demo && !paused)
         return;
+    if (!demo) {
+        if (PauseLabelsHeld())
+            return;
+        paused_for += step;
+        if (PauseLabelsHeld()) {
+            for (OClip* label : pause_labels)
+                if (label)
+                    label->visible = true;
+            return;
+        }
+    }
     blink_timer += step;
     if (blink_timer > kBlinkTime) {
         blink_timer = 0;
@@ -51,6 +65,11 @@ void AGameWnd::BlinkLabels(int step)
         if (!demo && labels[1])
             labels[1]->visible = !labels[1]->visible;
     }
+}
+
+bool AGameWnd::PauseLabelsHeld() const
+{
+    return paused_for >= kPauseBlinkFor;
 }
 
 void AGameWnd::TakeSnapshot()

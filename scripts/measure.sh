@@ -38,11 +38,20 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / HZ  # utime, stime
 
 
-def ticks():
+def log_lines():
     if not os.path.exists(tick_log):
         return []
     with open(tick_log) as f:
-        return [int(line.split()[0]) for line in f if line.strip()]
+        return [line.split() for line in f if line.strip()]
+
+
+def ticks():
+    """Tick times (microseconds); a line with the letter f marks the first frame, not a tick."""
+    return [int(fields[0]) for fields in log_lines() if fields[1:] != ["f"]]
+
+
+def first_paint():
+    return next((int(fields[0]) for fields in log_lines() if fields[1:] == ["f"]), None)
 
 
 def stretch(pid, name, length):
@@ -321,6 +330,10 @@ try:
     if game.proc.poll() is None:
         game.key("Return")
     game.wait_exit(20)
+    painted = first_paint()
+    if painted is not None:
+        print(f"start to the first frame painted, by the program's own log: {painted / 1e3 - 1000 * launched:.0f} ms",
+              flush=True)
     for name, cpu, t0, t1 in stretches:
         report(name, cpu, t0, t1, ticks(), floor)
     print_memory("game (after the demo)", game_memory, reference["memory"] if reference else None)

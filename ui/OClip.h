@@ -33,6 +33,8 @@ public:
     virtual void OnExpire();
     // Called once per screen tick: counts life down and runs frame commands (elapsed in ms).
     virtual void Animate(int elapsed);
+    // True when a tick would neither move, animate nor expire the clip.
+    bool IsStill() const;
     virtual void OnFrameChanged();
 
     // The loader behind LoadFromFile, over a clip file image already in memory.
