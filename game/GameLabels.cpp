@@ -106,6 +106,7 @@ void AGameWnd::StopDemo()
 void AGameWnd::Pause()
 {
     paused = true;
+    paused_for = 0; // a new pause blinks from the start
     ShowLabels(pause_labels, BackgroundClipId::PauseLabel, 250, BackgroundClipId::PressAnyKeyLabel, 300);
 }
 

@@ -92,7 +92,8 @@ public:
     // Takes the next event if one is waiting; false at once otherwise.
     virtual bool PollEvent(PlatformEvent& event) = 0;
     // Takes the next event, waiting at most timeout_ms milliseconds for one; false when none came.
-    // kWaitForEvent waits with no limit (a signal may still end the wait without an event).
+    // kWaitForEvent waits for an event with no time of its own: it may still end without one (a signal,
+    // a change of the window's state, or every few seconds), and the caller then asks again.
     virtual bool WaitEvent(PlatformEvent& event, int timeout_ms) = 0;
     // Queues an event as if the window system had sent it: a Paint after drawing over the window
     // behind the program's back, a Quit that a modal loop took and must pass on.

@@ -17,7 +17,7 @@ namespace {
 
 // How long a quiet wait on the X connection may go without SDL looking at its other sources (signals).
 constexpr Uint32 kLookInterval = 100;
-// How often a wait without limit looks at SDL's queue when the window system stays silent.
+// The longest a wait without limit lasts without an event.
 constexpr int kEndlessLook = 2000;
 
 } // namespace
@@ -378,36 +378,36 @@ bool SdlPlatform::WaitEvent(PlatformEvent& event, int timeout_ms)
 {
     if (TakePending(event))
         return true;
-    // A wait without limit still looks at SDL's queue now and then: a quit signal that came just before
-    // the wait began reaches the queue only when SDL looks.
+    // A wait without limit ends now and then without an event, so that the caller looks again at what
+    // the window system changed without one (a window shown again) and SDL at what reaches it by other
+    // paths (a quit signal that came just before the wait began).
     const bool endless = timeout_ms == kWaitForEvent;
+    if (endless)
+        timeout_ms = kEndlessLook;
     const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeout_ms, 0));
     for (;;) {
         // Events SDL reports that the program does not use must not cut the wait short.
-        const int remaining = endless ? kEndlessLook : static_cast<int>(deadline - SDL_GetTicks());
+        const int remaining = static_cast<int>(deadline - SDL_GetTicks());
         SDL_Event sdl_event;
         if (x11_.Usable()) {
             // SDL's own wait reads the whole window system before it sleeps, a dozen calls into the
             // kernel a tick; a quiet wait sleeps on the X connection alone. SDL still looks now and
             // then for what reaches it by other paths.
             if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !x11_.WaitReadable(remaining) &&
-                SDL_GetTicks() - last_look_ < kLookInterval && !endless)
+                SDL_GetTicks() - last_look_ < kLookInterval)
                 return false;
             last_look_ = SDL_GetTicks();
             while (pending_.empty() && SDL_PollEvent(&sdl_event))
                 Translate(sdl_event);
             if (TakePending(event))
                 return true;
-            if (remaining <= 0 && !endless)
+            if (remaining <= 0 || endless)
                 return false;
             continue;
         }
         // A wait that times out has just looked at the queue; looking again would only cost time.
-        if (remaining <= 0 || SDL_WaitEventTimeout(&sdl_event, remaining) == 0) {
-            if (endless)
-                continue;
+        if (remaining <= 0 || SDL_WaitEventTimeout(&sdl_event, remaining) == 0)
             return false;
-        }
         Translate(sdl_event);
         if (TakePending(event))
             return true;
