@@ -25,8 +25,8 @@ constexpr int kLogoPanelFrame = 2;
 
 constexpr int kDragStrip = 10; // a press at y <= this drags the window
 
-// The maker's home page, opened by the home-page button.
-constexpr const char* kHomePage = "https://example.org/quorvane";
+// P switches pause on and off, as the Pause key does (a letter key is its upper-case letter).
+constexpr int kPauseLetter = 'P';
 
 } // namespace
 
@@ -114,8 +114,11 @@ void AGameWnd::CreateLayout()
         logo->x = 240 + (middle_width - logo->width) / 2;
     }
     game_slot = AddBackground(BackgroundClipId::GameSlot, 17, 10, -200);
+    // In front of the right backdrop, where its picture was drawn to match (653, 203).
+    count_caption = AddBackground(BackgroundClipId::CountCaption, 653, 203, 4);
+    ShowCountCaption();
 
-    home_button = AddButton(ButtonClipId::HomePage, 623, 238, -1);
+    about_button = AddButton(ButtonClipId::About, 623, 238, -1);
     restart_button = AddButton(ButtonClipId::NewGame, 621, 274, -5);
     demo_button = AddButton(ButtonClipId::Demo, 621, 306, -9);
     options_button = AddButton(ButtonClipId::Options, 621, 338, -6);
@@ -187,6 +190,7 @@ void AGameWnd::ShowPanel(int which)
     case PanelKind::GameOver: panel = game_over_panel; break;
     case PanelKind::Options: panel = options_panel; break;
     case PanelKind::TopTen: panel = top_ten_panel; break;
+    case PanelKind::About: panel = about_panel; break;
     }
     if (panel)
         panel->Open(&active_screen);
@@ -204,6 +208,7 @@ bool AGameWnd::IsGameOver()
 void AGameWnd::Tick(int elapsed)
 {
     const int step = std::clamp(elapsed, 0, kTimerStepLimit);
+    ShowCountCaption();
     if (logo && logo->frame != 0) {
         logo_timer += step;
         if (logo_timer > kLogoHold) {
@@ -278,11 +283,15 @@ int AGameWnd::KeyDown(int key, int modifiers)
 {
     if (demo)
         StopDemo();
+    // Any key ends a pause. Escape pauses again at once (it always pauses); P and the Pause key
+    // switch: the press that ends a pause does not start another.
+    const bool was_paused = paused;
     if (paused)
         Resume();
     if (key == key_code::kF1)
         ShowPanel(static_cast<int>(PanelKind::Help));
-    if (key == key_code::kPause || key == key_code::kEscape)
+    const bool pause_switch = key == key_code::kPause || key == kPauseLetter;
+    if (key == key_code::kEscape || (pause_switch && !was_paused))
         Pause();
     return OEngine::KeyDown(key, modifiers);
 }
@@ -303,15 +312,14 @@ void AGameWnd::ButtonClicked(OClipControl* button)
     } else if (button == minimise_button) {
         if (owner)
             owner->MinimizeOrRestore(false);
-    } else if (button == home_button) {
-        ShellOpen(kHomePage);
+    } else if (button == about_button) {
+        ShowPanel(static_cast<int>(PanelKind::About));
     } else if (button == exit_button) {
-        if (autosave && !demo) {
-            if (owner)
-                owner->Close();
-        } else if (exit_dialog) {
+        // Always asked: the question also tells whether the game in progress is kept.
+        if (exit_dialog)
             exit_dialog->Open(&active_screen);
-        }
+        else if (owner)
+            owner->Close();
     } else if (button == restart_button) {
         // A restart confirmed later must not switch to a game chosen and then declined earlier.
         if (!Sliding())
@@ -341,8 +349,8 @@ void AGameWnd::ChildClosed(OEngine* child, int result)
 {
     if (logo) {
         logo->visible = true;
-        if (child &&
-            (child == options_panel || child == top_ten_panel || child == game_over_panel || child == help_panel))
+        if (child && (child == options_panel || child == top_ten_panel || child == game_over_panel ||
+                      child == help_panel || child == about_panel))
             logo->SetFrame(kLogoPanelFrame);
     }
     if (child && child == restart_dialog) {

@@ -38,7 +38,7 @@ enum class StartFailure : int {
 };
 
 // Which panel ShowPanel opens.
-enum class PanelKind : int { Help = 0, GameOver = 1, Options = 2, TopTen = 3 };
+enum class PanelKind : int { Help = 0, GameOver = 1, Options = 2, TopTen = 3, About = 4 };
 
 // The seven option values a demo puts aside and gives back.
 struct OptionsSnapshot {
@@ -158,7 +158,8 @@ public:
     OClip* logo = nullptr;
     OClip* game_slot = nullptr;
     ADoor* difficulty_sign = nullptr;
-    OClipButton* home_button = nullptr;
+    OClip* count_caption = nullptr; // "LINES" or "CELLS" before the count, by the current game's kind
+    OClipButton* about_button = nullptr;
     OClipButton* restart_button = nullptr;
     OClipButton* demo_button = nullptr;
     OClipButton* options_button = nullptr;
@@ -203,8 +204,10 @@ private:
     void ShowLabels(std::array<OClip*, 2>& labels, BackgroundClipId upper_index, int upper_y,
                     BackgroundClipId lower_index, int lower_y);
     void HideLabels(std::array<OClip*, 2>& labels);
-    // The pause or demo labels blink; the pause labels hold still (shown) after a while.
+    // The upper pause or demo label blinks; the pause label holds still (shown) after a while.
     void BlinkLabels(int step);
+    // The count's caption names what the current game's kind counts: lines, or cells on colour boards.
+    void ShowCountCaption();
     // Moves the window after the cursor while a drag from the top strip lasts; false when none does.
     bool FollowDrag();
     // RackSlide.cpp: the game buttons between rack and slot.

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kLastGlassState = static_cast<int>(GlassState::Gliding);
 
+// The board's cover while paused: a second copy of the middle backdrop, at its place in the layout,
+// in front of the cells, the piece and its shadow (depth 2 to 3) and behind the pause labels.
+constexpr double kCoverX = 240;
+constexpr double kCoverDepth = 1;
+constexpr int kBackdropKey = 0xFFFF00;
+
 } // namespace
 
 AMyGame::AMyGame(OWindowHost* owner) : AGameWnd(owner, 0, 0, 800, 600) {}
@@ -33,8 +39,8 @@ void AMyGame::LoadResources()
     // Opened here, after the intro is on the screen: the device loads the sound library.
     game_sound.SetDeviceOpen(true);
     const std::string digits = DataPath("clp/num.clp");
-    level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 736, 199, 2, 0);
-    elem_display = std::make_unique<AClipNum>(this, digits, 0, 4, 633, 199, 2, 0);
+    level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 608, 199, 2, 0);
+    elem_display = std::make_unique<AClipNum>(this, digits, 0, 4, 698, 199, 2, 0);
     if (level_display->failed || elem_display->failed) {
         ReportMissingFile(digits);
         return;
@@ -133,9 +139,12 @@ bool AMyGame::SaveSettings()
     if (SettingsUnreadable())
         return false;
     int marker = 0;
-    // Without a snapshot there is no position to go back to; nothing is saved then.
+    // Without a snapshot there is no position to go back to; nothing is saved then. A game that has
+    // ended is no longer in progress: its snapshot is the position before the last piece, and
+    // loading it would also take back the points that piece scored.
     const bool has_snapshot = autosave_tree.GetInt("game.glass_state", -1) != -1;
-    if (engine && autosave && has_snapshot) {
+    const bool ended = engine && engine->glass_state == GlassState::Stopped;
+    if (engine && autosave && has_snapshot && !ended) {
         engine->Load(&autosave_tree);
         marker = engine->Save(&settings) ? 1 : 0;
     }
@@ -158,6 +167,8 @@ void AMyGame::LoadSettings()
         engine->NewGame();
     }
     engine->Save(&autosave_tree);
+    // The kept game waits for its player behind the pause cover; the next key or click goes on.
+    Pause();
     restored_at_start = Sliding();
     if (!restored_at_start)
         restart_requested = false; // the switch already ended; keep the restored game
@@ -209,6 +220,7 @@ void AMyGame::OptionsChanged()
 void AMyGame::Pause()
 {
     AGameWnd::Pause();
+    CoverBoard();
     if (engine)
         engine->SyncOptions();
 }
@@ -216,8 +228,27 @@ void AMyGame::Pause()
 void AMyGame::Resume()
 {
     AGameWnd::Resume();
+    UncoverBoard();
     if (engine)
         engine->SyncOptions();
+}
+
+void AMyGame::CoverBoard()
+{
+    if (board_cover)
+        return;
+    board_cover = AddBackground(BackgroundClipId::MiddleBackdrop, kCoverX, 0, kCoverDepth);
+    if (!board_cover)
+        return;
+    board_cover->SetColourKeyAll(kBackdropKey);
+    SortClipsByDepth();
+}
+
+void AMyGame::UncoverBoard()
+{
+    if (board_cover)
+        DeleteClip(board_cover);
+    board_cover = nullptr;
 }
 
 bool AMyGame::IsGameOver()

@@ -32,15 +32,17 @@ public:
     // Game screen operations.
     // Restarts the engine, or replaces it when the game number names another kind or grid.
     void NewGame() override;
-    // Saves the game in progress (when autosave is on) under "game.", then the options.
+    // Saves the game in progress (when autosave is on; not one that has ended) under "game.", then the
+    // options.
     bool SaveSettings() override;
-    // Restores a saved game when autosave is on and the file says one was saved.
+    // Restores a saved game when autosave is on and the file says one was saved; it comes back paused.
     void LoadSettings() override;
     // The game in progress before the demo continues.
     void RestoreSnapshot() override;
     void StartDemo() override;
     void StopDemo() override;
     void OptionsChanged() override;
+    // Pause also covers the board: a paused game cannot be studied. Resume takes the cover away.
     void Pause() override;
     void Resume() override;
     // Digit displays, game sounds, cell sprites and the parameter file; stops after a message, with
@@ -70,8 +72,12 @@ public:
     std::unique_ptr<AClipNum> elem_display;  // 4 digits
     // The picture levels whose fault has been shown (grid, level); kept across engines, for the run.
     std::set<std::pair<GridKind, int>> reported_levels;
+    // The empty well in front of the board while paused; owned by the clip list, null otherwise.
+    OClip* board_cover = nullptr;
 
 private:
+    void CoverBoard();
+    void UncoverBoard();
     // The engine plays the kind and grid of the current game number.
     bool EngineMatchesGame() const;
 };

@@ -2,6 +2,7 @@
 // options a demo puts aside, and moving the borderless window by its top strip.
 #include "game/AGameWnd.h"
 
+#include "rules/Catalogue.h"
 #include "ui/OWindowHost.h"
 
 namespace {
@@ -59,17 +60,25 @@ void AGameWnd::BlinkLabels(int step)
     blink_timer += step;
     if (blink_timer > kBlinkTime) {
         blink_timer = 0;
+        // Only the upper label blinks: "Press any key" stays, so a covered board never shows blank.
         std::array<OClip*, 2>& labels = demo ? demo_labels : pause_labels;
         if (labels[0])
             labels[0]->visible = !labels[0]->visible;
-        if (!demo && labels[1])
-            labels[1]->visible = !labels[1]->visible;
     }
 }
 
 bool AGameWnd::PauseLabelsHeld() const
 {
     return paused_for >= kPauseBlinkFor;
+}
+
+void AGameWnd::ShowCountCaption()
+{
+    if (!count_caption)
+        return;
+    const int frame = IsColorKind(KindOfGame(game_kind)) ? 1 : 0;
+    if (count_caption->frame != frame && frame < count_caption->frame_count)
+        count_caption->SetFrame(frame);
 }
 
 void AGameWnd::TakeSnapshot()

@@ -8,9 +8,10 @@
 
 class OConfig;
 
-// What the settings file holds besides a saved game. The member values are a first run's.
+// What the settings file holds besides a saved game. The member values are a first run's: the game in
+// progress is kept from the start, so a player who never opens the options does not lose it.
 struct GameSettings {
-    bool autosave = false;
+    bool autosave = true;
     bool sound_on = true;
     bool paused = false;
     int level = 0;                      // difficulty 0..2
@@ -24,7 +25,7 @@ struct GameSettings {
 };
 
 // The settings in a tree read from the settings file. An option whose key is missing reads as off,
-// 0 or the default speed; a tree without a score table gives a first run's settings, and leaves
+// 0 or the default speed (autosave too: every file written so far has its key); a tree without a score table gives a first run's settings, and leaves
 // tree.failed set. Values are taken as written: the screen brings them into range.
 GameSettings ReadGameSettings(OConfig& tree);
 

@@ -18,7 +18,7 @@ RTriangleTetris::RTriangleTetris(RTetrisEngine& owner) : RBaseTetris(owner)
     board->row_step = 40;
     board->col_step = 32;
     board->SetSize(18, 18);
-    board->origin_x = 258;
+    board->origin_x = 257; // the 18 columns end at 545, under the right edge of an open panel
     board->origin_y = -140;
     engine->glass = std::move(board);
     engine->glass->Reset(engine->screen->SpriteScreen());

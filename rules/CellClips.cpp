@@ -51,6 +51,18 @@ OClip& GridSmallClip(GridKind grid)
     return SmallSets()[SetIndex(grid)];
 }
 
+bool IsPictureCell(int colour)
+{
+    return current_kind == GameKind::Pictris && colour >= 1 && colour <= 6 && colour != pictris_color;
+}
+
+int BoardCellAnimation(int colour, int per_orientation)
+{
+    if (IsPictureCell(colour) && per_orientation >= kCellAnimationsPerOrientation)
+        return kPictureCellAnimation + colour - 1;
+    return colour;
+}
+
 bool LoadCellClips(const std::string& folder)
 {
     return LoadOne(GridCellClip(GridKind::Square), folder, "Clp/sq_color.clp") &&

@@ -6,6 +6,7 @@
 
 #include "data/OConfig.h"
 #include "rules/Catalogue.h"
+#include "rules/CellClips.h"
 #include "ui/OEngine.h"
 
 namespace {
@@ -198,7 +199,9 @@ void RGlass::DrawCells(CellPositionFn position, bool split_odd_columns)
             sprite->halted = !marked;
             // Only a marked cell plays its vanishing; a still one costs the screen nothing each tick.
             sprite->frame_duration = marked ? kCellFrameTime : 0;
-            sprite->SetFrame(0, (b & kCellColorMask) + (c % 2 == 1 ? odd_shift : 0));
+            const int animation = BoardCellAnimation(b & kCellColorMask,
+                                                     split_odd_columns ? odd_shift : cell_clip.animation_count);
+            sprite->SetFrame(0, animation + (c % 2 == 1 ? odd_shift : 0));
         }
     }
 }

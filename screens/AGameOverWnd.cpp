@@ -1,18 +1,24 @@
-// The game-over panel: the final score, the name field for a top-ten place and the new score table entry.
+// The game-over panel: the game line, the final score, the name field for a top-ten place, the guard
+// against keys from the game and the new score table entry.
 #include "screens/AGameOverWnd.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 #include "data/TScoresTable.h"
 #include "game/AMyGame.h"
 #include "platform/KeyCodes.h"
+#include "screens/ADiscardScoreWnd.h"
+#include "screens/GameLine.h"
 #include "screens/PanelParts.h"
 #include "screens/ScoreCategory.h"
 #include "sound/OSound.h"
 #include "sound/SoundIds.h"
+#include "ui/AClipText.h"
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
+#include "ui/HeldKeys.h"
 #include "ui/OClipButton.h"
 #include "ui/OClipEdit.h"
 #include "ui/ScreenSlots.h"
@@ -33,12 +39,25 @@ constexpr int kDigitInsetY = 5;
 constexpr int kScoreDigits = 5;
 constexpr int kDigitGap = 2;
 
+constexpr int kGameLineGap = 8; // below the upper rule
+
+// The discard question stands where the program's other questions stand.
+constexpr int kQuestionX = 259, kQuestionY = 127, kQuestionWidth = 285, kQuestionHeight = 173;
+
 constexpr int kNameLength = 15;
 const char* const kAnonymous = "Anonymous";
 
 bool OnlySpaces(const std::string& text)
 {
     return text.find_first_not_of(' ') == std::string::npos;
+}
+
+std::string TrimmedSpaces(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A name goes into one field of a tab-separated line; a tab or line feed from a hand-edited settings
@@ -62,7 +81,7 @@ AGameOverWnd::AGameOverWnd(OWindowHost* owner, int x, int y, int width, int heig
 AGameOverWnd::~AGameOverWnd()
 {
     score_display.reset();
-    DeleteUntaken(*this, {upper_rule, lower_rule, caption, score_box, name_caption, name_field});
+    DeleteUntaken(*this, {upper_rule, lower_rule, caption, score_box, name_caption, name_field, game_line});
 }
 
 bool AGameOverWnd::Build()
@@ -96,6 +115,10 @@ bool AGameOverWnd::Build()
     lower_rule->y = kOkY - lower_rule->height;
     AddClip(lower_rule);
     SortClipsByDepth();
+
+    discard_question = std::make_unique<ADiscardScoreWnd>(owner, kQuestionX, kQuestionY, kQuestionWidth,
+                                                          kQuestionHeight);
+    discard_question->Build();
     return true;
 }
 
@@ -124,6 +147,17 @@ void AGameOverWnd::Open(OEngine** slot)
                                    score);
     }
     interface_sound.Play(SoundNumber(InterfaceSound::GameOver), true);
+
+    RemoveClip(*this, game_line);
+    game_line = nullptr;
+    if (game_screen != nullptr && upper_rule != nullptr) {
+        game_line = NewGameLine(GameAndDifficulty(game_screen->game_kind, game_screen->level), width,
+                                upper_rule->y + upper_rule->height + kGameLineGap);
+        AddClip(game_line);
+    }
+    open_time = 0;
+    stale_presses = HeldPresses();
+    drop_next_character = false;
 
     if (qualifies)
         ShowNameField();
@@ -158,14 +192,14 @@ void AGameOverWnd::ShowNameField()
     std::string& name = game_screen->player_name;
     if (OnlySpaces(name))
         name = kAnonymous;
-    name_field->text = name;
+    name_field->text = TrimmedSpaces(name);
     name_field->caret = 0;
     name_field->scroll_offset = 0;
     name_field->max_length = kNameLength;
     name_field->RenderText();
     name_field->SetFocus(true);
-    // The caret waits after the offered name, where Backspace takes it away.
-    name_field->KeyDown(key_code::kEnd, 0);
+    // The offered name is selected: typing replaces it, End or a click keeps it.
+    name_field->SelectAll();
 }
 
 void AGameOverWnd::RemoveNameField()
@@ -179,9 +213,7 @@ void AGameOverWnd::RemoveNameField()
 void AGameOverWnd::OnOk()
 {
     if (name_field != nullptr && game_screen != nullptr) {
-        std::string name = WithoutControlCharacters(name_field->text.substr(0, kNameLength));
-        if (name.empty())
-            name = kAnonymous;
+        const std::string name = RecordedName(name_field->text);
         game_screen->player_name = name;
         const std::string category = ScoreCategory(game_screen->game_kind, game_screen->level);
         game_screen->scores.AddLine(EntryLine(TodayText(), name, category, game_screen->score));
@@ -198,6 +230,18 @@ void AGameOverWnd::OnOk()
 
 void AGameOverWnd::OnCancel()
 {
+    if (name_field != nullptr && discard_question != nullptr) {
+        discard_question->game_text = game_screen != nullptr
+                                          ? GameAndDifficulty(game_screen->game_kind, game_screen->level)
+                                          : "";
+        discard_question->Open(&active_screen);
+        return;
+    }
+    ThrowScoreAway();
+}
+
+void AGameOverWnd::ThrowScoreAway()
+{
     RemoveNameField();
     Close(1);
     if (game_screen != nullptr)
@@ -207,8 +251,40 @@ void AGameOverWnd::OnCancel()
 void AGameOverWnd::ChildClosed(OEngine* child, int result)
 {
     AFramedWnd::ChildClosed(child, result);
-    if (child != nullptr && child == top_ten_panel)
+    if (child == nullptr)
+        return;
+    if (child == top_ten_panel)
         Close(result);
+    else if (child == discard_question.get() && result == 0)
+        ThrowScoreAway();
+}
+
+void AGameOverWnd::Tick(int elapsed)
+{
+    open_time = std::min(open_time + std::max(elapsed, 0), kSettleTime);
+    AFramedWnd::Tick(elapsed);
+}
+
+int AGameOverWnd::KeyDown(int key, int modifiers)
+{
+    const int press = CurrentPress(key);
+    const auto stale = stale_presses.find(key);
+    // A key the record does not know (press 0) is let through once the first moments are over.
+    const bool held_from_before = stale != stale_presses.end() && press != 0 && stale->second == press;
+    drop_next_character = open_time < kSettleTime || held_from_before;
+    if (!drop_next_character)
+        return AFramedWnd::KeyDown(key, modifiers);
+    if (open_time < kSettleTime)
+        stale_presses[key] = press;
+    return 0;
+}
+
+void AGameOverWnd::CharTyped(int character, int modifiers)
+{
+    const bool dropped = drop_next_character || open_time < kSettleTime;
+    drop_next_character = false;
+    if (!dropped)
+        AFramedWnd::CharTyped(character, modifiers);
 }
 
 std::string AGameOverWnd::EntryLine(const std::string& date, const std::string& name, const std::string& category,
@@ -217,6 +293,12 @@ std::string AGameOverWnd::EntryLine(const std::string& date, const std::string& 
     char score_text[16];
     std::snprintf(score_text, sizeof score_text, "%7d", score);
     return date + '\t' + name + '\t' + category + '\t' + score_text;
+}
+
+std::string AGameOverWnd::RecordedName(const std::string& typed)
+{
+    const std::string name = TrimmedSpaces(WithoutControlCharacters(typed.substr(0, kNameLength)));
+    return name.empty() ? kAnonymous : name;
 }
 
 std::string AGameOverWnd::TodayText()

@@ -1,6 +1,8 @@
 // The help panel: the text laid out in pages, and the page buttons and keys that turn them.
 #include "screens/AHelpWnd.h"
 
+#include <algorithm>
+
 #include "platform/KeyCodes.h"
 #include "screens/HelpText.h"
 #include "screens/PanelParts.h"
@@ -16,7 +18,12 @@ constexpr int kOkDrop = 10; // the OK button reaches this far below the top of t
 constexpr double kButtonDepth = -4;
 constexpr double kRuleDepth = -5;
 constexpr double kTextDepth = -20;
-constexpr int kTextIndent = 15; // the text starts this far inside the left border's right edge
+// The frame's bevels are this wide inside the panel's edges; the text keeps the same margin from
+// both, so that it ends short of the page buttons on the right.
+constexpr int kBorderBevel = 5;
+constexpr int kBorderOverhang = 2; // the right border's clip reaches this far past the panel's edge
+constexpr int kTextMargin = 18;
+constexpr int kClipTextRightMargin = 10; // the text clip's own slack at the right of its width
 
 ::TextStyle HelpStyle()
 {
@@ -43,7 +50,7 @@ AHelpWnd::AHelpWnd(OWindowHost* owner, int x, int y, int width, int height, OCli
 
 AHelpWnd::~AHelpWnd()
 {
-    DeleteUntaken(*this, {prev_page_button, next_page_button, upper_rule, lower_rule, help_text});
+    DeleteUntaken(*this, {prev_page_button, next_page_button, upper_rule, lower_rule, help_text, line_picture});
 }
 
 bool AHelpWnd::Build()
@@ -83,9 +90,27 @@ bool AHelpWnd::Build()
     AddControl(prev_page_button);
     AddControl(next_page_button);
 
+    line_picture = new OClip;
+    line_picture->CopyFrom(BackgroundClip(BackgroundClipId::LinePictures));
+    if (line_picture->IsEmpty()) {
+        delete line_picture;
+        line_picture = nullptr;
+    } else {
+        line_picture->z = kTextDepth;
+        line_picture->visible = false;
+        AddClip(line_picture);
+    }
+
+    // The text's pages are counted from the first; the line page follows them.
+    const int kept_page = current_page;
+    current_page = 0;
     help_text = new AClipText(HelpStyle(), 0, 0, 1, 1, "", 0);
     ShowPage();
-    last_page = help_text->page_count;
+    text_last_page = help_text->page_count;
+    last_page = text_last_page + (line_picture ? 1 : 0);
+    current_page = std::min(kept_page, last_page);
+    if (current_page != 0)
+        ShowPage();
     AddClip(help_text);
     SortClipsByDepth();
     return true;
@@ -97,16 +122,32 @@ void AHelpWnd::ShowPage()
         return;
     help_text->ClearText();
     const double text_top = upper_rule->y + upper_rule->height + kRuleGap;
-    help_text->x = left_border->width - kTextIndent;
+    const int text_left = kBorderBevel + kTextMargin;
+    const int inner_right = static_cast<int>(right_border->x) + right_border->width - kBorderOverhang - kBorderBevel;
+    help_text->x = text_left;
     help_text->y = text_top;
     help_text->z = kTextDepth;
-    help_text->width = static_cast<int>(right_border->x);
+    help_text->width = inner_right - kTextMargin - text_left + kClipTextRightMargin;
     help_text->height = static_cast<int>((lower_rule->y - kRuleGap) - text_top);
     help_text->text_style = HelpStyle();
     help_text->shadow = false;
-    help_text->Layout(HelpText(), static_cast<int>(AClipText::Mode::Justified), current_page);
+    if (line_picture)
+        line_picture->visible = false;
+    if (line_picture && current_page > text_last_page)
+        ShowLinePage(text_top);
+    else
+        help_text->Layout(HelpText(), static_cast<int>(AClipText::Mode::Justified), current_page);
     help_text->halted = true;
     SortClipsByDepth();
+}
+
+void AHelpWnd::ShowLinePage(double text_top)
+{
+    line_picture->x = help_text->x;
+    line_picture->y = lower_rule->y - kRuleGap - line_picture->height;
+    line_picture->visible = true;
+    help_text->height = static_cast<int>(line_picture->y - kRuleGap - text_top);
+    help_text->Layout(LinesText(), static_cast<int>(AClipText::Mode::Justified), 0);
 }
 
 void AHelpWnd::Open(OEngine** slot)

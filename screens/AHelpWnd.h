@@ -1,5 +1,6 @@
 // The help panel: one justified text about the games, shown a page at a time with page buttons on the
-// right edge; the page on view is kept between openings.
+// right edge, then a last page that shows what a line is on each grid; the page on view is kept
+// between openings.
 #pragma once
 
 #include "ui/AFramedWnd.h"
@@ -31,11 +32,15 @@ public:
     OClip* upper_rule;
     OClip* lower_rule;
     AClipText* help_text = nullptr;
+    OClip* line_picture = nullptr; // the line on each grid; null when the library has no picture
     int current_page = 0;
-    int last_page = 0; // index of the last page of the text
+    int last_page = 0;      // index of the last page: the line page where there is a picture
+    int text_last_page = 0; // index of the last page of the text about the games
 
 private:
     // Each page button shows only where there is a page to turn to.
     void UpdatePageButtons();
+    // The line page: its own short text above the picture.
+    void ShowLinePage(double text_top);
     void TurnTo(int page);
 };

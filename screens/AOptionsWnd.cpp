@@ -1,9 +1,15 @@
-// The options panel's boxes and speed bar, and the restart question before a change of difficulty.
+// The options panel's boxes, captions and speed bar, and the restart question before a change of
+// difficulty.
 #include "screens/AOptionsWnd.h"
+
+#include <string>
 
 #include "game/AMyGame.h"
 #include "rules/Catalogue.h"
 #include "screens/PanelParts.h"
+#include "sound/OSound.h"
+#include "sound/SoundIds.h"
+#include "ui/AClipText.h"
 #include "ui/ClipLibraries.h"
 #include "ui/OClipButton.h"
 #include "ui/OClipCheckBox.h"
@@ -26,7 +32,21 @@ constexpr int kSpeedBarY = 272;
 constexpr int kSpeedSegments = kMaxGameSpeed - kMinGameSpeed + 1;
 constexpr int kSoundCaptionY = 360;
 constexpr int kAutosaveCaptionGap = 370;
-constexpr int kSoundBoxY = 357;
+constexpr int kCaptionBoxGap = 20; // from a box's left edge to its caption's
+constexpr int kSpeedValueGap = 10; // from the speed bar to its value
+constexpr int kSpeedValueWidth = 70;
+
+::TextStyle SpeedValueStyle()
+{
+    ::TextStyle style;
+    style.face = "Times New Roman";
+    style.size = 13;
+    style.colour = 0x8000B4;
+    // One step off the panel's grey, keyed out, so smoothed glyph edges blend into the panel.
+    style.back_colour = kPanelBackgroundColour + 1;
+    style.style = TextStyle::Bold | TextStyle::Italic;
+    return style;
+}
 
 } // namespace
 
@@ -41,14 +61,14 @@ AOptionsWnd::~AOptionsWnd()
     speed_bar.reset();
     DeleteUntaken(*this, {upper_rule, lower_rule, speed_caption, sound_caption, autosave_caption, level_signs[0],
                           level_signs[1], level_signs[2], level_boxes[0], level_boxes[1], level_boxes[2], sound_box,
-                          autosave_box});
+                          autosave_box, speed_value});
 }
 
-OClipCheckBox* AOptionsWnd::NewBox(double px, double py)
+OClipCheckBox* AOptionsWnd::NewBox(double px, double caption_y, int caption_height)
 {
     auto* box = new OClipCheckBox(ButtonClip(ButtonClipId::CheckBox));
     box->x = px;
-    box->y = py;
+    box->y = caption_y + (caption_height - box->height) / 2;
     box->z = kContentDepth;
     AddControl(box);
     return box;
@@ -79,18 +99,20 @@ bool AOptionsWnd::Build()
     double sign_y = kFirstSignY;
     double sign_x = 0;
     for (int d = 0; d < 3; ++d) {
-        OClip* sign = NewBackground(DifficultySign(d), 0, sign_y, kContentDepth);
+        auto* sign = new OClipButton(BackgroundClip(DifficultySign(d)));
         if (d == 0)
             sign_x = Centred(width, sign->width);
         sign->x = sign_x;
-        AddClip(sign);
+        sign->y = sign_y;
+        sign->z = kContentDepth;
+        AddControl(sign);
         level_signs[d] = sign;
         sign_y += sign->height + kSignGap;
     }
     for (int d = 0; d < 3; ++d) {
         const OClip* box_template = ButtonClip(ButtonClipId::CheckBox);
         const int box_width = box_template != nullptr ? box_template->width : 0;
-        level_boxes[d] = NewBox(level_signs[d]->x - box_width - kBoxGap, level_signs[d]->y - 3);
+        level_boxes[d] = NewBox(level_signs[d]->x - box_width - kBoxGap, level_signs[d]->y, level_signs[d]->height);
     }
 
     speed_caption = NewBackground(BackgroundClipId::SpeedCaption, 0, kSpeedCaptionY, kContentDepth);
@@ -101,6 +123,12 @@ bool AOptionsWnd::Build()
     const int bar_x = static_cast<int>(speed_caption->x) + (speed_caption->width - kSpeedSegments * segment_width) / 2;
     speed_bar = std::make_unique<AProgressBar>(this, segment, kSpeedSegments, bar_x, kSpeedBarY, nullptr, 0);
     speed_bar->SetValue(kDefaultGameSpeed);
+    const int value_x = bar_x + kSpeedSegments * segment_width + kSpeedValueGap;
+    const int value_height = segment != nullptr ? segment->height + 6 : 24;
+    speed_value = new AClipText(SpeedValueStyle(), value_x, kSpeedBarY - 1, kSpeedValueWidth, value_height, "", 0);
+    speed_value->z = kContentDepth;
+    AddClip(speed_value);
+    ShowSpeedValue();
 
     sound_caption = NewBackground(BackgroundClipId::SoundCaption, 0, kSoundCaptionY, kContentDepth);
     sound_caption->x = Centred(width, sound_caption->width);
@@ -108,9 +136,9 @@ bool AOptionsWnd::Build()
     autosave_caption = NewBackground(BackgroundClipId::AutosaveCaption, Centred(width, sound_caption->width),
                                      sound_caption->height + kAutosaveCaptionGap, kContentDepth);
     AddClip(autosave_caption);
-    const int boxes_x = Centred(width, autosave_caption->width) - 20;
-    sound_box = NewBox(boxes_x, kSoundBoxY);
-    autosave_box = NewBox(boxes_x, autosave_caption->y - 3);
+    const int boxes_x = Centred(width, autosave_caption->width) - kCaptionBoxGap;
+    sound_box = NewBox(boxes_x, sound_caption->y, sound_caption->height);
+    autosave_box = NewBox(boxes_x, autosave_caption->y, autosave_caption->height);
 
     AFramedWnd::Build();
     title_clip->y = kTitleY;
@@ -133,6 +161,7 @@ void AOptionsWnd::Open(OEngine** slot)
         else
             autosave_box->Uncheck();
         ShowLevel(game_screen->level);
+        ShowSpeedValue();
     }
     AFramedWnd::Open(slot);
 }
@@ -149,18 +178,71 @@ void AOptionsWnd::ShowLevel(int level)
     }
 }
 
-OClipControl* AOptionsWnd::MouseUp(int px, int py)
+void AOptionsWnd::ShowSpeedValue()
 {
-    OClipControl* control = AFramedWnd::MouseUp(px, py);
-    if (control == nullptr)
-        return control;
-    speed_bar->SelectSegment(dynamic_cast<OClipCheckBox*>(control));
+    if (speed_value == nullptr || speed_bar == nullptr)
+        return;
+    speed_value->ClearText();
+    speed_value->text_style = SpeedValueStyle();
+    const std::string text = std::to_string(speed_bar->value + 1) + " of " + std::to_string(kSpeedSegments);
+    speed_value->Layout(text, static_cast<int>(AClipText::Mode::AsIs), 0);
+    speed_value->halted = true;
+    RedrawAll();
+}
+
+OClipCheckBox* AOptionsWnd::BoxOfCaptionAt(int px, int py) const
+{
+    const auto on = [px, py](const OClip* clip) {
+        return clip != nullptr && clip->x <= px && px < clip->x + clip->width && clip->y <= py &&
+               py < clip->y + clip->height;
+    };
+    if (on(sound_caption))
+        return sound_box;
+    if (on(autosave_caption))
+        return autosave_box;
+    return nullptr;
+}
+
+void AOptionsWnd::ClickBox(OClipCheckBox* box)
+{
     for (int d = 0; d < 3; ++d) {
-        if (control != level_boxes[d])
+        if (box != level_boxes[d])
             continue;
         ShowLevel(d);
         chosen_level = d;
+        return;
     }
+    if (box->checked)
+        box->Uncheck();
+    else
+        box->Check();
+}
+
+void AOptionsWnd::ButtonClicked(OClipControl* button)
+{
+    AFramedWnd::ButtonClicked(button);
+    for (int d = 0; d < 3; ++d)
+        if (button != nullptr && button == level_signs[d])
+            ClickBox(level_boxes[d]);
+}
+
+OClipControl* AOptionsWnd::MouseUp(int px, int py)
+{
+    OClipControl* control = AFramedWnd::MouseUp(px, py);
+    if (control == nullptr) {
+        // The Sound and Autosave captions answer for their boxes.
+        OClipCheckBox* box = BoxOfCaptionAt(px - x, py - y);
+        if (box == nullptr)
+            return nullptr;
+        interface_sound.Play(SoundNumber(InterfaceSound::Click), false);
+        ClickBox(box);
+        return box;
+    }
+    if (speed_bar->SelectSegment(dynamic_cast<OClipCheckBox*>(control)))
+        ShowSpeedValue();
+    for (int d = 0; d < 3; ++d)
+        if (control == level_boxes[d])
+            ClickBox(level_boxes[d]);
     return control;
 }
 

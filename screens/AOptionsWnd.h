@@ -1,5 +1,5 @@
-// The options panel: difficulty, game speed, sound and autosave. On OK the game screen reads the
-// chosen values; a change of difficulty is confirmed first, since it needs a new game.
+// The options panel: difficulty, the speed of drops and effects, sound and autosave. On OK the game
+// screen reads the chosen values; a change of difficulty is confirmed first, since it needs a new game.
 #pragma once
 
 #include <array>
@@ -9,6 +9,8 @@
 #include "ui/AFramedWnd.h"
 #include "ui/AProgressBar.h"
 
+class AClipText;
+class OClipButton;
 class OClipCheckBox;
 
 class AOptionsWnd : public AFramedWnd, public OptionsChoice {
@@ -20,8 +22,11 @@ public:
     bool Build() override;
     // Loads the controls from the game screen's options.
     void Open(OEngine** slot) override;
-    // After the frame's handling: a speed segment sets the speed, a difficulty box the difficulty.
+    // After the frame's handling: a speed segment sets the speed, a difficulty box the difficulty; a
+    // release on the Sound or Autosave caption flips its box.
     OClipControl* MouseUp(int x, int y) override;
+    // OK, Cancel, and the difficulty signs, which select their difficulty.
+    void ButtonClicked(OClipControl* button) override;
     // Closes with result 0, or first asks the restart question when the difficulty changed.
     void OnOk() override;
     // Closes with result 1: nothing changes.
@@ -37,11 +42,13 @@ public:
 
     // Checks box `level` and unchecks the others; a level outside 0..2 leaves them as they are.
     void ShowLevel(int level);
+    // Writes the speed bar's value beside it, "N of 6".
+    void ShowSpeedValue();
 
     int chosen_level = 0;  // difficulty picked in the panel
     int opening_level = 0; // the game screen's difficulty when the panel opened
 
-    std::array<OClip*, 3> level_signs{};
+    std::array<OClipButton*, 3> level_signs{}; // buttons: a click selects the difficulty
     std::array<OClipCheckBox*, 3> level_boxes{};
     OClipCheckBox* sound_box = nullptr;
     OClipCheckBox* autosave_box = nullptr;
@@ -51,7 +58,13 @@ public:
     OClip* speed_caption = nullptr;
     OClip* sound_caption = nullptr;
     OClip* autosave_caption = nullptr;
+    AClipText* speed_value = nullptr;
 
 private:
-    OClipCheckBox* NewBox(double x, double y);
+    // A box whose centre is level with the centre of the caption at caption_y, caption_height tall.
+    OClipCheckBox* NewBox(double x, double caption_y, int caption_height);
+    // The caption's box when (x, y) in panel coordinates is on the Sound or Autosave caption; else null.
+    OClipCheckBox* BoxOfCaptionAt(int x, int y) const;
+    // Makes the box's click on the panel: a difficulty box selects its level, the others flip.
+    void ClickBox(OClipCheckBox* box);
 };

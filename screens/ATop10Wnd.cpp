@@ -1,4 +1,5 @@
-// The top-ten panel: the name and score columns, the difficulty sign, and clearing after a question.
+// The top-ten panel: the name and score columns, the difficulty sign and game line, and clearing after a
+// question.
 #include "screens/ATop10Wnd.h"
 
 #include <cstdio>
@@ -6,10 +7,12 @@
 
 #include "data/TScoresTable.h"
 #include "game/AMyGame.h"
+#include "screens/GameLine.h"
 #include "screens/PanelParts.h"
 #include "screens/ScoreCategory.h"
 #include "ui/AClipText.h"
 #include "ui/ClipLibraries.h"
+#include "ui/OBitmap.h"
 #include "ui/OClipButton.h"
 #include "ui/ScreenSlots.h"
 
@@ -20,6 +23,7 @@ constexpr int kButtonLift = 30;
 constexpr int kRuleLift = 60;
 constexpr double kButtonDepth = -4;
 constexpr int kSignGap = 30;
+constexpr int kGameLineGap = 6; // below the sign
 constexpr int kColumnsGap = 100;
 
 constexpr int kNamesX = 20;
@@ -41,6 +45,17 @@ constexpr int kShown = 10;
     return style;
 }
 
+// The height of a row of the columns: that of a line with letters that hang below it, so that every
+// row has the same pitch whatever its name.
+int RowPitch()
+{
+    current_text_style = ColumnStyle();
+    const OBitmap measurer(1, 1);
+    int width = 0;
+    int height = 0;
+    return measurer.MeasureText("Agy0", width, height) && height > 0 ? height : ColumnStyle().size * 3 / 2;
+}
+
 } // namespace
 
 ATop10Wnd::ATop10Wnd(OWindowHost* owner, int x, int y, int width, int height) : AFramedWnd(owner, x, y, width, height)
@@ -50,7 +65,7 @@ ATop10Wnd::ATop10Wnd(OWindowHost* owner, int x, int y, int width, int height) : 
 
 ATop10Wnd::~ATop10Wnd()
 {
-    DeleteUntaken(*this, {rule, difficulty_sign, names, score_column, clear_button});
+    DeleteUntaken(*this, {rule, difficulty_sign, game_line, names, score_column, clear_button});
 }
 
 std::string ATop10Wnd::Category() const
@@ -90,6 +105,14 @@ void ATop10Wnd::Open(OEngine** slot)
         difficulty_sign->x = Centred(width, difficulty_sign->width);
         AddClip(difficulty_sign);
     }
+    RemoveClip(*this, game_line);
+    game_line = nullptr;
+    if (game_screen != nullptr) {
+        const double line_y = difficulty_sign != nullptr ? difficulty_sign->y + difficulty_sign->height + kGameLineGap
+                                                         : title_bottom + kSignGap;
+        game_line = NewGameLine(GameName(game_screen->game_kind), width, line_y);
+        AddClip(game_line);
+    }
 
     RemoveClip(*this, names);
     RemoveClip(*this, score_column);
@@ -117,6 +140,8 @@ OEngine* ATop10Wnd::Close(int result)
     DropClearButton();
     RemoveClip(*this, difficulty_sign);
     difficulty_sign = nullptr;
+    RemoveClip(*this, game_line);
+    game_line = nullptr;
     return previous_screen;
 }
 
@@ -163,7 +188,10 @@ void ATop10Wnd::Refresh()
     score_column->ClearText();
     names->width = kNamesShownWidth;
 
-    std::string names_text = " ";
+    names->text_style = ColumnStyle();
+    score_column->text_style = ColumnStyle();
+    row_pitch = RowPitch();
+    std::string names_text;
     std::string scores_text;
     bool real_results = false;
     if (game_screen != nullptr) {
@@ -173,22 +201,23 @@ void ATop10Wnd::Refresh()
         for (auto it = records.rbegin(); it != records.rend() && taken < kShown; ++it) {
             if (it->second.category != category)
                 continue;
-            ++taken;
-            names_text += it->second.name + " \n ";
+            // Each row is laid out on its own at the same height in both columns: a column laid out
+            // whole takes its line height from its tallest letters, and a name with a descender
+            // would push its column's rows off the scores' rows.
+            const std::string name = " " + it->second.name + " ";
             char score_text[24];
-            std::snprintf(score_text, sizeof score_text, "%8d \n", it->first);
-            scores_text += score_text;
+            std::snprintf(score_text, sizeof score_text, "%8d ", it->first);
+            names->pen_x = score_column->pen_x = 0;
+            names->pen_y = score_column->pen_y = taken * row_pitch;
+            names->Layout(name, 3, 0);
+            score_column->Layout(score_text, 3, 0);
+            names_text += name + "\n";
+            scores_text += std::string(score_text) + "\n";
+            ++taken;
             if (it->first > 0)
                 real_results = true;
         }
     }
-    names_text += "   ";
-    scores_text += "  ";
-
-    names->text_style = ColumnStyle();
-    score_column->text_style = ColumnStyle();
-    names->Layout(names_text, 3, 0);
-    score_column->Layout(scores_text, 3, 0);
     shown_names = std::move(names_text);
     shown_scores = std::move(scores_text);
     names->halted = true;

@@ -1,5 +1,6 @@
 // The top-ten panel: the ten best results of the current game and difficulty under the sign of the
-// difficulty, with a button that clears them (after a question) while real results are shown.
+// difficulty and the game's name, with a button that clears them (after a question) while real results
+// are shown.
 #pragma once
 
 #include <string>
@@ -15,9 +16,10 @@ public:
 
     // The title, the close button and the rule, then the frame.
     bool Build() override;
-    // Makes the difficulty sign and the two columns, adds the fillers of the category and shows it.
+    // Makes the difficulty sign, the game line and the two columns, adds the fillers of the category and
+    // shows it.
     void Open(OEngine** slot) override;
-    // Closes, then drops the columns, the clear button and the sign.
+    // Closes, then drops the columns, the clear button, the sign and the game line.
     OEngine* Close(int result) override;
     void OnOk() override;
     void OnCancel() override;
@@ -26,7 +28,8 @@ public:
     // A confirmed clear-scores dialog clears the category.
     void ChildClosed(OEngine* child, int result) override;
 
-    // Lays the category's ten best out in the columns; the clear button shows only for real results.
+    // Lays the category's ten best out in the columns, a name and its score on one baseline whatever
+    // their letters; the clear button shows only for real results.
     void Refresh();
     // Clears the current category, fills it again, saves the settings and shows it.
     void ClearScores();
@@ -36,9 +39,12 @@ public:
 
     OClip* rule = nullptr;
     OClip* difficulty_sign = nullptr; // made at each opening
+    AClipText* game_line = nullptr;   // made at each opening
     AClipText* names = nullptr;
     AClipText* score_column = nullptr;
     OClipButton* clear_button = nullptr; // only while real results are shown
+    // Pixels from one row of the columns to the next.
+    int row_pitch = 0;
     // The texts last laid out in the two columns.
     std::string shown_names;
     std::string shown_scores;

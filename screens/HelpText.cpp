@@ -18,9 +18,11 @@ constexpr std::string_view kHelpText =
     "than the same lines one by one. \n"
     "    2. Pentix - Played like Tetris, but the pieces hold anything from two to five blocks, so "
     "there are many more shapes to fit. \n"
-    "    3. Dizarizo - Every level starts with the board partly filled by special blocks that form a "
-    "picture. Clear all of them away to complete the level and reach the next picture; otherwise the "
-    "game is played like Tetris. \n"
+    "    3. Dizarizo - Every level starts with a picture in the lower part of the board, made of "
+    "inlaid blocks: a sunken face in the middle of each tells them from the blocks of your pieces, "
+    "which all take one colour the picture does not use. Clear every inlaid block to complete the "
+    "level and reach the next picture; like any block, an inlaid one goes only with a full line. "
+    "Otherwise the game is played like Tetris. \n"
     "    4. Columns - The blocks of the falling piece are coloured. It cannot be turned, but the Up "
     "arrow switches its blocks round, so that their colours come in the order you need. Three or more "
     "blocks of one colour that touch each other vanish; two blocks touch only when they share a side. "
@@ -42,9 +44,21 @@ constexpr std::string_view kHelpText =
     " \n"
     " ~center Good Luck !!! \n ";
 
+// The line page: what a full line is on each of the three grids.
+constexpr std::string_view kLinesText =
+    "   What is a line? In Tetris, Pentix, Dizarizo and VuzoRi a full line of blocks from one side of "
+    "the board to the other vanishes. On the square grid a line is a row; on the hexagonal grid the "
+    "row zig-zags, every other block half a block higher or lower; on the triangular grid it is a band "
+    "two triangles high, as outlined below. \n";
+
 } // namespace
 
 std::string_view HelpText()
 {
     return kHelpText;
+}
+
+std::string_view LinesText()
+{
+    return kLinesText;
 }

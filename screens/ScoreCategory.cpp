@@ -4,11 +4,35 @@
 #include <cstdio>
 
 #include "data/TScoresTable.h"
+#include "rules/Catalogue.h"
 
 namespace {
 constexpr int kFillerCount = 11;
 constexpr int kReferenceRank = 11; // the eleventh best decides, so a filler-only top ten takes any score
+// The names the game buttons carry, in kind order.
+const char* const kKindNames[kGameKindCount] = {"Tetris", "Pentix", "Columns", "Dizarizo", "VuzoRi", "Doviz"};
+const char* const kGridNames[kGridKindCount] = {"square grid", "hexagon grid", "triangle grid"};
+const char* const kDifficultyNames[kDifficultyCount] = {"Novice", "Expert", "Master"};
+
 } // namespace
+
+std::string GameName(int game_kind)
+{
+    const int kind = static_cast<int>(KindOfGame(game_kind));
+    const int grid = static_cast<int>(GridOfGame(game_kind));
+    return std::string(kKindNames[kind]) + ", " + kGridNames[grid];
+}
+
+std::string DifficultyName(int level)
+{
+    return level >= 0 && level < kDifficultyCount ? kDifficultyNames[level] : "";
+}
+
+std::string GameAndDifficulty(int game_kind, int level)
+{
+    const std::string difficulty = DifficultyName(level);
+    return difficulty.empty() ? GameName(game_kind) : GameName(game_kind) + ", " + difficulty;
+}
 
 std::string ScoreCategory(int game_kind, int level)
 {

@@ -64,7 +64,7 @@ std::string HelpText(const std::string& settings_file)
            "  Down            move the piece down\n"
            "  Space           drop the piece (mosaics: place it; the mouse places it too)\n"
            "  F1              help panel\n"
-           "  Esc, Pause      pause; any key goes on\n"
+           "  Esc, P, Pause   pause; any key goes on\n"
            "  F3              minimise the window\n"
            "\n"
            "Settings, the best scores and the saved game are kept in\n"

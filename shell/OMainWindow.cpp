@@ -6,6 +6,7 @@
 
 #include "game/AMyGame.h"
 #include "platform/KeyCodes.h"
+#include "screens/AAboutWnd.h"
 #include "screens/AClearTop10Wnd.h"
 #include "screens/AExitWnd.h"
 #include "screens/AGameOverWnd.h"
@@ -19,6 +20,7 @@
 #include "ui/ClipLibraries.h"
 #include "ui/DataPath.h"
 #include "ui/Desktop.h"
+#include "ui/HeldKeys.h"
 #include "ui/OEngine.h"
 #include "ui/ScreenSlots.h"
 
@@ -109,6 +111,7 @@ bool OMainWindow::OnCreate()
     MakePanel<AExitWnd>(exit_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
     MakePanel<ARestartWnd>(restart_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
     MakePanel<AClearTop10Wnd>(clear_scores_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
+    MakePanel<AAboutWnd>(about_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
     started_ = true;
     return true;
 }
@@ -132,6 +135,7 @@ void OMainWindow::OnDestroy()
     DeleteScreen(clear_scores_dialog);
     DeleteScreen(top_ten_panel);
     DeleteScreen(options_panel);
+    DeleteScreen(about_panel);
     FreeClipLibraries();
     // The device goes before the platform shuts the audio system down.
     interface_sound.SetDeviceOpen(false);
@@ -196,10 +200,16 @@ void OMainWindow::OnLButtonUp(int x, int y)
 
 void OMainWindow::OnKeyDown(int key, int modifiers)
 {
+    NoteKeyDown(key);
     if (key == key_code::kF3)
         MinimizeOrRestore(false);
     if (active_screen)
         active_screen->KeyDown(key, modifiers);
+}
+
+void OMainWindow::OnKeyUp(int key, int)
+{
+    NoteKeyUp(key);
 }
 
 void OMainWindow::OnChar(int character, int modifiers)

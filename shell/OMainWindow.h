@@ -16,8 +16,9 @@ public:
     void OnMouseMove(int x, int y) override;
     void OnLButtonDown(int x, int y) override;
     void OnLButtonUp(int x, int y) override;
-    // F3 minimises the window; the key still goes on to the screen.
+    // F3 minimises the window; the key still goes on to the screen. Both note the key in HeldKeys first.
     void OnKeyDown(int key, int modifiers) override;
+    void OnKeyUp(int key, int modifiers) override;
     void OnChar(int character, int modifiers) override;
     // Ticks are needed only while the window is on the screen and the active screen is not still.
     bool NeedsTicks() const override;

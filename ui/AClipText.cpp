@@ -265,8 +265,9 @@ private:
             case Token::None: {
                 const int width = Measure(word.text, style);
                 const int add = std::max(space_ + 2, space_ + width + 2);
-                // The first word of a line is placed even when it is wider than the whole line.
-                if (fitted > 0 && total + add >= area_) {
+                // The first word of a line is placed even when it is wider than the whole line. The empty
+                // word that closes a paragraph never wraps: alone on a line it would leave a blank one.
+                if (fitted > 0 && total + add >= area_ && !word.text.empty()) {
                     overflow = true;
                     break;
                 }

@@ -63,6 +63,10 @@ bool OClipEdit::MouseMove(int px, int py, bool button_held)
 
 bool OClipEdit::MouseDown(int px, int py)
 {
+    if (selected) {
+        selected = false;
+        RenderText();
+    }
     if (!HitsVisible(px, py)) {
         SetFocus(false);
         SetFrame(0, animation);
@@ -111,8 +115,48 @@ void OClipEdit::ScrollToCaret()
         --scroll_offset;
 }
 
+void OClipEdit::SelectAll()
+{
+    selected = !text.empty();
+    caret = static_cast<int>(text.size());
+    ScrollToCaret();
+    RenderText();
+    UpdateCaret();
+}
+
+bool OClipEdit::DeleteSelection()
+{
+    if (!selected)
+        return false;
+    selected = false;
+    text.clear();
+    caret = 0;
+    scroll_offset = 0;
+    return true;
+}
+
 int OClipEdit::KeyDown(int key, int)
 {
+    if (selected) {
+        switch (key) {
+        case key_code::kDel:
+            DeleteSelection();
+            RenderText();
+            UpdateCaret();
+            return 0;
+        case key_code::kLeft:
+        case key_code::kHome:
+            selected = false;
+            key = key_code::kHome; // the caret goes to the selection's start
+            break;
+        case key_code::kRight:
+        case key_code::kEnd:
+            selected = false;
+            key = key_code::kEnd;
+            break;
+        default: return 0; // keys that type come as characters, and the others leave the selection
+        }
+    }
     const int length = static_cast<int>(text.size());
     switch (key) {
     case key_code::kLeft:
@@ -160,6 +204,9 @@ int OClipEdit::KeyDown(int key, int)
 
 void OClipEdit::CharTyped(int character, int)
 {
+    const bool printable = character >= 32 && character <= 127;
+    if ((character == key_code::kBackspace || printable) && DeleteSelection() && !printable)
+        character = 0; // Backspace took the selection away and nothing more
     if (character == key_code::kBackspace) {
         if (!text.empty() && caret > 0) {
             text.erase(static_cast<size_t>(caret) - 1, 1);
@@ -168,7 +215,7 @@ void OClipEdit::CharTyped(int character, int)
         }
     } else if (character == key_code::kTab || character == key_code::kEnter) {
         // Nothing to insert; the field is still redrawn below.
-    } else if (character >= 32 && character <= 127 && static_cast<int>(text.size()) < max_length) {
+    } else if (printable && static_cast<int>(text.size()) < max_length) {
         text.insert(static_cast<size_t>(caret), 1, static_cast<char>(character));
         ++caret;
         if (CaretBeyondArea())
@@ -188,7 +235,16 @@ void OClipEdit::RenderText()
     current_text_style = text_style;
     current_text_style.back_colour = fill;
     const size_t from = std::min<size_t>(std::max(scroll_offset, 0), text.size());
-    text_bitmap.DrawText(std::string_view(text).substr(from), 0, 0);
+    const std::string_view shown = std::string_view(text).substr(from);
+    int shown_width = 0;
+    int shown_height = 0;
+    if (selected && !shown.empty() && text_bitmap.MeasureText(shown, shown_width, shown_height)) {
+        text_bitmap.fill_colour = selection_colour;
+        text_bitmap.Fill(Rect{0, 0, shown_width, shown_height});
+        text_bitmap.fill_colour = fill;
+        current_text_style.back_colour = selection_colour;
+    }
+    text_bitmap.DrawText(shown, 0, 0);
     // Keyed on the fill itself rather than the top-left pixel, which a glyph may cover.
     text_bitmap.SetColourKey(fill);
 }

@@ -1,5 +1,6 @@
 // A single-line text field: a button clip with the text drawn over it, a caret while it has the
-// focus, and scrolling that keeps the caret inside the text area.
+// focus, scrolling that keeps the caret inside the text area, and a whole-text selection that typing
+// replaces.
 #pragma once
 
 #include <string>
@@ -21,9 +22,11 @@ public:
     bool MouseMove(int x, int y, bool button_held) override;
     // A hit takes the focus, a miss drops it; a field is never pressed, so never clicked.
     bool MouseDown(int x, int y) override;
-    // Windows key codes: Left, Right, Home, End and Delete. Always 0.
+    // Windows key codes: Left, Right, Home, End and Delete. Always 0. Over a selection, Delete removes
+    // the text and the moving keys drop the selection (Left and Home at the start, the others at the end).
     int KeyDown(int key, int modifiers) override;
-    // Backspace (8) and the printable characters 32..127; everything else is ignored.
+    // Backspace (8) and the printable characters 32..127; everything else is ignored. Over a selection,
+    // Backspace removes the text and a character replaces it.
     void CharTyped(int character, int modifiers) override;
     void SetFocus(bool on) override;
 
@@ -31,11 +34,15 @@ public:
     void RenderText();
     // Rebuilds the caret bar and moves it to the caret.
     void UpdateCaret();
+    // Selects the whole text with the caret after it, so that the next character typed replaces it.
+    void SelectAll();
 
     std::string text;
-    int caret = 0;         // 0..text length
-    int scroll_offset = 0; // index of the first character shown
-    int max_length = 255;  // longest text that typing or pasting can produce
+    int caret = 0;                   // 0..text length
+    int scroll_offset = 0;           // index of the first character shown
+    int max_length = 255;            // longest text that typing or pasting can produce
+    bool selected = false;           // the whole text is selected
+    int selection_colour = 0xD9C4F0; // behind selected text
     // The text area in clip coordinates; loading or copying fits right and bottom to the clip.
     int text_left = 0;
     int text_top = 0;
@@ -52,4 +59,6 @@ private:
     // Scrolls as far as the caret allows and then one back, so the caret shows near the right edge.
     void ScrollToCaret();
     void FitToClip();
+    // Takes the selected text away; false when nothing was selected.
+    bool DeleteSelection();
 };

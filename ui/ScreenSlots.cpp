@@ -10,3 +10,4 @@ OEngine* top_ten_panel = nullptr;
 OEngine* exit_dialog = nullptr;
 OEngine* restart_dialog = nullptr;
 OEngine* clear_scores_dialog = nullptr;
+OEngine* about_panel = nullptr;

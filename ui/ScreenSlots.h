@@ -16,3 +16,4 @@ extern OEngine* top_ten_panel;
 extern OEngine* exit_dialog;
 extern OEngine* restart_dialog;
 extern OEngine* clear_scores_dialog;
+extern OEngine* about_panel;

@@ -17,6 +17,7 @@ from qvdrive import Failure, Game, clip_picture, clip_size, copy_program, poll, 
 SLOT = (17, 10)
 RESTART_BUTTON, DEMO_BUTTON, OPTIONS_BUTTON, TOP_TEN_BUTTON = (621, 274), (621, 306), (621, 338), (621, 372)
 EXIT_BUTTON = (750, 5)
+ABOUT_BUTTON = (623, 238)
 PANEL = (257, 0, 288, 584)
 DIALOG = (259, 127, 285, 173)
 BOARD = (250, 0, 300, 600)
@@ -242,7 +243,9 @@ def _drawn(game):
 
 
 def quit_with_exit_button(ctx, game):
-    game.click(*ctx.centre(*EXIT_BUTTON, "but10"))
+    """The exit button, then Yes (Enter) to the question it always asks; the program must end with 0."""
+    ask_exit(ctx, game)
+    game.key("Return")
     code = game.wait_exit(20)
     if code != 0:
         raise Failure(f"exit button: exit code {code}, stderr: {game.stderr()}")
@@ -256,8 +259,9 @@ def set_options(ctx, game, autosave=None, speed=None):
     shot, origin = wait_still(game, PANEL, 10, "the options panel to settle")
     box_w, box_h = ctx.clip("but21")
     sound_w, sound_h = ctx.clip("bg13")
-    auto_w, _ = ctx.clip("bg14")
-    auto_box = (257 + (288 - auto_w) // 2 - 20, sound_h + 370 - 3)
+    auto_w, auto_h = ctx.clip("bg14")
+    # The box stands level with its caption's centre.
+    auto_box = (257 + (288 - auto_w) // 2 - 20, sound_h + 370 + (auto_h - box_h) // 2)
     if autosave is not None:
         box = (auto_box[0] + 2, auto_box[1] + 2, box_w - 4, box_h - 4)
         ticked = _ticked(shot, origin, box)
@@ -400,7 +404,7 @@ def scenario_play_and_resume(ctx):
     game = ctx.game(home)
     shot, origin = start_to_game_screen(ctx, game)
     ctx.save(shot, origin, "a-first-game-screen")
-    # First run: autosave is off; switch it on as a player would.
+    # First run: autosave is on; the options panel shows it so and OK keeps it.
     set_options(ctx, game, autosave=True)
 
     # The first piece falls by itself.
@@ -464,7 +468,7 @@ def scenario_play_and_resume(ctx):
         raise Failure("after the demo the board is not the one played before it (a-after-demo.png)") from None
     expect_label_gone(game, demo_label, 6, "demo")
 
-    # Exit with autosave on: no question, the game is saved.
+    # Exit with autosave on: Yes to the question, and the game is saved.
     before_exit, origin = window_shot(game)
     ctx.save(before_exit, origin, "a-before-exit")
     quit_with_exit_button(ctx, game)
@@ -478,9 +482,19 @@ def scenario_play_and_resume(ctx):
     if not any(k.startswith("game.glass") for k in keys):
         raise Failure("settings hold no game in progress")
 
-    # Start again: the same game continues.
+    # Start again: the same game comes back paused; a key goes on with it.
     game = ctx.game(home)
-    again, origin2 = start_to_game_screen(ctx, game, check_intro=False)
+    start_to_game_screen(ctx, game, check_intro=False)
+    wait_label(game, ctx.label_rect("bg33", 300), "press any key")
+    game.key("Shift_L")
+
+    def board_back():
+        shot, origin2 = window_shot(game)
+        return (shot, origin2) if _same_window_region(shot, origin2, before_exit, origin, BOARD_BOTTOM) else None
+    try:
+        again, origin2 = poll(board_back, 5, 0.1, "the board played before exit")
+    except Failure:
+        again, origin2 = window_shot(game)
     ctx.save(again, origin2, "a-restarted")
     if not _same_window_region(again, origin2, before_exit, origin, BOARD_BOTTOM):
         raise Failure("after a restart the board's lower rows differ from those before exit "
@@ -689,6 +703,8 @@ def scenario_screenshots(ctx):
     help_x = minimise_x - 20 - ctx.clip("but9")[0]
     open_and_save((help_x, 5), "but9", "s-help")
     close()
+    open_and_save(ABOUT_BUTTON, "but4", "s-about")
+    close()
     open_and_save(EXIT_BUTTON, "but10", "s-exit-dialog", DIALOG)
     close(dialog_open)
     # The restart dialog: choose another difficulty in the options and confirm with OK.
@@ -697,7 +713,7 @@ def scenario_screenshots(ctx):
     box_w, box_h = ctx.clip("but21")
     sign_w, sign_h = ctx.clip("bg9")
     sign_x = 257 + (288 - sign_w) // 2
-    box = (sign_x - box_w - 5, 130 + sign_h + 8 - 3)
+    box = (sign_x - box_w - 5, 130 + sign_h + 8 + (sign_h - box_h) // 2)
     game.click(box[0] + box_w // 2, box[1] + box_h // 2)
     poll(lambda: _ticked(*window_shot(game), (box[0] + 2, box[1] + 2, box_w - 4, box_h - 4)), 5, 0.1,
          "the other difficulty to be ticked")
@@ -755,10 +771,11 @@ def ask_exit(ctx, game):
 
 
 def scenario_help_and_exit_question(ctx):
-    """F1 opens help; without autosave the exit button asks, No keeps the program, Yes saves and ends it."""
+    """F1 opens help; the exit button asks (here with autosave off), No keeps the program, Yes saves and ends it."""
     home = ctx.temp("home-")
     game = ctx.game(home)
     start_to_game_screen(ctx, game, check_intro=False)
+    set_options(ctx, game, autosave=False)
 
     # F1: the help panel; Escape closes it.
     before, origin = window_shot(game)
@@ -767,7 +784,7 @@ def scenario_help_and_exit_question(ctx):
     game.key("Escape")
     poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the help panel to close")
 
-    # First run: autosave is off, so the exit button asks. No (Escape) closes the question.
+    # The exit button asks. No (Escape) closes the question.
     ask_exit(ctx, game)
     game.key("Escape")
     poll(lambda: game.alive("the exit question closed after No")
@@ -787,3 +804,225 @@ def scenario_help_and_exit_question(ctx):
     wrong = {k: (keys or {}).get(k) for k, v in expect.items() if (keys or {}).get(k) != v}
     if wrong:
         raise Failure(f"settings after a confirmed exit: {wrong}, expected {expect}")
+
+
+def _game_worth_a_place(ctx, home):
+    """A saved game in the home whose score (1234) earns a place in the top ten, and Autosave on."""
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+    set_options(ctx, game, autosave=True)
+    quit_with_exit_button(ctx, game)
+    text = unseal(ctx, home)
+    text, count = re.subn(r"(?m)^(\s*)current_score=0$", r"\g<1>current_score=1234", text)
+    text, count2 = re.subn(r"(?m)^(\s*)Score=0$", r"\g<1>Score=1234", text)
+    if count != 1 or count2 != 1:
+        raise Failure("the saved game has no current_score=0 or Score=0 line to raise")
+    write_settings(ctx.qvdata, home, text)
+
+
+DESCENDER_NAME = "Peggy Quigley"  # g, y, p and q hang below the line
+
+
+def scenario_held_drop_name(ctx, ask_discard=True):
+    """Space held down through the end of a game: none of its repeats reach the name field; Escape asks
+    before the score is thrown away; the name typed afterwards is the one saved, exactly."""
+    home = ctx.temp("home-")
+    _game_worth_a_place(ctx, home)
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+
+    # Held Space drops every piece as it comes (a paused game takes the first press as "go on") until
+    # the board fills; it stays held a while after the panel opens, so that its repeats meet the panel.
+    game.focus()
+    game.xdo("keydown", "space")
+    try:
+        poll(lambda: game.alive("the game-over panel") or _with(window_shot(game), panel_open), 90, 0.1,
+             "the game-over panel while Space is held")
+        held_over, origin = window_shot(game)
+        time.sleep(1.5)  # the key stays down for 1.5 s more: nothing is decided on this wait
+    finally:
+        game.xdo("keyup", "space")
+    over, origin = wait_still(game, PANEL, 10, "the game-over panel to settle")
+    ctx.save(over, origin, "h-game-over-after-held-space", PANEL)
+
+    if ask_discard:
+        # Escape on a score worth a place asks first; No (Escape) goes back to the panel and its field.
+        game.key("Escape")
+        asked, origin = wait_change(game, over, DIALOG, 10, "the question before the score is thrown away", 0.1)
+        asked, origin = wait_still(game, DIALOG, 10, "the question to settle")
+        ctx.save(asked, origin, "h-discard-question", DIALOG)
+        game.key("Escape")
+        poll(lambda: _with(window_shot(game), lambda s, o: same(s, over, DIALOG, o, 0.05)), 10, 0.1,
+             "the game-over panel back after No")
+
+    # The offered name is selected: typing replaces it. Spaces around the name are trimmed.
+    game.type_text(" " + DESCENDER_NAME + " ")
+    typed, origin = wait_still(game, PANEL, 10, "the typed name")
+    ctx.save(typed, origin, "h-name-typed", PANEL)
+    game.key("Return")
+    wait_change(game, typed, PANEL, 10, "the top-ten panel", 0.1)
+    top, origin = wait_still(game, PANEL, 10, "the top-ten panel to settle")
+    ctx.save(top, origin, "h-top-ten", PANEL)
+
+    # The clear question names the game whose scores it would clear; No keeps them.
+    clear_w, clear_h = ctx.clip("but15")
+    close_h = ctx.clip("but7")[1]
+    game.click(*ctx.centre(257 + 288 - 25 - clear_w, 584 - 30 - close_h, "but15"))
+    wait_change(game, top, DIALOG, 10, "the clear question", 0.1)
+    question, origin = wait_still(game, DIALOG, 10, "the clear question to settle")
+    ctx.save(question, origin, "h-clear-question", DIALOG)
+    game.key("Escape")
+    poll(lambda: _with(window_shot(game), lambda s, o: same(s, top, DIALOG, o, 0.05)), 10, 0.1,
+         "the top ten back after No")
+    game.key("Return")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the panels to close")
+    quit_with_exit_button(ctx, game)
+
+    keys = settings_keys(ctx.qvdata, home)
+    table = keys.get("Game.Scores.Table", "")
+    names = [field.split("\\t")[1] for field in table.strip('"').split("\\n") if field.count("\\t") == 3]
+    if f"{DESCENDER_NAME}" not in names or any(n.strip() != n for n in names):
+        raise Failure(f"the saved names are {names!r}, expected {DESCENDER_NAME!r} exactly")
+    if keys.get("Game.Options.PlayerName") != f'"{DESCENDER_NAME}"':
+        raise Failure(f"player name {keys.get('Game.Options.PlayerName')!r}, expected {DESCENDER_NAME!r}")
+def _lowest_bright_row(shot, origin, rect):
+    """The lowest window y in the rectangle holding a brightly coloured pixel (a cell of a piece, not the
+    dark well, its grid or a shadow), or None."""
+    x, y, w, h = rel(rect, origin)
+    for r in range(y + h - 1, y - 1, -1):
+        for c in range(x, x + w, 2):
+            if max(shot.pixel(c, r)) > 110:
+                return r - origin[1]
+    return None
+
+
+def _note_pixels(shot, origin):
+    """Pixels of the panels' purple lettering in the exit question's note line, under the question."""
+    x, y, w, h = rel((DIALOG[0] + 12, DIALOG[1] + 80, DIALOG[2] - 24, 36), origin)
+    purple = (0x80, 0x00, 0xB4)
+    return _count(shot, x, y, w, h, lambda p: all(abs(p[i] - purple[i]) <= 40 for i in range(3)))
+
+
+def scenario_kept_game_comes_back_paused(ctx):
+    """A fresh home (no settings file): a few pieces played; the exit question says the game is kept, Yes
+    ends the program. The next start brings that game back paused, the board covered behind "Press any
+    key": the piece stays where it entered until a key, which goes on with the game."""
+    home = ctx.temp("home-")
+    if settings_keys(ctx.qvdata, home) is not None:
+        raise Failure("the new home already holds a settings file")
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+
+    # Two pieces dropped, each seen resting at the bottom; a third enters (the kept position).
+    empty, origin = window_shot(game)
+    wait_change(game, empty, BOARD, 10, "the first piece to fall")
+    game.key("Left", "Left", "space")
+    wait_change(game, empty, BOARD_BOTTOM, 10, "the first piece at the bottom")
+    first, origin = wait_still(game, BOARD_BOTTOM, 10, "the first piece to rest")
+    game.key("Right", "Right", "Right", "space")
+    wait_change(game, first, BOARD_BOTTOM, 10, "the second piece at the bottom", 0.005)
+    before_exit, origin = wait_still(game, BOARD_BOTTOM, 10, "the second piece to rest")
+
+    # The exit question, with its line on the game in progress; Yes.
+    ask_exit(ctx, game)
+    question, q_origin = wait_still(game, DIALOG, 10, "the exit question to settle")
+    ctx.save(question, q_origin, "k-exit-question")
+    if _note_pixels(question, q_origin) < 40:
+        raise Failure("the exit question has no line on the game in progress (k-exit-question.png)")
+    game.key("Return")
+    code = game.wait_exit(20)
+    if code != 0:
+        raise Failure(f"exit code {code} after confirming the exit")
+    keys = settings_keys(ctx.qvdata, home) or {}
+    expect = {"Game.Options.Autosave": "1", "GameSaved": "1"}
+    wrong = {k: keys.get(k) for k, v in expect.items() if keys.get(k) != v}
+    if wrong:
+        raise Failure(f"settings after the first run's exit: {wrong}, expected {expect}")
+
+    # Start again: paused, "Press any key" shown, the board covered.
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+    label = ctx.label_rect("bg33", 300)
+    covered, c_origin = wait_label(game, label, "press any key")
+    ctx.save(covered, c_origin, "k-restored-paused")
+    if _same_window_region(covered, c_origin, before_exit, origin, BOARD_BOTTOM):
+        raise Failure("the kept game's cells show while it is paused (k-restored-paused.png)")
+    # Watched for six seconds (not waited on): a running game would move its piece six rows meanwhile,
+    # and the cover stays as it is.
+    time.sleep(6)
+    still, s_origin = window_shot(game)
+    if differs(still, covered, (BOARD[0], 20, BOARD[2], 200), s_origin, 0.002):
+        raise Failure("the covered board changed while paused")
+    wait_label(game, label, "press any key, still there")
+
+    # A key: the cover goes, the board is the one played before exit, and the piece comes out of the
+    # hidden rows where it entered: its lowest cell is above the seventh row (a vertical bar of four plus
+    # a row of fall) when it first shows. Six seconds of unattended play would have put it lower.
+    game.key("Shift_L")
+    top_rows = (262, 20, 276, 260)
+    # Above the labels: only the cover's going changes this strip.
+    wait_change(game, still, (BOARD[0], 20, BOARD[2], 220), 5, "the cover to go", 0.005)
+
+    def piece_shown():
+        shot, o = window_shot(game)
+        lowest = _lowest_bright_row(shot, o, top_rows)
+        return (shot, o, lowest) if lowest is not None else None
+    uncovered, u_origin, lowest = poll(piece_shown, 5, 0.05, "the kept game's piece to show")
+    ctx.save(uncovered, u_origin, "k-resumed")
+    if lowest > 20 + 6 * 28:
+        raise Failure(f"after the pause the piece first shows at y {lowest}, not where it entered (k-resumed.png)")
+
+    def board_back():
+        shot, o = window_shot(game)
+        return (shot, o) if _same_window_region(shot, o, before_exit, origin, BOARD_BOTTOM) else None
+    poll(board_back, 5, 0.1, "the board played before exit")
+    # Play goes on: the piece falls.
+    wait_change(game, uncovered, top_rows, 10, "the piece to fall after the key", 0.002)
+    expect_label_gone(game, label, 6, "press any key")
+    quit_with_exit_button(ctx, game)
+def scenario_options_captions_and_about(ctx):
+    """In the options panel a click on a difficulty sign ticks its box and a click on the Autosave
+    caption flips its box; the About button opens the About panel and Escape closes it."""
+    game = ctx.game(ctx.temp("home-"))
+    start_to_game_screen(ctx, game, check_intro=False)
+    game.click(*ctx.centre(*OPTIONS_BUTTON, "but1"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the options panel")
+    wait_still(game, PANEL, 10, "the options panel to settle")
+    box_w, box_h = ctx.clip("but21")
+    sign_w, sign_h = ctx.clip("bg9")
+    sign_x = 257 + (288 - sign_w) // 2
+
+    def sign_y(level):
+        return 130 + level * (sign_h + 8)
+
+    def level_box(level):
+        return (sign_x - 5 - box_w + 2, sign_y(level) + (sign_h - box_h) // 2 + 2, box_w - 4, box_h - 4)
+
+    def only_ticked(level):
+        shot, origin = window_shot(game)
+        return [_ticked(shot, origin, level_box(d)) for d in range(3)] == [d == level for d in range(3)]
+
+    poll(lambda: only_ticked(0), 5, 0.1, "Novice ticked at first")
+    game.click(sign_x + sign_w // 2, sign_y(2) + sign_h // 2)
+    poll(lambda: only_ticked(2), 5, 0.1, "Master ticked by a click on its sign")
+
+    sound_w, sound_h = ctx.clip("bg13")
+    auto_w, auto_h = ctx.clip("bg14")
+    caption_x, caption_y = 257 + (288 - sound_w) // 2, sound_h + 370
+    auto_box = (257 + (288 - auto_w) // 2 - 20 + 2, caption_y + (auto_h - box_h) // 2 + 2, box_w - 4, box_h - 4)
+    ticked = _ticked(*window_shot(game), auto_box)
+    game.click(caption_x + 30, caption_y + auto_h // 2)
+    poll(lambda: _ticked(*window_shot(game), auto_box) != ticked, 5, 0.1, "autosave flipped by its caption")
+    shot, origin = wait_still(game, PANEL, 10, "the options panel to settle")
+    ctx.save(shot, origin, "o-options-chosen-by-captions")
+    game.key("Escape")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the options panel to close")
+
+    game.click(*ctx.centre(*ABOUT_BUTTON, "but4"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the About panel")
+    shot, origin = wait_still(game, PANEL, 10, "the About panel to settle")
+    ctx.save(shot, origin, "o-about")
+    game.key("Escape")
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the About panel to close")
+    game.alive("the About panel closed")
+    game.stop()

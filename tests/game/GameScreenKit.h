@@ -85,6 +85,8 @@ inline void WriteFixtureData(const fs::path& folder)
             width = 200, height = kSlotHeight;
         if (id == BackgroundClipId::DifficultyDoor || id == BackgroundClipId::Crest)
             frames = 3; // the difficulty sign and the logo have a frame per state
+        if (id == BackgroundClipId::CountCaption)
+            frames = 2; // lines, cells
         WriteFramesClip(clp / (ClipStem(id) + ".clp"), width, height, frames);
     }
     for (int i = 0; i < kButtonClipCount; ++i)

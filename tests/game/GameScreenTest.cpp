@@ -4,7 +4,7 @@
 
 class GameScreen : public GameScreenTest {
 protected:
-    // A first run: autosave off, a game starts at once; the start-up slide ends.
+    // A first run: the game starts when the start-up slide ends.
     AMyGame& Playing()
     {
         AMyGame& game = BuildScreen();
@@ -55,7 +55,7 @@ TEST_F(GameScreen, ALongTickReachesTheEngineWholeButTheScreenTimersAtTenMillisec
     Run(1, 35);
     EXPECT_EQ(game.logo->frame, 0);
 
-    // The pause labels blink every 600 counted milliseconds.
+    // "PAUSE" blinks every 600 counted milliseconds; "Press any key" stays.
     Key(key_code::kEscape);
     ASSERT_TRUE(game.paused);
     ASSERT_NE(game.pause_labels[0], nullptr);
@@ -63,9 +63,9 @@ TEST_F(GameScreen, ALongTickReachesTheEngineWholeButTheScreenTimersAtTenMillisec
     EXPECT_TRUE(game.pause_labels[0]->visible);
     Run(1, 35);
     EXPECT_FALSE(game.pause_labels[0]->visible);
-    EXPECT_FALSE(game.pause_labels[1]->visible);
+    EXPECT_TRUE(game.pause_labels[1]->visible);
     EXPECT_FALSE(game.IsStill()) << "still blinking";
-    // After three seconds they stay shown, and the paused screen rests: the frame loop may sleep.
+    // After three seconds "PAUSE" stays shown, and the paused screen rests: the frame loop may sleep.
     Run(240, 35);
     EXPECT_TRUE(game.pause_labels[0]->visible);
     EXPECT_TRUE(game.pause_labels[1]->visible);
@@ -150,6 +150,28 @@ TEST_F(GameScreen, SwitchingGamesAsksOnlyFromAScoreOfOneHundred)
     EXPECT_EQ(game.score, 0);
 }
 
+TEST_F(GameScreen, TheCountIsCaptionedWithWhatTheKindCounts)
+{
+    AMyGame& game = Playing();
+    ASSERT_NE(game.count_caption, nullptr);
+    // Frame 0 says lines, frame 1 cells: colour boards count the cells they remove.
+    const struct {
+        int game_number;
+        int frame;
+    } cases[] = {{GameNumber(GameKind::Columns, GridKind::Hexagon), 1},
+                 {GameNumber(GameKind::Mosaic, GridKind::Hexagon), 0},
+                 {GameNumber(GameKind::ColorMosaic, GridKind::Square), 1},
+                 // Last: the fixture has no pictures, which the screen reports.
+                 {GameNumber(GameKind::Pictris, GridKind::Triangle), 0}};
+    EXPECT_EQ(game.count_caption->frame, 0) << "tetris counts lines";
+    for (const auto& c : cases) {
+        ClickClip(game.GameButton(c.game_number));
+        Settle();
+        ASSERT_EQ(game.game_kind, c.game_number);
+        EXPECT_EQ(game.count_caption->frame, c.frame) << "game " << c.game_number;
+    }
+}
+
 TEST_F(GameScreen, ADeclinedSwitchDoesNotComeBackWithTheNextRestart)
 {
     AMyGame& game = Playing();
@@ -226,6 +248,80 @@ TEST_F(GameScreen, EscapePausesAndAKeyOrClickResumesButTheDragStripDoesNot)
     EXPECT_FALSE(game.paused);
 }
 
+TEST_F(GameScreen, PAndThePauseKeySwitchPauseOnAndOff)
+{
+    AMyGame& game = Playing();
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    for (int key : {int{'P'}, key_code::kPause}) {
+        SCOPED_TRACE(key);
+        Key(key);
+        EXPECT_TRUE(game.paused);
+        EXPECT_TRUE(game.engine->paused);
+        EXPECT_NE(game.pause_labels[0], nullptr);
+        const int timer = game.engine->glass_timer;
+        Run(10);
+        EXPECT_EQ(game.engine->glass_timer, timer);
+        Key(key);
+        EXPECT_FALSE(game.paused);
+        EXPECT_FALSE(game.engine->paused);
+        EXPECT_EQ(game.pause_labels[0], nullptr);
+        Run(1);
+        EXPECT_LT(game.engine->glass_timer, timer);
+    }
+    // Either one ends a pause that Escape began, and Escape still pauses whatever came before.
+    Key(key_code::kEscape);
+    Key('P');
+    EXPECT_FALSE(game.paused);
+    Key(key_code::kPause);
+    Key(key_code::kEscape);
+    EXPECT_TRUE(game.paused);
+}
+
+TEST_F(GameScreen, WhilePausedACoverHidesTheCellsAndThePieceButNotThePauseLabels)
+{
+    AMyGame& game = Playing();
+    for (int piece = 0; piece < 2; ++piece) {
+        ASSERT_TRUE(RunUntil(GlassState::Falling));
+        Key(key_code::kSpace);
+        ASSERT_TRUE(RunUntil(GlassState::NextFigure));
+    }
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    EXPECT_EQ(game.board_cover, nullptr);
+    Key('P');
+    const OClip* cover = game.board_cover;
+    ASSERT_NE(cover, nullptr);
+    const OClip* backdrop = BackgroundClip(BackgroundClipId::MiddleBackdrop);
+    EXPECT_EQ(cover->x, 240);
+    EXPECT_EQ(cover->y, 0);
+    EXPECT_EQ(cover->width, backdrop->width);
+    EXPECT_EQ(cover->height, backdrop->height);
+    EXPECT_TRUE(cover->visible);
+    // In front of every cell, figure and shadow in the well (depth 2 to 3), and of nothing between
+    // them and it; behind the pause labels.
+    int behind = 0;
+    for (const auto& clip : game.clips) {
+        if (clip.get() == cover || clip->x < 240 || clip->x >= 240 + cover->width || clip->z < cover->z)
+            continue;
+        EXPECT_GE(clip->z, 2);
+        ++behind;
+    }
+    EXPECT_GT(behind, 8);
+    for (const OClip* label : game.pause_labels) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_LT(label->z, cover->z);
+    }
+
+    Key(key_code::kLeft);
+    EXPECT_EQ(game.board_cover, nullptr);
+    for (const auto& clip : game.clips)
+        EXPECT_NE(clip.get(), cover);
+    // Losing the focus pauses behind the same cover.
+    platform.foreground = false;
+    Run(1);
+    EXPECT_NE(game.board_cover, nullptr);
+    platform.foreground = true;
+}
+
 TEST_F(GameScreen, LosingTheFocusPausesPlayButNotADemo)
 {
     AMyGame& game = Playing();
@@ -244,26 +340,28 @@ TEST_F(GameScreen, LosingTheFocusPausesPlayButNotADemo)
     EXPECT_TRUE(game.demo);
 }
 
-TEST_F(GameScreen, ExitQuitsAtOnceOnlyWithAutosaveOutsideADemo)
+TEST_F(GameScreen, ExitAlwaysAsksFirst)
 {
     AMyGame& game = Playing();
-    game.autosave = false;
-    ClickClip(game.exit_button);
-    EXPECT_FALSE(host.closed);
-    EXPECT_EQ(exit_confirm.opened, 1);
-    exit_confirm.Close(0);
-
-    game.autosave = true;
-    game.demo = true;
-    game.ButtonClicked(game.exit_button); // a click would end the demo first
-    EXPECT_FALSE(host.closed);
-    EXPECT_EQ(exit_confirm.opened, 2);
-    exit_confirm.Close(0);
+    // With autosave on or off, in a demo or not: the question says what becomes of the game.
+    const struct {
+        bool autosave;
+        bool demo;
+    } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    int asked = 0;
+    for (const auto& each : cases) {
+        game.autosave = each.autosave;
+        game.demo = each.demo;
+        game.ButtonClicked(game.exit_button); // a click would end the demo first
+        EXPECT_FALSE(host.closed);
+        EXPECT_EQ(exit_confirm.opened, ++asked);
+        exit_confirm.Close(0);
+    }
     game.demo = false;
-
+    // Without a question to ask, the window closes.
+    exit_dialog = nullptr;
     ClickClip(game.exit_button);
     EXPECT_TRUE(host.closed);
-    EXPECT_EQ(exit_confirm.opened, 2);
 }
 
 TEST_F(GameScreen, TheDemoGivesBackTheOptionsAndTheGameBeforeIt)

@@ -20,51 +20,32 @@ const std::string kOneScore = "14-12-102\\tAnn\\t401\\t   1234\\n";
 
 } // namespace
 
-TEST_F(Settings, FirstRunStartsAGameWithTheFailedLoadDefaults)
+TEST_F(Settings, FirstRunKeepsTheGameInProgressAndStartsItAfterTheSlide)
 {
     AMyGame& game = BuildScreen();
     EXPECT_TRUE(game.SettingsMissing());
     EXPECT_TRUE(game.sound_on);
-    EXPECT_FALSE(game.autosave);
+    EXPECT_TRUE(game.autosave);
+    EXPECT_FALSE(game.paused);
     EXPECT_EQ(game.level, 0);
     EXPECT_EQ(game.game_speed, 3);
     EXPECT_EQ(game.game_kind, 0);
     EXPECT_TRUE(game.player_name.empty());
     EXPECT_TRUE(game.scores.records.empty());
-    ASSERT_NE(game.engine, nullptr); // started at once, not after the slide
-    EXPECT_EQ(game.engine->glass_state, GlassState::NextFigure);
+    EXPECT_EQ(game.engine, nullptr);         // nothing was kept: a new game follows the slide
     EXPECT_FALSE(fs::exists(settings_path)); // nothing is written by reading
+    Settle();
+    ASSERT_NE(game.engine, nullptr);
+    EXPECT_FALSE(game.paused);
 
-    // The first save creates the folder and the file.
+    // The first save creates the folder and the file, and keeps the game that has begun.
+    for (int i = 0; i < 1000 && game.engine->glass_state != GlassState::Falling; ++i)
+        Run(1);
     EXPECT_TRUE(game.SaveSettings());
     OConfig tree = ReadSettingsTree(settings_path);
     EXPECT_EQ(tree.GetInt("Game.Options.Sound", -1), 1);
-    EXPECT_EQ(tree.GetInt("GameSaved", -1), 0);
-}
-
-TEST_F(Settings, OnlyAScoreTableGivesEveryOptionItsPerKeyDefault)
-{
-    WriteTree("Game = {\n\tScores = {\n\t\tTable=\"" + kOneScore + "\"\n\t}\n}\n");
-    AMyGame& game = BuildScreen();
-    EXPECT_FALSE(game.SettingsMissing());
-    EXPECT_FALSE(game.sound_on);
-    EXPECT_FALSE(game.autosave);
-    EXPECT_EQ(game.game_speed, 3);
-    EXPECT_EQ(game.level, 0);
-    ASSERT_EQ(game.scores.records.size(), 1u);
-    EXPECT_EQ(game.scores.records.begin()->first, 1234);
-    EXPECT_FALSE(interface_sound.enabled);
-    interface_sound.enabled = true;
-}
-
-TEST_F(Settings, WithoutAScoreTableEveryValueFallsBackAlthoughItWasRead)
-{
-    WriteTree("Game = {\n\tOptions = {\n\t\tSound=0\n\t\tLevel=2\n\t\tGameKind=5\n\t\tPlayerName=\"Bo\"\n\t}\n}\n");
-    AMyGame& game = BuildScreen();
-    EXPECT_TRUE(game.sound_on);
-    EXPECT_EQ(game.level, 0);
-    EXPECT_EQ(game.game_kind, 0);
-    EXPECT_TRUE(game.player_name.empty());
+    EXPECT_EQ(tree.GetInt("Game.Options.Autosave", -1), 1);
+    EXPECT_EQ(tree.GetInt("GameSaved", -1), 1);
 }
 
 TEST_F(Settings, AutosaveRestoresTheExactGameInProgress)
@@ -105,13 +86,51 @@ TEST_F(Settings, AutosaveRestoresTheExactGameInProgress)
     OConfig restored;
     second.engine->Save(&restored);
     EXPECT_EQ(restored.ToText(), snapshot);
-    // The end of the start-up slide keeps the restored game.
+    // It comes back paused behind the cover, and the end of the start-up slide keeps it.
+    EXPECT_TRUE(second.paused);
+    EXPECT_TRUE(second.engine->paused);
+    EXPECT_NE(second.pause_labels[1], nullptr); // "Press any key"
+    EXPECT_NE(second.board_cover, nullptr);
     Settle();
+    Run(500); // five seconds: nothing falls while nobody is there
+    EXPECT_TRUE(second.paused);
+    OConfig waited;
+    second.engine->Save(&waited);
+    EXPECT_EQ(waited.ToText(), snapshot);
+
+    // A key goes on with it.
+    Key(key_code::kShift);
+    EXPECT_FALSE(second.paused);
+    EXPECT_EQ(second.board_cover, nullptr);
+    Run(20);
     EXPECT_EQ(second.engine->current_score, 321);
     EXPECT_NE(second.engine->glass_state, GlassState::NextFigure);
     OConfig later;
     second.engine->Save(&later);
+    EXPECT_NE(later.ToText(), snapshot);
     EXPECT_EQ(later.GetString("game.glass.area", "a"), restored.GetString("game.glass.area", "b"));
+}
+
+TEST_F(Settings, AGameThatHasEndedIsNotKeptAndKeepsItsFinalScore)
+{
+    AMyGame& game = BuildScreen();
+    Settle();
+    ASSERT_TRUE(game.autosave);
+    for (int i = 0; i < 100000 && game.engine->glass_state != GlassState::Stopped; ++i) {
+        if (game.engine->glass_state == GlassState::Falling)
+            Key(key_code::kSpace);
+        Run(1);
+    }
+    ASSERT_EQ(game.engine->glass_state, GlassState::Stopped);
+    // Points the last piece scored after the last snapshot was taken.
+    game.engine->SetScore(game.engine->current_score + 70);
+    const int final_score = game.score;
+    ASSERT_TRUE(game.SaveSettings());
+    EXPECT_EQ(game.score, final_score);
+    EXPECT_EQ(game.engine->glass_state, GlassState::Stopped);
+    OConfig tree = ReadSettingsTree(settings_path);
+    EXPECT_EQ(tree.GetInt("GameSaved", -1), 0);
+    EXPECT_EQ(tree.GetInt("Game.Options.Score", -1), final_score);
 }
 
 TEST_F(Settings, WithAutosaveOffASavedGameIsIgnoredAndKept)
@@ -196,7 +215,9 @@ TEST_F(Settings, DamagedFilesFallBackToDefaultsAndAreKeptAside)
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(game.SettingsMissing());
         EXPECT_TRUE(game.sound_on);
+        EXPECT_TRUE(game.autosave); // a first run's settings
         EXPECT_TRUE(game.scores.records.empty());
+        Settle();
         ASSERT_NE(game.engine, nullptr);
         // The unreadable file is not overwritten by the next save: it is kept beside it.
         EXPECT_TRUE(fs::exists(settings_path.string() + ".damaged"));

@@ -70,7 +70,11 @@ TEST(SettingsValue, EveryFieldSurvivesTheTreeAndItsText)
 
 TEST(SettingsValue, MissingKeysTakeTheirDefaults)
 {
+    // A first run keeps the game in progress; a file without the key (none was ever written so)
+    // reads as off, like every other option.
+    ASSERT_TRUE(GameSettings{}.autosave);
     GameSettings per_key_defaults;
+    per_key_defaults.autosave = false;
     per_key_defaults.sound_on = false; // a key that is missing reads as off
     per_key_defaults.score_table = "x";
     struct Case {

@@ -19,8 +19,9 @@ ProcessValuesGuard::ProcessValuesGuard()
       active_screen_saved(active_screen), intro_screen_saved(intro_screen), help_panel_saved(help_panel),
       game_over_panel_saved(game_over_panel), options_panel_saved(options_panel), top_ten_panel_saved(top_ten_panel),
       exit_dialog_saved(exit_dialog), restart_dialog_saved(restart_dialog),
-      clear_scores_dialog_saved(clear_scores_dialog), text_style_saved(current_text_style),
-      data_folder_saved(DataFolder()), interface_sounds_saved(std::exchange(interface_sound.sounds, {})),
+      clear_scores_dialog_saved(clear_scores_dialog), about_panel_saved(about_panel),
+      text_style_saved(current_text_style), data_folder_saved(DataFolder()),
+      interface_sounds_saved(std::exchange(interface_sound.sounds, {})),
       interface_enabled_saved(interface_sound.enabled), interface_device_was_open(interface_sound.device_open != 0),
       game_screen_saved(game_screen), main_window_saved(main_window)
 {}
@@ -56,6 +57,7 @@ ProcessValuesGuard::~ProcessValuesGuard()
     exit_dialog = exit_dialog_saved;
     restart_dialog = restart_dialog_saved;
     clear_scores_dialog = clear_scores_dialog_saved;
+    about_panel = about_panel_saved;
     current_text_style = text_style_saved;
     SetDataFolder(data_folder_saved);
 

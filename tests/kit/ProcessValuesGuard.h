@@ -59,6 +59,7 @@ private:
     OEngine* exit_dialog_saved;
     OEngine* restart_dialog_saved;
     OEngine* clear_scores_dialog_saved;
+    OEngine* about_panel_saved;
     TextStyle text_style_saved;
     std::string data_folder_saved;
 

@@ -1,12 +1,17 @@
 // Cell sprites of the boards on a screen: creation, placement and the frame each cell shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "Boards.h"
 #include "kit/CellSets.h"
 #include "rules/CellClips.h"
 #include "rules/RHexagonGlass.h"
 #include "rules/RSquareGlass.h"
 #include "rules/RTriangleGlass.h"
+#include "ui/ClipWriter.h"
 #include "ui/OEngine.h"
 
 namespace {
@@ -95,4 +100,61 @@ TEST_F(BoardDrawTest, TriangleColumnPairsShareAPositionAndOddColumnsUseTheSecond
     EXPECT_EQ(Sprite(glass, 6, 2)->x, 290);
     EXPECT_EQ(Sprite(glass, 6, 2)->y, 80);
     EXPECT_EQ(Sprite(glass, 6, 3)->y, 100);
+}
+
+namespace {
+
+// A set with every animation of a generated one (picture cells included), one frame each.
+void LoadFullCellSet(OClip& clip, int orientations)
+{
+    ClipWriter writer;
+    writer.AddImage(4, 4, 0, std::vector<uint8_t>(48, 200));
+    for (int i = 0; i < orientations * kCellAnimationsPerOrientation; ++i)
+        writer.AddAnimation({ClipFrameRecord{0, 0, 0, -1, 1}});
+    ASSERT_TRUE(clip.LoadFromBytes(writer.Bytes()));
+}
+
+} // namespace
+
+TEST_F(BoardDrawTest, PictureCellsOfThePictureGameShowTheirInlay)
+{
+    ProcessValuesGuard guard;
+    struct Case {
+        GameKind kind;
+        int piece_colour; // pictris_color
+        uint8_t cell;
+        int animation; // on an even column; the odd one adds a whole orientation on the triangle grid
+    };
+    const Case cases[] = {
+        {GameKind::Pictris, 4, 2, kPictureCellAnimation + 1},
+        {GameKind::Pictris, 4, 6, kPictureCellAnimation + 5},
+        {GameKind::Pictris, 4, 4 | kCellMarked, 4}, // a cell of a piece
+        {GameKind::Pictris, 4, 0, 0},
+        {GameKind::Tetris, 4, 2, 2}, // other kinds have no picture
+        {GameKind::Columns, 4, 2, 2},
+    };
+    for (GridKind grid : {GridKind::Square, GridKind::Triangle}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "grid " << static_cast<int>(grid) << " kind " << static_cast<int>(c.kind)
+                                            << " cell " << int{c.cell});
+            current_kind = c.kind;
+            pictris_color = c.piece_colour;
+            std::unique_ptr<RGlass> glass;
+            if (grid == GridKind::Square)
+                glass = std::make_unique<RSquareGlass>();
+            else
+                glass = std::make_unique<RTriangleGlass>();
+            OEngine screen{nullptr, 0, 0, 800, 600};
+            SizeBoard(*glass, grid, &screen);
+            const int orientations = grid == GridKind::Triangle ? 2 : 1;
+            LoadFullCellSet(glass->cell_clip, orientations);
+            glass->Cell(10, 2) = c.cell;
+            glass->Cell(10, 3) = c.cell;
+            glass->Draw();
+            EXPECT_EQ(Sprite(*glass, 10, 2)->animation, c.animation);
+            EXPECT_EQ(Sprite(*glass, 10, 3)->animation,
+                      c.animation + (orientations == 2 ? kCellAnimationsPerOrientation : 0));
+            glass->SetSize(0, 0);
+        }
+    }
 }

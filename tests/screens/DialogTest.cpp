@@ -1,6 +1,7 @@
 // The exit and restart confirmations: their layout, what confirming does, and the results they close with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/KeyCodes.h"
 #include "screens/AExitWnd.h"
 #include "screens/ARestartWnd.h"
+#include "ui/AClipText.h"
 #include "ui/ClipLibraries.h"
 
 namespace {
@@ -73,6 +75,41 @@ TEST_F(Dialogs, ExitConfirmedSavesThenAsksTheWindowToClose)
     dialog.KeyDown(key_code::kEnter, 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "quorvane.dat"));
     EXPECT_EQ(host.close_requests, 1);
+}
+
+TEST_F(Dialogs, TheExitQuestionSaysWhetherTheGameInProgressIsKept)
+{
+    AExitWnd dialog(&host, 259, 127, 285, 173);
+    dialog.Build();
+    const struct {
+        bool autosave;
+        const char* says;
+    } cases[] = {{true, "kept"}, {false, "lost"}, {true, "kept"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.says);
+        game_screen->autosave = each.autosave;
+        dialog.Open(&slot);
+        ASSERT_NE(dialog.note, nullptr);
+        EXPECT_NE(dialog.note_text.find(each.says), std::string::npos) << dialog.note_text;
+        // One note at a time, in front of the title, between the question and the buttons.
+        const auto notes = std::count_if(dialog.clips.begin(), dialog.clips.end(),
+                                         [](const auto& clip) { return dynamic_cast<AClipText*>(clip.get()); });
+        EXPECT_EQ(notes, 1);
+        EXPECT_LT(dialog.note->z, dialog.title_clip->z);
+        EXPECT_GE(dialog.note->y, 76);
+        EXPECT_LE(dialog.note->y + dialog.note->height, dialog.ok_button->y);
+        EXPECT_GE(dialog.note->x, 5);
+        EXPECT_LE(dialog.note->x + dialog.note->width, 285 - 5);
+        // On one line: a second one would be cut off by the buttons.
+        const auto pen_after = [&](const std::string& text) {
+            AClipText probe(dialog.note->text_style, 0, 0, dialog.note->width, 200, "", 0);
+            probe.Layout(text, static_cast<int>(AClipText::Mode::Centred), 0);
+            return probe.pen_y;
+        };
+        EXPECT_EQ(pen_after(dialog.note_text), pen_after("x")) << dialog.note_text;
+        dialog.KeyDown(key_code::kEscape, 0);
+    }
+    EXPECT_EQ(host.close_requests, 0);
 }
 
 TEST_F(Dialogs, CancelsCloseWithTheirResults)

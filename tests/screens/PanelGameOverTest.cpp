@@ -3,10 +3,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "PanelKit.h"
 #include "data/TScoresTable.h"
+#include "screens/ADiscardScoreWnd.h"
 #include "screens/ScoreCategory.h"
+#include "ui/AClipText.h"
+#include "ui/HeldKeys.h"
 #include "ui/OClipEdit.h"
 #include "ui/ScreenSlots.h"
 
@@ -66,6 +70,35 @@ TEST(GameOverLine, DateNameCategoryAndPaddedScore)
     EXPECT_FALSE(IsEntryDate("14-12-02"));
 }
 
+TEST(GameOverLine, RecordedNameIsTrimmedCleanAndNeverEmpty)
+{
+    const struct {
+        const char* typed;
+        const char* recorded;
+    } cases[] = {
+        {"ABC            ", "ABC"}, // a held drop key's spaces after the name
+        {"   Ann Lee  ", "Ann Lee"}, {"A\tB", "A B"},         {"", "Anonymous"},
+        {"      ", "Anonymous"},     {" \t\n ", "Anonymous"}, {"Bartholomew Longname", "Bartholomew Lon"},
+        {"              X  ", "X"}, // cut at fifteen first, then trimmed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AGameOverWnd::RecordedName(c.typed), c.recorded) << '"' << c.typed << '"';
+}
+
+TEST(GameNames, EveryTableHasItsOwnName)
+{
+    EXPECT_EQ(GameAndDifficulty(0, 0), "Tetris, square grid, Novice");
+    EXPECT_EQ(GameAndDifficulty(10, 1), "Dizarizo, hexagon grid, Expert");
+    EXPECT_EQ(GameAndDifficulty(17, 2), "Doviz, triangle grid, Master");
+    EXPECT_EQ(GameName(-1), GameName(17)) << "wrapped as the catalogue wraps a damaged game number";
+    EXPECT_EQ(GameAndDifficulty(4, 7), "Pentix, hexagon grid") << "an unknown difficulty is left out";
+    std::set<std::string> names;
+    for (int game = 0; game < 18; ++game)
+        for (int level = 0; level < 3; ++level)
+            names.insert(GameAndDifficulty(game, level));
+    EXPECT_EQ(names.size(), 54u);
+}
+
 class GameOver : public PanelTest {
 protected:
     // Ends the game with a score in game 4 at level 1 and opens the panel as the game screen does.
@@ -73,11 +106,29 @@ protected:
     {
         game->game_kind = 4;
         game->level = 1;
+        game->engine->StopGame(); // the board is full
         game->score = score;
         std::filesystem::remove(game->settings_file);
         game->ShowPanel(1);
         ASSERT_EQ(active_screen, game_over.get());
+        if (settle)
+            Run(AGameOverWnd::kSettleTime / 10);
     }
+    // A key as the main window hands it on: noted as held, then given to the screen with the
+    // character it types (0: none).
+    void Press(int key, int character)
+    {
+        NoteKeyDown(key);
+        active_screen->KeyDown(key, 0);
+        if (character != 0)
+            active_screen->CharTyped(character, 0);
+    }
+    void TearDown() override
+    {
+        ReleaseAllKeys();
+        PanelTest::TearDown();
+    }
+    bool settle = true; // wait out the panel's first moments after opening
 };
 
 TEST_F(GameOver, ZeroNeverQualifiesAndOkStartsANewGame)
@@ -116,10 +167,9 @@ TEST_F(GameOver, QualifyingScoreIsRecordedAndShownInTheTopTen)
     EXPECT_EQ(game_over->name_field->max_length, 15);
     Shot("game_over_qualifying");
 
-    // Erase the offered name and type a long one: the field stops at fifteen characters.
+    // The offered name is selected: a long name typed replaces it, and the field stops at fifteen.
+    EXPECT_TRUE(game_over->name_field->selected);
     EXPECT_EQ(game_over->name_field->caret, 9) << "the caret waits after the name";
-    for (int i = 0; i < 9; ++i)
-        active_screen->CharTyped(8, 0); // Backspace
     Type("Bartholomew Longname");
     EXPECT_EQ(game_over->name_field->text, "Bartholomew Lon");
     Shot("game_over_typed");
@@ -170,12 +220,32 @@ TEST_F(GameOver, NameCutAtFifteenAndControlCharactersKeptOutOfTheLine)
     EXPECT_EQ(game->player_name, "Anonymous");
 }
 
-TEST_F(GameOver, EscapeRecordsNothingButTheSettingsWereSaved)
+TEST_F(GameOver, EscapeAsksFirstThenRecordsNothingButTheSettingsWereSaved)
 {
     EndGame(700);
     ASSERT_NE(game_over->name_field, nullptr);
+    ASSERT_NE(game_over->game_line, nullptr);
+    EXPECT_GT(game_over->game_line->y, game_over->upper_rule->y) << "under the title's rule";
+    EXPECT_LT(game_over->game_line->y + game_over->game_line->height, game_over->caption->y);
     const size_t records = game->scores.records.size();
+    Type("Zed");
+
+    // Escape asks; No goes back to the panel with the name as typed.
     Key(key_code::kEscape);
+    ASSERT_EQ(active_screen, game_over->discard_question.get());
+    EXPECT_EQ(game_over->discard_question->game_text, "Pentix, hexagon grid, Expert");
+    Shot("game_over_discard_question");
+    Key(key_code::kEscape);
+    ASSERT_EQ(active_screen, game_over.get());
+    ASSERT_NE(game_over->name_field, nullptr);
+    EXPECT_EQ(game_over->name_field->text, "Zed");
+    EXPECT_TRUE(game_over->name_field->focused);
+    EXPECT_EQ(game->scores.records.size(), records);
+
+    // Yes throws the score away.
+    Key(key_code::kEscape);
+    ASSERT_EQ(active_screen, game_over->discard_question.get());
+    Key(key_code::kEnter);
     EXPECT_EQ(active_screen, game.get());
     EXPECT_EQ(game->scores.records.size(), records);
     EXPECT_EQ(game_over->name_field, nullptr);
@@ -191,6 +261,68 @@ TEST_F(GameOver, EscapeRecordsNothingButTheSettingsWereSaved)
     EXPECT_EQ(game_over->score_box->y, 310);
     Click(*game_over, game_over->ok_button);
     EXPECT_EQ(active_screen, game.get());
+
+    // Without a place Escape has nothing to lose and closes at once.
+    Settle();
+    EndGame(10);
+    Key(key_code::kEscape);
+    EXPECT_EQ(active_screen, game.get());
+}
+
+TEST_F(GameOver, DropKeyHeldThroughTheEndTypesNothing)
+{
+    // Space went down during the game and is still held when the board fills.
+    NoteKeyDown(key_code::kSpace);
+    EndGame(1234);
+    ASSERT_NE(game_over->name_field, nullptr);
+    for (int repeat = 0; repeat < 20; ++repeat) {
+        Press(key_code::kSpace, ' ');
+        Run(3);
+    }
+    EXPECT_EQ(game_over->name_field->text, "Anonymous");
+    EXPECT_TRUE(game_over->name_field->selected) << "the offered name is still selected";
+
+    // Released and pressed again, it is a key of the panel's: a space replaces the selection.
+    NoteKeyUp(key_code::kSpace);
+    Press(key_code::kSpace, ' ');
+    NoteKeyUp(key_code::kSpace);
+    for (char c : std::string("ABC  ")) {
+        const int key = c == ' ' ? key_code::kSpace : c;
+        Press(key, c);
+        NoteKeyUp(key);
+    }
+    EXPECT_EQ(game_over->name_field->text, " ABC  ");
+    Key(key_code::kEnter);
+    EXPECT_EQ(game->scores.records.rbegin()->second.name, "ABC");
+    EXPECT_EQ(game->player_name, "ABC");
+}
+
+TEST_F(GameOver, KeysInTheFirstMomentsAreDroppedUntilReleased)
+{
+    settle = false;
+    EndGame(1234);
+    ASSERT_NE(game_over->name_field, nullptr);
+    // Pressed just after the board filled: neither the character nor Enter reaches the panel.
+    Press('Q', 'q');
+    Press(key_code::kEnter, key_code::kEnter);
+    EXPECT_EQ(active_screen, game_over.get());
+    EXPECT_EQ(game_over->name_field->text, "Anonymous");
+
+    // Their repeats after the first moments are dropped too; a key the panel never saw go down is not.
+    Run(AGameOverWnd::kSettleTime / 10);
+    Press('Q', 'q');
+    EXPECT_EQ(game_over->name_field->text, "Anonymous");
+    Press('W', 'w');
+    EXPECT_EQ(game_over->name_field->text, "w");
+
+    // A release ends the hold: the next press of the same key types.
+    NoteKeyUp('Q');
+    Press('Q', 'q');
+    EXPECT_EQ(game_over->name_field->text, "wq");
+    NoteKeyUp(key_code::kEnter);
+    Press(key_code::kEnter, key_code::kEnter);
+    EXPECT_EQ(active_screen, top_ten.get());
+    EXPECT_EQ(game->scores.records.rbegin()->second.name, "wq");
 }
 
 } // namespace

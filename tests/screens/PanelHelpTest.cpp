@@ -103,19 +103,59 @@ public:
     }
 };
 
-TEST_F(Help, TextOnOnePageShowsNeitherPageButton)
+TEST_F(Help, TextOnOnePageIsFollowedByTheLinePageOnly)
 {
     ShortHelp one_page(&host, 257, 0, 288, 584);
     one_page.Build();
-    EXPECT_EQ(one_page.last_page, 0);
+    ASSERT_NE(one_page.line_picture, nullptr);
+    EXPECT_EQ(one_page.text_last_page, 0);
+    EXPECT_EQ(one_page.last_page, 1);
     one_page.Open(&active_screen);
     EXPECT_FALSE(one_page.prev_page_button->visible);
-    EXPECT_FALSE(one_page.next_page_button->visible);
-    Key(key_code::kDown);
+    EXPECT_TRUE(one_page.next_page_button->visible);
     Key(key_code::kUp);
     EXPECT_EQ(one_page.current_page, 0);
+    Key(key_code::kDown);
+    Key(key_code::kDown);
+    EXPECT_EQ(one_page.current_page, 1);
+    EXPECT_TRUE(one_page.prev_page_button->visible);
+    EXPECT_FALSE(one_page.next_page_button->visible);
     Key(key_code::kEscape);
     EXPECT_EQ(active_screen, game.get());
+}
+
+TEST_F(Help, TheLastPageShowsTheLinePictureUnderItsOwnText)
+{
+    OpenHelp();
+    ASSERT_NE(help->line_picture, nullptr);
+    EXPECT_EQ(help->last_page, help->text_last_page + 1);
+    EXPECT_FALSE(help->line_picture->visible);
+    for (int i = 0; i < help->last_page; ++i)
+        Key(key_code::kDown);
+    ASSERT_EQ(help->current_page, help->last_page);
+    const OClip& picture = *help->line_picture;
+    EXPECT_TRUE(picture.visible);
+    EXPECT_GE(picture.y, help->help_text->y + help->help_text->height) << "below the page's text";
+    EXPECT_LE(picture.y + picture.height, help->lower_rule->y) << "above the lower rule";
+    EXPECT_GE(picture.x, help->left_border->x + 5);
+    EXPECT_LE(picture.x + picture.width, help->next_page_button->x) << "clear of the page buttons";
+    EXPECT_EQ(help->help_text->page_count, 0) << "the line page's text fits above the picture";
+    Shot("help_line_page");
+    Key(key_code::kUp);
+    EXPECT_FALSE(help->line_picture->visible);
+}
+
+TEST_F(Help, TextKeepsEqualMarginsInsideTheFrame)
+{
+    OpenHelp();
+    // The frame's bevel is 5 pixels wide on both sides; the right border's clip reaches 2 past the edge.
+    const double inner_left = help->left_border->x + 5;
+    const double inner_right = help->right_border->x + help->right_border->width - 2 - 5;
+    const double text_left = help->help_text->x;
+    const double text_right = text_left + help->help_text->width - 10; // the text clip's own slack
+    EXPECT_EQ(text_left - inner_left, inner_right - text_right);
+    EXPECT_GE(text_left - inner_left, 15);
+    EXPECT_LE(text_right, help->next_page_button->x) << "the text stops short of the page buttons";
 }
 
 } // namespace

@@ -39,20 +39,22 @@ void PanelTest::SetUp()
     restart = std::make_unique<ARestartWnd>(&host, 259, 127, 285, 173);
     restart->background_colour = 0xCECCCE; // as the shell builds it
     clear_scores = std::make_unique<AClearTop10Wnd>(&host, 259, 127, 285, 173);
+    about = std::make_unique<AAboutWnd>(&host, 257, 0, 288, 584);
     game_over_panel = game_over.get();
     top_ten_panel = top_ten.get();
     options_panel = options.get();
     help_panel = help.get();
     restart_dialog = restart.get();
     clear_scores_dialog = clear_scores.get();
+    about_panel = about.get();
 
     game = std::make_unique<AMyGame>(&host);
     game_screen = game.get();
     game->settings_file = (folder / "quorvane.dat").string();
     game->LoadResources();
     game->Build();
-    for (AFramedWnd* panel : std::initializer_list<AFramedWnd*>{game_over.get(), top_ten.get(), options.get(),
-                                                                help.get(), restart.get(), clear_scores.get()})
+    for (AFramedWnd* panel : std::initializer_list<AFramedWnd*>{
+             game_over.get(), top_ten.get(), options.get(), help.get(), restart.get(), clear_scores.get(), about.get()})
         panel->Build();
     game->Open(&active_screen);
     Settle();
@@ -66,6 +68,7 @@ void PanelTest::TearDown()
     help.reset();
     restart.reset();
     clear_scores.reset();
+    about.reset();
     game.reset();
     SetDesktopPlatform(nullptr);
     std::filesystem::remove_all(folder);

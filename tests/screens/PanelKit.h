@@ -14,6 +14,7 @@
 #include "kit/ProcessValuesGuard.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyCodes.h"
+#include "screens/AAboutWnd.h"
 #include "screens/AClearTop10Wnd.h"
 #include "screens/AGameOverWnd.h"
 #include "screens/AHelpWnd.h"
@@ -54,4 +55,5 @@ protected:
     std::unique_ptr<AHelpWnd> help;
     std::unique_ptr<ARestartWnd> restart;
     std::unique_ptr<AClearTop10Wnd> clear_scores;
+    std::unique_ptr<AAboutWnd> about;
 };

@@ -139,4 +139,57 @@ TEST_F(Options, NewDifficultyCancelledKeepsTheOtherChanges)
     EXPECT_FALSE(game_screen->restart_requested);
 }
 
+TEST_F(Options, ACaptionClickActsAsItsBox)
+{
+    game->sound_on = true;
+    game->autosave = false;
+    OpenOptions();
+    // The difficulty signs select, in any order; a second click on the chosen one keeps it.
+    for (int level : {2, 1, 1, 0, 2}) {
+        Click(*options, options->level_signs[level]);
+        std::vector<bool> expected(3, false);
+        expected[level] = true;
+        EXPECT_EQ(LevelBoxes(), expected) << "sign " << level;
+        EXPECT_EQ(options->chosen_level, level);
+    }
+    Shot("options_sign_clicked");
+    Click(*options, options->sound_caption);
+    EXPECT_FALSE(options->sound_box->checked);
+    Click(*options, options->autosave_caption);
+    EXPECT_TRUE(options->autosave_box->checked);
+    Click(*options, options->autosave_caption);
+    Click(*options, options->autosave_caption);
+    EXPECT_TRUE(options->autosave_box->checked);
+    // A click on the panel's empty grey changes nothing.
+    Click(*options, options->upper_rule);
+    EXPECT_EQ(LevelBoxes(), (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(options->sound_box->checked);
+
+    Key(key_code::kEnter);
+    ASSERT_EQ(active_screen, restart.get()) << "a sign's new difficulty asks for a new game as a box's does";
+    Click(*restart, restart->ok_button);
+    EXPECT_EQ(game->level, 2);
+    EXPECT_FALSE(game->sound_on);
+    EXPECT_TRUE(game->autosave);
+}
+
+TEST_F(Options, EveryBoxIsLevelWithItsCaption)
+{
+    OpenOptions();
+    const struct {
+        const OClip* box;
+        const OClip* caption;
+    } pairs[] = {
+        {options->level_boxes[0], options->level_signs[0]}, {options->level_boxes[1], options->level_signs[1]},
+        {options->level_boxes[2], options->level_signs[2]}, {options->sound_box, options->sound_caption},
+        {options->autosave_box, options->autosave_caption},
+    };
+    for (const auto& pair : pairs) {
+        const double box_centre = pair.box->y + pair.box->height / 2.0;
+        const double caption_centre = pair.caption->y + pair.caption->height / 2.0;
+        EXPECT_NEAR(box_centre, caption_centre, 1.0) << "box at y " << pair.box->y;
+        EXPECT_LT(pair.box->x + pair.box->width, pair.caption->x + 6) << "the box stands before its caption";
+    }
+}
+
 } // namespace

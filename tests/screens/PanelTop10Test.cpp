@@ -5,6 +5,7 @@
 
 #include "PanelKit.h"
 #include "data/TScoresTable.h"
+#include "screens/ScoreCategory.h"
 #include "ui/AClipText.h"
 #include "ui/ClipLibraries.h"
 #include "ui/OClipButton.h"
@@ -44,13 +45,10 @@ protected:
 TEST_F(TopTen, EmptyCategoryShowsTenFillersAndACentredCloseButton)
 {
     OpenTopTen();
-    EXPECT_EQ(
-        top_ten->shown_names, " " + [] {
-            std::string lines;
-            for (int i = 0; i < 10; ++i)
-                lines += "NOBODY \n ";
-            return lines;
-        }() + "   ");
+    std::string fillers;
+    for (int i = 0; i < 10; ++i)
+        fillers += " NOBODY \n";
+    EXPECT_EQ(top_ten->shown_names, fillers);
     EXPECT_EQ(Count(top_ten->shown_scores, "       0 \n"), 10);
     EXPECT_EQ(top_ten->clear_button, nullptr);
     EXPECT_EQ(top_ten->ok_button->x, (288 - top_ten->ok_button->width) / 2);
@@ -137,6 +135,62 @@ TEST_F(TopTen, ClearingAfterConfirmationEmptiesOnlyThisCategory)
     });
     EXPECT_TRUE(other_game_kept);
     Shot("top_ten_cleared");
+}
+
+// The lowest inked row of each band of text in a column's picture, top to bottom: where each row's
+// letters stand (capitals and digits end on the baseline).
+std::vector<int> InkBottoms(const AClipText& column)
+{
+    std::vector<int> bottoms;
+    const OBitmap& picture = *column.frames.front();
+    const int back = column.text_style.back_colour;
+    bool in_band = false;
+    for (int y = 0; y < picture.Height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < std::min(picture.Width(), column.width) && !inked; ++x)
+            inked = picture.PixelAt(x, y) != back;
+        if (inked && !in_band)
+            bottoms.push_back(y);
+        if (inked)
+            bottoms.back() = y;
+        in_band = inked;
+    }
+    return bottoms;
+}
+
+TEST_F(TopTen, NamesWithDescendersKeepEveryRowOnTheScoresBaseline)
+{
+    // The descender row first: every filler row below it must still stand level with its score.
+    game->scores.AddLine("1-2-120\tPeggy Quigley\t702\t4500");
+    OpenTopTen();
+    const std::vector<int> names = InkBottoms(*top_ten->names);
+    const std::vector<int> scores = InkBottoms(*top_ten->score_column);
+    ASSERT_EQ(names.size(), 10u);
+    ASSERT_EQ(scores.size(), 10u);
+    for (size_t row = 1; row < names.size(); ++row)
+        EXPECT_NEAR(names[row], scores[row], 1) << "row " << row;
+    EXPECT_EQ(top_ten->names->y, top_ten->score_column->y);
+    Shot("top_ten_descender");
+}
+
+TEST_F(TopTen, PanelAndClearQuestionNameTheGame)
+{
+    game->scores.AddLine("1-2-120\tAnn\t702\t300");
+    OpenTopTen();
+    ASSERT_NE(top_ten->game_line, nullptr);
+    EXPECT_EQ(GameName(7), "Columns, hexagon grid");
+    EXPECT_GT(top_ten->game_line->y, top_ten->difficulty_sign->y + top_ten->difficulty_sign->height - 1)
+        << "under the difficulty sign";
+    EXPECT_LT(top_ten->game_line->y + top_ten->game_line->height, top_ten->names->y) << "above the columns";
+    Click(*top_ten, top_ten->clear_button);
+    ASSERT_EQ(active_screen, clear_scores.get());
+    ASSERT_NE(clear_scores->game_line, nullptr);
+    EXPECT_GT(clear_scores->game_line->y, 60) << "below the question";
+    EXPECT_LT(clear_scores->game_line->y + clear_scores->game_line->height, clear_scores->ok_button->y);
+    Key(key_code::kEscape);
+    EXPECT_EQ(clear_scores->game_line, nullptr);
+    Key(key_code::kEscape);
+    EXPECT_EQ(top_ten->game_line, nullptr);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "data/SealedFile.h"
 #include "kit/ProcessValuesGuard.h"
 #include "rules/Catalogue.h"
+#include "rules/CellClips.h"
 #include "ui/ClipLibraries.h"
 #include "ui/GameRack.h"
 #include "ui/OClip.h"
@@ -72,25 +73,32 @@ struct CellSet {
     int height;
 };
 
-TEST(GeneratedAssets, CellSetsHaveEmptyColoursShadowAndGhostPerOrientation)
+TEST(GeneratedAssets, CellSetsHaveEmptyColoursShadowGhostAndPictureCellsPerOrientation)
 {
-    const CellSet sets[] = {{"sq_color", 9, 28, 28}, {"hg_color", 9, 40, 36}, {"tr_color", 18, 32, 40},
-                            {"sq_small", 9, 14, 14}, {"hg_small", 9, 20, 18}, {"tr_small", 18, 16, 20}};
+    constexpr int kPer = kCellAnimationsPerOrientation;
+    const CellSet sets[] = {{"sq_color", kPer, 28, 28}, {"hg_color", kPer, 40, 36}, {"tr_color", 2 * kPer, 32, 40},
+                            {"sq_small", kPer, 14, 14}, {"hg_small", kPer, 20, 18}, {"tr_small", 2 * kPer, 16, 20}};
     for (const CellSet& set : sets) {
         SCOPED_TRACE(set.name);
         auto clip = Load(std::string("clp/") + set.name + ".clp");
         ASSERT_EQ(clip->animation_count, set.animations);
-        for (int half = 0; half < set.animations; half += 9) {
+        for (int half = 0; half < set.animations; half += kPer) {
             for (int colour = 1; colour <= 6; ++colour) {
-                const OClip& animation = *clip->animations[static_cast<size_t>(half + colour)];
-                ASSERT_GE(animation.frame_count, 3);
-                EXPECT_EQ(animation.frames.front()->Width(), set.width);
-                EXPECT_EQ(animation.frames.front()->Height(), set.height);
-                for (int f = 0; f + 1 < animation.frame_count; ++f)
-                    EXPECT_EQ(animation.frames[static_cast<size_t>(f)]->command, 0) << "vanishing runs on";
-                const OBitmap& last = *animation.frames.back();
-                EXPECT_EQ(last.command, 1) << "vanishing stops";
-                EXPECT_TRUE(SamePixels(last, FrameOf(*clip, half, 0))) << "vanishing ends on the empty cell";
+                for (int first : {0, kPictureCellAnimation - 1}) {
+                    const OClip& animation = *clip->animations[static_cast<size_t>(half + first + colour)];
+                    ASSERT_GE(animation.frame_count, 3);
+                    EXPECT_EQ(animation.frames.front()->Width(), set.width);
+                    EXPECT_EQ(animation.frames.front()->Height(), set.height);
+                    for (int f = 0; f + 1 < animation.frame_count; ++f)
+                        EXPECT_EQ(animation.frames[static_cast<size_t>(f)]->command, 0) << "vanishing runs on";
+                    const OBitmap& last = *animation.frames.back();
+                    EXPECT_EQ(last.command, 1) << "vanishing stops";
+                    EXPECT_TRUE(SamePixels(last, FrameOf(*clip, half, 0))) << "vanishing ends on the empty cell";
+                }
+                // A picture cell must not look like the same colour's cell of a piece.
+                EXPECT_FALSE(SamePixels(FrameOf(*clip, half + colour, 0),
+                                        FrameOf(*clip, half + kPictureCellAnimation + colour - 1, 0)))
+                    << "picture cell of colour " << colour;
             }
             // Shadow and ghost are drawn with translucency, which a transparency plane would cancel.
             for (int keyed : {7, 8}) {
@@ -168,8 +176,8 @@ TEST(GeneratedAssets, PicturesFitTheLayout)
     EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::RightBackdrop) + ".clp")->height, 600);
     EXPECT_EQ(Load("clp/" + ClipStem(BackgroundClipId::DifficultyDoor) + ".clp")->frame_count, 3)
         << "one difficulty sign per level";
-    for (BackgroundClipId title :
-         {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle, BackgroundClipId::ClearScoresTitle})
+    for (BackgroundClipId title : {BackgroundClipId::ExitTitle, BackgroundClipId::RestartTitle,
+                                   BackgroundClipId::ClearScoresTitle, BackgroundClipId::DiscardScoreTitle})
         EXPECT_LE(Load("clp/" + ClipStem(title) + ".clp")->width, 285);
     EXPECT_EQ(Load("clp/i1.clp")->width, 400);
 }

@@ -245,6 +245,50 @@ TEST_F(EditTest, EditingKeysAtTheEdgesChangeNothing)
     EXPECT_EQ(edit->text, "b");
 }
 
+TEST_F(EditTest, ASelectedTextIsReplacedOrKeptByTheNextKey)
+{
+    // What the first key after SelectAll does to "Anonymous".
+    const struct {
+        int key;       // a key down, or 0
+        int character; // then a character typed, or 0
+        const char* text;
+        int caret;
+    } cases[] = {
+        {0, 'Z', "Z", 1},
+        {0, ' ', " ", 1},
+        {0, '\b', "", 0},
+        {key_code::kDel, 0, "", 0},
+        {key_code::kEnd, 'Z', "AnonymousZ", 10},
+        {key_code::kRight, 'Z', "AnonymousZ", 10},
+        {key_code::kHome, 'Z', "ZAnonymous", 1},
+        {key_code::kLeft, 'Z', "ZAnonymous", 1},
+        {0, '\t', "Anonymous", 9}, // nothing to insert: the selection stays
+    };
+    screen.MouseDown(60, 60);
+    for (const auto& c : cases) {
+        edit->text = "Anonymous";
+        edit->SelectAll();
+        EXPECT_TRUE(edit->selected);
+        EXPECT_EQ(edit->caret, 9);
+        if (c.key != 0)
+            screen.KeyDown(c.key, 0);
+        if (c.character != 0)
+            Type(std::string(1, static_cast<char>(c.character)));
+        EXPECT_EQ(edit->text, c.text) << "key " << c.key << ", character " << c.character;
+        EXPECT_EQ(edit->caret, c.caret) << "key " << c.key << ", character " << c.character;
+    }
+    // The selection shows as a coloured box behind the text, and a click ends it.
+    edit->text = "Anonymous";
+    edit->SelectAll();
+    EXPECT_EQ(edit->text_bitmap.PixelAt(0, 0), edit->selection_colour);
+    screen.MouseDown(60, 60);
+    EXPECT_FALSE(edit->selected);
+    EXPECT_NE(edit->text_bitmap.PixelAt(0, 0), edit->selection_colour);
+    edit->text.clear();
+    edit->SelectAll();
+    EXPECT_FALSE(edit->selected) << "nothing to select";
+}
+
 TEST_F(EditTest, CaretIsTwoPixelsByThePointSizeBelowTheTextTop)
 {
     edit->text_left = 15;

@@ -274,6 +274,20 @@ TEST(ClipText, JustifiedLinesReachTheRightEdgeButTheLastIsPlain)
     EXPECT_TRUE(SameRows(*left, (lines - 1) * h, *justified, (lines - 1) * h, h));
 }
 
+TEST(ClipText, AParagraphsClosingSpaceNeverTakesALineOfItsOwn)
+{
+    // At some width the paragraph's words fill their line exactly; its closing space must then stay
+    // on that line rather than leave a blank one.
+    const std::string para = "  There are six types of the game: \n";
+    const int h = Measure(Plain(), para, true);
+    for (int width = 120; width <= 320; ++width) {
+        auto closed = Text(para + "  Next. \n", 1, width, 400);
+        auto open = Text("  There are six types of the game:\n  Next. \n", 1, width, 400);
+        EXPECT_EQ(closed->pen_y, open->pen_y) << "width " << width;
+        EXPECT_GE(closed->pen_y, 2 * h);
+    }
+}
+
 TEST(ClipText, CentreTokenCentresOnlyWhatFollowsIt)
 {
     const int h = Measure(Plain(), "x", true);

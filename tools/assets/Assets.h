@@ -13,6 +13,7 @@ bool WriteGameButtons(AssetOutput& output);   // clp/sb0..17.clp
 bool WriteGameScreen(AssetOutput& output);    // game screen backgrounds: bg0..2, 5, 6, 15, 31..35
 bool WritePanelPictures(AssetOutput& output); // frames, titles, captions, signs: the other bg files
 bool WriteIntro(AssetOutput& output);         // clp/i1..i3.clp
+bool WriteHelpPictures(AssetOutput& output);  // the help panel's line pictures (bg24)
 // icon32.bmp, icon16.bmp and icons/hicolor/<size>x<size>/apps/quorvane.png in every theme size.
 bool WriteIcons(AssetOutput& output);
 inline constexpr int kThemeIconSizes[] = {16, 32, 48, 64, 128, 256};
@@ -27,3 +28,5 @@ Polygon HexagonCell(float width, float height);
 Polygon TriangleCell(float width, float height, bool right_pointing);
 // A finished cell of colour 1..6 in the given outline, with its bevel and its colour's mark.
 void DrawColourCell(Canvas& canvas, const Polygon& outline, int colour, float mark_scale);
+// The same cell as a picture cell of the picture game: an inlay tells it from the cells of pieces.
+void DrawPictureCell(Canvas& canvas, const Polygon& outline, int colour, float mark_scale);

@@ -127,7 +127,7 @@ bool WriteButtons(AssetOutput& output)
         case ButtonClipId::NewGame: AddButton(writer, 150, 28, 6, Label("New game", 11)); break;
         case ButtonClipId::Options: AddButton(writer, 150, 28, 6, Label("Options", 11)); break;
         case ButtonClipId::TopTen: AddButton(writer, 150, 28, 6, Label("Top ten", 11)); break;
-        case ButtonClipId::HomePage: AddButton(writer, 146, 28, 6, Label("Home page", 11)); break;
+        case ButtonClipId::About: AddButton(writer, 146, 28, 6, Label("About", 11)); break;
         case ButtonClipId::Yes: AddButton(writer, 96, 32, 7, Label("Yes", 12)); break;
         case ButtonClipId::No: AddButton(writer, 96, 32, 7, Label("No", 12)); break;
         case ButtonClipId::Ok:

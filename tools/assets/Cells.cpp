@@ -76,6 +76,13 @@ Canvas ColourCell(const GridShape& grid, const Polygon& outline, int colour)
     return canvas;
 }
 
+Canvas PictureCell(const GridShape& grid, const Polygon& outline, int colour)
+{
+    Canvas canvas(grid.width, grid.height);
+    DrawPictureCell(canvas, outline, colour, grid.mark_scale);
+    return canvas;
+}
+
 // Vanishing: a flash, then the cell shrinks into sparks over the empty cell.
 Canvas VanishFrame(const GridShape& grid, const Polygon& outline, int colour, int step)
 {
@@ -136,25 +143,34 @@ Canvas Sized(const Canvas& canvas, Size size)
     return size == Size::Full ? canvas : canvas.Half();
 }
 
-// Animations 0..8 of one orientation: empty, six colours with their vanishing, shadow, ghost.
+// Animations 0..14 of one orientation: empty, six colours with their vanishing, shadow, ghost, then
+// the six picture cells (the same colours with an inlay) with the same vanishing.
 void AddOrientation(ClipWriter& writer, const GridShape& grid, bool right_pointing, Size size)
 {
     const Polygon outline = Outline(grid, right_pointing);
     const Canvas empty = EmptyCell(grid, outline);
     const int empty_image = AddPlaneImage(writer, Sized(empty, size));
     writer.AddAnimation({Frame(empty_image, CommandStop)});
-    for (int colour = 1; colour <= 6; ++colour) {
-        std::vector<ClipFrameRecord> frames;
-        frames.push_back(Frame(AddPlaneImage(writer, Sized(ColourCell(grid, outline, colour), size))));
+    std::vector<int> vanish_images;
+    for (int colour = 1; colour <= 6; ++colour)
         for (int step = 1; step <= 5; ++step)
-            frames.push_back(Frame(AddPlaneImage(writer, Sized(VanishFrame(grid, outline, colour, step), size))));
-        frames.push_back(Frame(empty_image, CommandStop));
-        writer.AddAnimation(frames);
-    }
+            vanish_images.push_back(AddPlaneImage(writer, Sized(VanishFrame(grid, outline, colour, step), size)));
+    auto add_colours = [&](auto&& draw) {
+        for (int colour = 1; colour <= 6; ++colour) {
+            std::vector<ClipFrameRecord> frames;
+            frames.push_back(Frame(AddPlaneImage(writer, Sized(draw(grid, outline, colour), size))));
+            for (int step = 1; step <= 5; ++step)
+                frames.push_back(Frame(vanish_images[static_cast<size_t>((colour - 1) * 5 + step - 1)]));
+            frames.push_back(Frame(empty_image, CommandStop));
+            writer.AddAnimation(frames);
+        }
+    };
+    add_colours(ColourCell);
     const int shadow = AddKeyedImage(writer, Sized(ShadowCell(grid, outline), size), kCellKey, Rgb{0, 0, 0});
     writer.AddAnimation({Frame(shadow, CommandStop, kCellKey)});
     const int ghost = AddKeyedImage(writer, Sized(GhostCell(grid, outline), size), kCellKey, Hex(0xB9B4D8));
     writer.AddAnimation({Frame(ghost, CommandStop, kCellKey)});
+    add_colours(PictureCell);
 }
 
 } // namespace
@@ -191,6 +207,19 @@ void DrawColourCell(Canvas& canvas, const Polygon& outline, int colour, float ma
     const Point c = Centroid(outline);
     const Rgb tone = Luma(base) > 140 ? Darker(base, 0.5f) : Lighter(base, 0.6f);
     DrawMark(canvas, colour, c, mark_scale, tone);
+}
+
+void DrawPictureCell(Canvas& canvas, const Polygon& outline, int colour, float mark_scale)
+{
+    DrawColourCell(canvas, outline, colour, mark_scale);
+    // The inlay: a sunken inner face with a light rim, the colour's mark drawn again on top.
+    const Rgb base = palette::kCell[colour];
+    const Point c = Centroid(outline);
+    const Polygon inner = ScaledAbout(outline, c.x, c.y, 0.62f);
+    canvas.OutlinePolygon(ScaledAbout(outline, c.x, c.y, 0.70f), 1.4f * mark_scale, Lighter(base, 0.7f), 0.9f);
+    canvas.BevelPolygon(inner, Solid(Darker(base, 0.22f)), 2.2f * mark_scale, -0.9f);
+    const Rgb tone = Luma(base) > 140 ? Darker(base, 0.5f) : Lighter(base, 0.6f);
+    DrawMark(canvas, colour, c, mark_scale * 0.8f, tone);
 }
 
 bool WriteCellSets(AssetOutput& output)

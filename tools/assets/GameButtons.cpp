@@ -1,5 +1,9 @@
 // The eighteen game buttons: a small picture of the game on its grid and the game's name.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "tools/assets/Assets.h"
 #include "tools/assets/Palette.h"
@@ -8,36 +12,42 @@ namespace {
 
 constexpr int kButtonWidth = 180;
 constexpr int kButtonHeight = 24;
+// The dark tile behind the small picture.
+constexpr float kTileLeft = 4;
+constexpr float kTileTop = 2;
+constexpr float kTileRight = 44;
+constexpr float kTileBottom = kButtonHeight - 2;
 
 const char* const kGameNames[6] = {"Tetris", "Pentix", "Columns", "Dizarizo", "VuzoRi", "Doviz"};
 const char* const kGridNames[3] = {"square", "hexagon", "triangle"};
 
-// One tiny cell of the picture at lattice place (col, row) of the grid, inside the picture area.
-void MiniCell(Canvas& canvas, int grid, int col, int row, int colour, float alpha = 1.0f)
+// The outline of one tiny cell at lattice place (col, row) of the grid, before the picture is centred.
+Polygon MiniOutline(int grid, int col, int row)
 {
-    Canvas cell(kButtonWidth, kButtonHeight);
-    Polygon outline;
     switch (grid) {
     case 0: {
-        const float x = 8 + 6.0f * col, y = 3 + 6.0f * row;
-        outline = RoundRectPolygon(x, y, x + 6, y + 6, 1);
-        break;
+        const float x = 6.0f * col, y = 6.0f * row;
+        return RoundRectPolygon(x, y, x + 6, y + 6, 1);
     }
     case 1: {
-        const float x = 6 + 6.0f * col, y = 2 + 7.0f * row + (col % 2 == 1 ? 3.5f : 0.0f);
-        outline = {{x + 2, y}, {x + 6, y}, {x + 8, y + 3.5f}, {x + 6, y + 7}, {x + 2, y + 7}, {x, y + 3.5f}};
-        break;
+        // Hexagons five pixels high: three rows and the half-row step of odd columns fit the tile.
+        const float x = 4.5f * col, y = 5.0f * row + (col % 2 == 1 ? 2.5f : 0.0f);
+        return {{x + 1.5f, y}, {x + 4.5f, y}, {x + 6, y + 2.5f}, {x + 4.5f, y + 5}, {x + 1.5f, y + 5}, {x, y + 2.5f}};
     }
     default: {
         // Pairs of columns share a place; even columns point right, odd ones left.
-        const float x = 8 + 7.0f * (col / 2), y = 2 + 6.0f * row + ((col % 4 == 1 || col % 4 == 2) ? -3.0f : 0.0f);
+        const float x = 7.0f * (col / 2), y = 6.0f * row + ((col % 4 == 1 || col % 4 == 2) ? -3.0f : 0.0f);
         if (col % 2 == 0)
-            outline = {{x, y}, {x + 7, y + 3}, {x, y + 6}};
-        else
-            outline = {{x + 7, y}, {x + 7, y + 6}, {x, y + 3}};
-        break;
+            return {{x, y}, {x + 7, y + 3}, {x, y + 6}};
+        return {{x + 7, y}, {x + 7, y + 6}, {x, y + 3}};
     }
     }
+}
+
+// One tiny cell of the picture: an empty outline for colour 0, else a bevelled face in a dark edge.
+void MiniCell(Canvas& canvas, const Polygon& outline, int colour)
+{
+    Canvas cell(kButtonWidth, kButtonHeight);
     if (colour == 0) {
         cell.OutlinePolygon(outline, 1.0f, Hex(0xF4F2F6));
     } else {
@@ -52,7 +62,7 @@ void MiniCell(Canvas& canvas, int grid, int col, int row, int colour, float alph
         cy /= static_cast<float>(outline.size());
         cell.BevelPolygon(ScaledAbout(outline, cx, cy, 0.8f), Solid(palette::kCell[colour]), 1.5f, 0.8f);
     }
-    canvas.Draw(cell, 0, 0, alpha);
+    canvas.Draw(cell, 0, 0);
 }
 
 struct Placed {
@@ -91,6 +101,30 @@ std::vector<Placed> Picture(int kind, int grid)
     }
 }
 
+// The picture's cells moved so that their bounding box sits in the middle of the tile.
+std::vector<std::pair<Polygon, int>> CentredPicture(int kind, int grid)
+{
+    std::vector<std::pair<Polygon, int>> cells;
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const Placed& cell : Picture(kind, grid)) {
+        cells.emplace_back(MiniOutline(grid, cell.col, cell.row), cell.colour);
+        for (const Point& p : cells.back().first) {
+            left = std::min(left, p.x);
+            top = std::min(top, p.y);
+            right = std::max(right, p.x);
+            bottom = std::max(bottom, p.y);
+        }
+    }
+    const float dx = std::round((kTileLeft + kTileRight - left - right) / 2);
+    const float dy = std::round((kTileTop + kTileBottom - top - bottom) / 2);
+    for (auto& cell : cells)
+        for (Point& p : cell.first) {
+            p.x += dx;
+            p.y += dy;
+        }
+    return cells;
+}
+
 Canvas GameButton(int kind, int grid)
 {
     Canvas canvas(kButtonWidth, kButtonHeight);
@@ -98,10 +132,10 @@ Canvas GameButton(int kind, int grid)
     canvas.FillPolygon(outer, palette::kButtonBorder);
     canvas.BevelPolygon(RoundRectPolygon(1, 1, kButtonWidth - 1, kButtonHeight - 1, 4),
                         VerticalGradient(0, kButtonHeight, palette::kButtonTop, palette::kButtonBottom), 2.5f, 0.8f);
-    // The picture sits on a dark tile at the left.
-    canvas.FillPolygon(RoundRectPolygon(4, 2, 44, kButtonHeight - 2, 3), palette::kWellCell);
-    for (const Placed& cell : Picture(kind, grid))
-        MiniCell(canvas, grid, cell.col, cell.row, cell.colour);
+    // The picture sits centred on a dark tile at the left, whatever its grid's lattice spans.
+    canvas.FillPolygon(RoundRectPolygon(kTileLeft, kTileTop, kTileRight, kTileBottom, 3), palette::kWellCell);
+    for (const auto& [outline, colour] : CentredPicture(kind, grid))
+        MiniCell(canvas, outline, colour);
     int w = 0, h = 0;
     Canvas::MeasureText(kGameNames[kind], LabelLook(11), w, h);
     canvas.Text(kGameNames[kind], 52, (kButtonHeight - h) / 2.0f - 1, LabelLook(11), palette::kButtonText);

@@ -15,6 +15,11 @@ constexpr int kRackRight = 228;
 constexpr int kGameButtonHeight = 24;
 constexpr int kSlotWidth = 218;
 constexpr int kSlotHeight = 46;
+// The count caption's place on the screen (the game screen puts the clip there).
+constexpr int kCountCaptionX = 653;
+constexpr int kCountCaptionY = 203;
+constexpr int kCountCaptionWidth = 40;
+constexpr int kCountCaptionHeight = 20;
 
 Rgb RackColour()
 {
@@ -64,20 +69,6 @@ Canvas MiddleBackdrop()
     return canvas;
 }
 
-// Text turned a quarter to the left (reads bottom to top), for the narrow level label.
-void VerticalText(Canvas& canvas, const std::string& text, int left, int top, int bottom, const TextLook& look,
-                  Rgb colour)
-{
-    int w = 0, h = 0;
-    Canvas::MeasureText(text, look, w, h);
-    Canvas flat(w, h);
-    flat.Text(text, 0, 0, look, colour);
-    const int start_y = top + (bottom - top + w) / 2;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            canvas.Blend(left + y, start_y - x, flat.ColourAt(x, y), flat.AlphaAt(x, y));
-}
-
 Canvas RightBackdrop()
 {
     Canvas canvas(240, 600);
@@ -89,11 +80,11 @@ Canvas RightBackdrop()
     // Score: five digits at (650, 156) with gaps of 2.
     Recess(canvas, 88, 154, 200, 186, palette::kDigitBack, 3);
     canvas.TextCentred("SCORE", 52, 170, label, palette::kScreenLabel);
-    // Elements (four digits at 633, 199) and level (two digits at 736, 199).
-    Recess(canvas, 71, 197, 161, 229, palette::kDigitBack, 3);
-    canvas.TextCentred("ELEMENTS", 36, 213, LabelLook(8), palette::kScreenLabel);
-    Recess(canvas, 174, 197, 220, 229, palette::kDigitBack, 3);
-    VerticalText(canvas, "LEVEL", 225, 197, 229, LabelLook(7), palette::kScreenLabel);
+    // One row under the score: level (two digits at 608, 199), then the count of lines or cells
+    // (four digits at 698, 199), whose caption is a clip of its own because it depends on the kind.
+    Recess(canvas, 46, 197, 92, 229, palette::kDigitBack, 3);
+    canvas.TextCentred("LEVEL", 22, 213, LabelLook(8), palette::kScreenLabel);
+    Recess(canvas, 136, 197, 226, 229, palette::kDigitBack, 3);
     // The program's name between the buttons and the difficulty sign.
     canvas.TextCentred("Quorvane", 136, 432, TitleLook(20), Hex(0xB98AE0), true);
     // Where the difficulty sign stands: a dark niche above the ornament.
@@ -194,6 +185,21 @@ Canvas Label(const std::string& text, int size, int width, int height)
     return canvas;
 }
 
+// The caption before the count: frame 0 for the kinds that count lines, frame 1 for those that count
+// cells; drawn on the backdrop's colour so that it covers nothing but its own place.
+Canvas CountCaption(const std::string& text)
+{
+    Canvas canvas(kCountCaptionWidth, kCountCaptionHeight);
+    canvas.FillPaint([](float x, float y) {
+        const float sx = x + kCountCaptionX - 560, sy = y + kCountCaptionY;
+        const float weave = 0.5f + 0.5f * std::sin((sx + sy) * 0.09f) * std::sin((sx - sy) * 0.05f);
+        return Mix(Mix(palette::kScreen, palette::kScreenDeep, sy / 600.0f), palette::kScreenRaised, 0.06f * weave);
+    });
+    canvas.TextCentred(text, kCountCaptionWidth / 2.0f, kCountCaptionHeight / 2.0f, LabelLook(8),
+                       palette::kScreenLabel);
+    return canvas;
+}
+
 bool WriteSingle(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas, bool plane)
 {
     ClipWriter writer;
@@ -227,6 +233,14 @@ bool WriteGameScreen(AssetOutput& output)
         !WriteSingle(output, BackgroundClipId::PauseLabel, Label("PAUSE", 24, 150, 40), true) ||
         !WriteSingle(output, BackgroundClipId::PressAnyKeyLabel, Label("Press any key", 14, 180, 30), true))
         return false;
+    {
+        ClipWriter writer;
+        const int lines = AddOpaqueImage(writer, CountCaption("LINES"), palette::kScreen);
+        const int cells = AddOpaqueImage(writer, CountCaption("CELLS"), palette::kScreen);
+        writer.AddAnimation({HoldFrame(lines, 0), HoldFrame(cells, 1)});
+        if (!output.Write(writer, "clp/" + ClipStem(BackgroundClipId::CountCaption) + ".clp"))
+            return false;
+    }
     ClipWriter writer;
     const int rest = AddPlaneImage(writer, Crest(0));
     // Frame 0 rests; the program starts frame 2 when a panel opens and puts frame 0 back later.

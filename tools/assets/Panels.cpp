@@ -1,6 +1,7 @@
 // Pictures of the panels and dialogs: frame edges, rules, titles, captions, difficulty signs and
 // the score box, all on the panels' light grey.
 #include <algorithm>
+#include <vector>
 
 #include "tools/assets/Assets.h"
 #include "tools/assets/Palette.h"
@@ -80,14 +81,21 @@ Canvas Caption(const std::string& text, int width, bool centred)
     return canvas;
 }
 
-Canvas Sign(const std::string& text)
+// A difficulty sign; the options panel uses it as a button, so it has the buttons' three looks:
+// 0 normal, 1 pressed (sunk, the text a pixel lower right), 2 highlighted (the accent border).
+Canvas Sign(const std::string& text, int look = 0)
 {
+    const bool pressed = look == 1;
+    const bool hot = look == 2;
     Canvas canvas(130, 28);
     const Polygon plate = RoundRectPolygon(0, 0, 130, 28, 6);
-    canvas.FillPolygon(plate, palette::kPanelDark);
-    canvas.BevelPolygon(RoundRectPolygon(1, 1, 129, 27, 5),
-                        VerticalGradient(0, 28, palette::kPanelLight, Hex(0xDAD6DE)), 3, 0.7f);
-    canvas.TextCentred(text, 65, 14, TitleLook(15), palette::kTitleText);
+    canvas.FillPolygon(plate, hot ? palette::kAccent : palette::kPanelDark);
+    const Rgb top = pressed ? Darker(Hex(0xDAD6DE), 0.05f) : palette::kPanelLight;
+    const Rgb bottom = pressed ? Darker(palette::kPanelLight, 0.08f) : Hex(0xDAD6DE);
+    canvas.BevelPolygon(RoundRectPolygon(hot ? 1.5f : 1, hot ? 1.5f : 1, hot ? 128.5f : 129, hot ? 26.5f : 27, 5),
+                        VerticalGradient(0, 28, top, bottom), 3, pressed ? -0.7f : 0.7f);
+    const float shift = pressed ? 1.0f : 0.0f;
+    canvas.TextCentred(text, 65 + shift, 14 + shift, TitleLook(15), palette::kTitleText);
     return canvas;
 }
 
@@ -134,11 +142,18 @@ Canvas Neutral()
     return canvas;
 }
 
-bool WriteOne(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas)
+// One animation a look, each a single picture.
+bool WriteLooks(AssetOutput& output, BackgroundClipId picture, const std::vector<Canvas>& looks)
 {
     ClipWriter writer;
-    writer.AddAnimation({Frame(AddPlaneImage(writer, canvas), CommandStop)});
+    for (const Canvas& canvas : looks)
+        writer.AddAnimation({Frame(AddPlaneImage(writer, canvas), CommandStop)});
     return output.Write(writer, "clp/" + ClipStem(picture) + ".clp");
+}
+
+bool WriteOne(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas)
+{
+    return WriteLooks(output, picture, {canvas});
 }
 
 } // namespace
@@ -153,10 +168,7 @@ bool WritePanelPictures(AssetOutput& output)
         {BackgroundClipId::RightBorder, RightBorder()},
         {BackgroundClipId::Rule, Rule()},
         {BackgroundClipId::BottomBorder, BottomBorder()},
-        {BackgroundClipId::NoviceSign, Sign("Novice")},
-        {BackgroundClipId::ExpertSign, Sign("Expert")},
-        {BackgroundClipId::MasterSign, Sign("Master")},
-        {BackgroundClipId::SpeedCaption, Caption("Speed", 150, true)},
+        {BackgroundClipId::SpeedCaption, Caption("Drop and effects speed", 240, true)},
         {BackgroundClipId::SoundCaption, Caption("Sound", 120, false)},
         {BackgroundClipId::AutosaveCaption, Caption("Autosave", 120, false)},
         {BackgroundClipId::OptionsTitle, Title("Options", 28)},
@@ -166,17 +178,19 @@ bool WritePanelPictures(AssetOutput& output)
         {BackgroundClipId::TopTenTitle, Title("Top Ten", 28)},
         {BackgroundClipId::HelpTitle, Title("Help", 28)},
         {BackgroundClipId::NameCaption, Caption("Enter your name", 200, true)},
-        {BackgroundClipId::Unused23, Neutral()},
-        {BackgroundClipId::Unused24, Neutral()},
+        {BackgroundClipId::AboutTitle, Title("About", 28)},
         {BackgroundClipId::Unused25, Neutral()},
-        {BackgroundClipId::Unused26, Neutral()},
         {BackgroundClipId::ExitTitle, DialogTitle("Exit Quorvane?")},
         {BackgroundClipId::RestartTitle, DialogTitle("Start a new game?")},
         {BackgroundClipId::ClearScoresTitle, DialogTitle("Clear these scores?")},
-        {BackgroundClipId::Unused30, Neutral()},
+        {BackgroundClipId::DiscardScoreTitle, DialogTitle("Discard this score?")},
     };
     for (const auto& picture : pictures)
         if (!WriteOne(output, picture.id, picture.canvas))
+            return false;
+    const char* const names[] = {"Novice", "Expert", "Master"};
+    for (int d = 0; d < 3; ++d)
+        if (!WriteLooks(output, DifficultySign(d), {Sign(names[d], 0), Sign(names[d], 1), Sign(names[d], 2)}))
             return false;
     return true;
 }

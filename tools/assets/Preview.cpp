@@ -86,7 +86,7 @@ void GameScreen(OBitmap& page, Library& lib)
     Digits(page, lib, 1230, 5, 650, 156, 2);
     Digits(page, lib, 12, 4, 633, 199, 2);
     Digits(page, lib, 3, 2, 736, 199, 2);
-    Put(page, lib.Get(ClipStem(ButtonClipId::HomePage)), 623, 238);
+    Put(page, lib.Get(ClipStem(ButtonClipId::About)), 623, 238);
     Put(page, lib.Get(ClipStem(ButtonClipId::NewGame)), 621, 274);
     Put(page, lib.Get(ClipStem(ButtonClipId::Demo), 2), 621, 306);
     Put(page, lib.Get(ClipStem(ButtonClipId::Options)), 621, 338);

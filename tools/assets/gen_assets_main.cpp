@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     AssetOutput output(out_folder);
     const bool written = WriteCellSets(output) && WriteDigits(output) && WriteButtons(output) &&
                          WriteGameButtons(output) && WriteGameScreen(output) && WritePanelPictures(output) &&
-                         WriteIntro(output) && WriteIcons(output) && WriteRackLayout(output) &&
-                         WriteMainDat(output, source_folder);
+                         WriteHelpPictures(output) && WriteIntro(output) && WriteIcons(output) &&
+                         WriteRackLayout(output) && WriteMainDat(output, source_folder);
     if (!written) {
         std::fprintf(stderr, "gen_assets: %s\n", output.error.c_str());
         return 1;
