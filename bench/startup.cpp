@@ -3,9 +3,10 @@
 // its first game-screen frame, read from the tick log it writes when QUORVANE_TICK_LOG is set (each
 // line: steady-clock microseconds and the letter of the ticking screen). Every run is a first run
 // (a fresh settings folder). Uses $DISPLAY when set, else starts its own Xvfb. The intro is painted
-// once when the window is shown, one tick interval (10 ms) before its first tick.
-// Counters (milliseconds, medians over the runs): first_intro_tick_ms, game_screen_ms, and the
-// worst run of each.
+// once when the window is shown (the log's line with the letter f), before the rest loads and the
+// frame loop's first tick.
+// Counters (milliseconds, medians over the runs): first_frame_ms, first_intro_tick_ms, game_screen_ms,
+// and the worst run of each; peak_memory_mib, the peak resident memory once the game screen ticks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,14 +82,16 @@ public:
 
 struct Launch {
     bool ok = false;
+    double first_frame_ms = 0;
+    double peak_memory_mib = 0; // VmHWM once the game screen ticks
     double first_intro_tick_ms = 0;
     double game_screen_ms = 0;
 };
 
-// The first tick time of each screen letter in the log; -1 when none yet.
-void ReadLog(const fs::path& log, long long& intro, long long& game)
+// The first frame's time and the first tick time of each screen letter in the log; -1 when none yet.
+void ReadLog(const fs::path& log, long long& painted, long long& intro, long long& game)
 {
-    intro = game = -1;
+    painted = intro = game = -1;
     std::ifstream in(log);
     std::string line;
     while (std::getline(in, line)) {
@@ -97,11 +100,24 @@ void ReadLog(const fs::path& log, long long& intro, long long& game)
         char screen = 0;
         if (!(fields >> micros >> screen))
             continue;
+        if (screen == 'f' && painted < 0)
+            painted = micros;
         if (screen == 'i' && intro < 0)
             intro = micros;
         if (screen == 'g' && game < 0)
             game = micros;
     }
+}
+
+// The child's peak resident memory in MiB, 0 when it cannot be read.
+double PeakMemoryMib(pid_t child)
+{
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
 }
 
 Launch LaunchOnce(const std::string& program, const std::string& display, const fs::path& work)
@@ -124,6 +140,7 @@ Launch LaunchOnce(const std::string& program, const std::string& display, const 
         return result;
     // The log is buffered: the game screen's first line shows up a few hundred ticks late, but its
     // time is the tick's own.
+    long long painted = -1;
     long long intro = -1;
     long long game = -1;
     const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
@@ -131,14 +148,16 @@ Launch LaunchOnce(const std::string& program, const std::string& display, const 
         if (waitpid(child, nullptr, WNOHANG) == child)
             return result;
         std::this_thread::sleep_for(kPollInterval);
-        ReadLog(log, intro, game);
+        ReadLog(log, painted, intro, game);
     }
+    result.peak_memory_mib = PeakMemoryMib(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    ReadLog(log, intro, game);
-    if (intro < 0 || game < 0)
+    ReadLog(log, painted, intro, game);
+    if (painted < 0 || intro < 0 || game < 0)
         return result;
     result.ok = true;
+    result.first_frame_ms = static_cast<double>(painted - start) / 1000.0;
     result.first_intro_tick_ms = static_cast<double>(intro - start) / 1000.0;
     result.game_screen_ms = static_cast<double>(game - start) / 1000.0;
     return result;
@@ -159,14 +178,18 @@ void Startup(benchmark::State& state)
     }
     static Display display;
     const fs::path work = fs::temp_directory_path() / ("qv_bench_startup_" + std::to_string(::getpid()));
+    std::vector<double> frame;
     std::vector<double> intro;
     std::vector<double> game;
+    std::vector<double> memory;
     for (auto _ : state) {
         const Launch launch = LaunchOnce(program, display.name, work);
         if (!launch.ok) {
             state.SkipWithError("the program did not reach the game screen");
             break;
         }
+        frame.push_back(launch.first_frame_ms);
+        memory.push_back(launch.peak_memory_mib);
         intro.push_back(launch.first_intro_tick_ms);
         game.push_back(launch.game_screen_ms);
         state.SetIterationTime(launch.game_screen_ms / 1000.0);
@@ -174,6 +197,9 @@ void Startup(benchmark::State& state)
     fs::remove_all(work);
     if (intro.empty())
         return;
+    state.counters["first_frame_ms"] = Median(frame);
+    state.counters["first_frame_worst_ms"] = *std::max_element(frame.begin(), frame.end());
+    state.counters["peak_memory_mib"] = Median(memory);
     state.counters["first_intro_tick_ms"] = Median(intro);
     state.counters["first_intro_tick_worst_ms"] = *std::max_element(intro.begin(), intro.end());
     state.counters["game_screen_ms"] = Median(game);

@@ -176,6 +176,7 @@ public:
     std::array<OClip*, 2> demo_labels{};
 
     int blink_timer = 0; // ms
+    int paused_for = 0;  // ms the pause labels have been up, counted until they hold still
     int logo_timer = 0;  // ms
     int shown_score = 0; // the value the score display last rolled to
     OClipButton* sliding_button = nullptr;
@@ -187,6 +188,8 @@ public:
     bool save_failure_reported = false;
 
 protected:
+    // The pause labels have stopped blinking: a paused screen with them still needs no ticks.
+    bool PauseLabelsHeld() const;
     // Adds a copy of a background clip at (x, y, z); null (and nothing added) when it is empty.
     OClip* AddBackground(BackgroundClipId id, double px, double py, double pz);
     OClipButton* AddButton(ButtonClipId id, double px, double py, double pz);
@@ -202,7 +205,7 @@ private:
     void ShowLabels(std::array<OClip*, 2>& labels, BackgroundClipId upper_index, int upper_y,
                     BackgroundClipId lower_index, int lower_y);
     void HideLabels(std::array<OClip*, 2>& labels);
-    // The upper pause or demo label blinks.
+    // The upper pause or demo label blinks; the pause label holds still (shown) after a while.
     void BlinkLabels(int step);
     // The count's caption names what the current game's kind counts: lines, or cells on colour boards.
     void ShowCountCaption();

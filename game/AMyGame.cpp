@@ -24,10 +24,7 @@ constexpr int kBackdropKey = 0xFFFF00;
 
 } // namespace
 
-AMyGame::AMyGame(OWindowHost* owner) : AGameWnd(owner, 0, 0, 800, 600)
-{
-    game_sound.SetDeviceOpen(true);
-}
+AMyGame::AMyGame(OWindowHost* owner) : AGameWnd(owner, 0, 0, 800, 600) {}
 
 AMyGame::~AMyGame()
 {
@@ -39,6 +36,8 @@ AMyGame::~AMyGame()
 
 void AMyGame::LoadResources()
 {
+    // Opened here, after the intro is on the screen: the device loads the sound library.
+    game_sound.SetDeviceOpen(true);
     const std::string digits = DataPath("clp/num.clp");
     level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 608, 199, 2, 0);
     elem_display = std::make_unique<AClipNum>(this, digits, 0, 4, 698, 199, 2, 0);
@@ -93,6 +92,13 @@ void AMyGame::Tick(int elapsed)
     if (engine && !Busy())
         engine->Tick(elapsed);
     AGameWnd::Tick(elapsed);
+}
+
+bool AMyGame::IsStill() const
+{
+    // A game in play changes with every fall step; only a paused one can rest.
+    return paused && !demo && !Busy() && !restart_requested && !dragging && score == shown_score &&
+           (!logo || logo->frame == 0) && PauseLabelsHeld() && ClipsStill();
 }
 
 OClipControl* AMyGame::MouseMove(int px, int py)

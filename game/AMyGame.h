@@ -21,6 +21,8 @@ public:
 
     // OEngine operations.
     void Tick(int elapsed) override;
+    // Still while paused (not in a demo) once the pause labels hold and nothing on the screen moves.
+    bool IsStill() const override;
     OClipControl* MouseMove(int px, int py) override;
     OClipControl* MouseDown(int px, int py) override;
     OClipControl* MouseUp(int px, int py) override;

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int kBlinkTime = 600; // ms between label blinks
+constexpr int kBlinkTime = 600;      // ms between label blinks
+constexpr int kPauseBlinkFor = 3000; // ms the pause labels blink; then they stay shown and the screen rests
 
 // Labels sit centred over the middle of the screen.
 constexpr int kLabelLeft = 250;
@@ -41,8 +42,21 @@ void AGameWnd::HideLabels(std::array<OClip*, 2>& labels)
 
 void AGameWnd::BlinkLabels(int step)
 {
+    if (demo || !paused)
+        paused_for = 0;
     if (!demo && !paused)
         return;
+    if (!demo) {
+        if (PauseLabelsHeld())
+            return;
+        paused_for += step;
+        if (PauseLabelsHeld()) {
+            for (OClip* label : pause_labels)
+                if (label)
+                    label->visible = true;
+            return;
+        }
+    }
     blink_timer += step;
     if (blink_timer > kBlinkTime) {
         blink_timer = 0;
@@ -51,6 +65,11 @@ void AGameWnd::BlinkLabels(int step)
         if (labels[0])
             labels[0]->visible = !labels[0]->visible;
     }
+}
+
+bool AGameWnd::PauseLabelsHeld() const
+{
+    return paused_for >= kPauseBlinkFor;
 }
 
 void AGameWnd::ShowCountCaption()
@@ -96,6 +115,7 @@ void AGameWnd::StopDemo()
 void AGameWnd::Pause()
 {
     paused = true;
+    paused_for = 0; // a new pause blinks from the start
     ShowLabels(pause_labels, BackgroundClipId::PauseLabel, 250, BackgroundClipId::PressAnyKeyLabel, 300);
 }
 

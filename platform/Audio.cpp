@@ -1,4 +1,6 @@
-// The shared SDL_mixer device, its buffers and the simple whole-file player.
+// The shared SDL_mixer device, its buffers and the simple whole-file player. SDL_mixer is not linked:
+// it is loaded when the device is first opened, after the intro is on the screen, so that the start
+// does not wait for it and a missing or broken sound library only makes the program silent.
 #include "platform/Audio.h"
 
 #include "data/ByteOrder.h"
@@ -7,8 +9,86 @@
 #include <SDL_mixer.h>
 
 #include <climits>
+#include <cstdio>
+#include <string>
 
 namespace {
+
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+// The SDL_mixer functions used here, looked up in the loaded library; the header gives their types.
+struct MixerFunctions {
+    decltype(&Mix_AllocateChannels) allocate_channels = nullptr;
+    decltype(&Mix_CloseAudio) close_audio = nullptr;
+    decltype(&Mix_FreeChunk) free_chunk = nullptr;
+    decltype(&Mix_HaltChannel) halt_channel = nullptr;
+    decltype(&Mix_LoadWAV_RW) load_wav_rw = nullptr;
+    decltype(&Mix_OpenAudio) open_audio = nullptr;
+    decltype(&Mix_PlayChannel) play_channel = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_QuerySpec) query_spec = nullptr;
+    decltype(&Mix_QuickLoad_RAW) quick_load_raw = nullptr;
+};
+
+struct MixerLibrary {
+    std::string name = kMixerLibrary;
+    bool tried = false;
+    void* handle = nullptr; // null until loaded, and when it could not be
+    MixerFunctions functions;
+};
+
+// Never destroyed, as the device state below.
+MixerLibrary& Library()
+{
+    static MixerLibrary& library = *new MixerLibrary();
+    return library;
+}
+
+template <typename Function>
+bool Find(void* handle, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(SDL_LoadFunction(handle, name));
+    return function != nullptr;
+}
+
+// Loads the library on the first call; false (after one line on standard error) when it cannot be
+// loaded or lacks a function.
+bool LoadMixer()
+{
+    MixerLibrary& library = Library();
+    if (library.tried)
+        return library.handle != nullptr;
+    library.tried = true;
+    void* handle = SDL_LoadObject(library.name.c_str());
+    MixerFunctions& f = library.functions;
+    const bool complete = handle && Find(handle, "Mix_AllocateChannels", f.allocate_channels) &&
+                          Find(handle, "Mix_CloseAudio", f.close_audio) &&
+                          Find(handle, "Mix_FreeChunk", f.free_chunk) &&
+                          Find(handle, "Mix_HaltChannel", f.halt_channel) &&
+                          Find(handle, "Mix_LoadWAV_RW", f.load_wav_rw) &&
+                          Find(handle, "Mix_OpenAudio", f.open_audio) &&
+                          Find(handle, "Mix_PlayChannel", f.play_channel) && Find(handle, "Mix_Playing", f.playing) &&
+                          Find(handle, "Mix_QuerySpec", f.query_spec) &&
+                          Find(handle, "Mix_QuickLoad_RAW", f.quick_load_raw);
+    if (!complete) {
+        if (handle)
+            std::fprintf(stderr, "Quorvane: no sound: %s is not a usable sound library\n", library.name.c_str());
+        else
+            std::fprintf(stderr, "Quorvane: no sound: %s\n", SDL_GetError());
+        if (handle)
+            SDL_UnloadObject(handle);
+        f = MixerFunctions();
+        return false;
+    }
+    library.handle = handle;
+    return true;
+}
+
+// Only called while the device is open (or for a chunk made while it was), so the library is loaded.
+const MixerFunctions& Mixer()
+{
+    return Library().functions;
+}
 
 // Channel 0 belongs to the simple player; buffers take the others, one each.
 constexpr int kSimpleChannel = 0;
@@ -41,7 +121,7 @@ int TakeChannel()
         }
     }
     state.channel_used.push_back(true);
-    Mix_AllocateChannels(static_cast<int>(state.channel_used.size()));
+    Mixer().allocate_channels(static_cast<int>(state.channel_used.size()));
     return static_cast<int>(state.channel_used.size() - 1);
 }
 
@@ -90,8 +170,8 @@ void FreeSimpleChunk()
 {
     DeviceState& state = State();
     if (state.simple_chunk) {
-        Mix_HaltChannel(kSimpleChannel);
-        Mix_FreeChunk(state.simple_chunk);
+        Mixer().halt_channel(kSimpleChannel);
+        Mixer().free_chunk(state.simple_chunk);
         state.simple_chunk = nullptr;
     }
 }
@@ -103,50 +183,65 @@ AudioBuffer::~AudioBuffer()
     DeviceState& state = State();
     if (channel >= 0) {
         if (state.open_count > 0)
-            Mix_HaltChannel(channel);
+            Mixer().halt_channel(channel);
         state.channel_used[static_cast<size_t>(channel)] = false;
     }
-    Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+    if (chunk && Mixer().free_chunk)
+        Mixer().free_chunk(static_cast<Mix_Chunk*>(chunk));
 }
 
 void AudioBuffer::Play(bool restart)
 {
     if (State().open_count == 0)
         return;
-    if (!restart && Mix_Playing(channel))
+    if (!restart && Mixer().playing(channel))
         return;
     // Playing on a busy channel halts it first, so this restarts from the beginning.
-    if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(chunk), 0) == channel)
+    if (Mixer().play_channel(channel, static_cast<Mix_Chunk*>(chunk), 0) == channel)
         ++starts;
 }
 
 bool AudioBuffer::IsPlaying() const
 {
-    return State().open_count > 0 && Mix_Playing(channel) != 0;
+    return State().open_count > 0 && Mixer().playing(channel) != 0;
 }
 
 void AudioBuffer::Halt()
 {
     if (State().open_count > 0)
-        Mix_HaltChannel(channel);
+        Mixer().halt_channel(channel);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open()
 {
     DeviceState& state = State();
     if (state.open_count == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (!LoadMixer() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return nullptr;
         // About 23 ms of latency at 44.1 kHz.
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (Mixer().open_audio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        Mix_QuerySpec(&state.frequency, &state.format, &state.channels);
-        Mix_AllocateChannels(static_cast<int>(state.channel_used.size()));
+        Mixer().query_spec(&state.frequency, &state.format, &state.channels);
+        Mixer().allocate_channels(static_cast<int>(state.channel_used.size()));
     }
     ++state.open_count;
     return std::unique_ptr<AudioDevice>(new AudioDevice());
+}
+
+bool SetAudioLibrary(const std::string& name)
+{
+    MixerLibrary& library = Library();
+    if (State().open_count > 0)
+        return false;
+    if (library.handle)
+        SDL_UnloadObject(library.handle);
+    library.handle = nullptr;
+    library.functions = MixerFunctions();
+    library.tried = false;
+    library.name = name.empty() ? kMixerLibrary : name;
+    return true;
 }
 
 int AudioDevice::OpenCount()
@@ -160,8 +255,8 @@ AudioDevice::~AudioDevice()
     if (--state.open_count > 0)
         return;
     FreeSimpleChunk();
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    Mixer().halt_channel(-1);
+    Mixer().close_audio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -187,7 +282,7 @@ std::unique_ptr<AudioBuffer> AudioDevice::CreateBuffer(const PcmFormat& format, 
     // Mix_QuickLoad_RAW refuses an empty block; an empty file gets one silent frame.
     if (buffer->samples.empty())
         buffer->samples.assign(4, 0);
-    buffer->chunk = Mix_QuickLoad_RAW(buffer->samples.data(), static_cast<Uint32>(buffer->samples.size()));
+    buffer->chunk = Mixer().quick_load_raw(buffer->samples.data(), static_cast<Uint32>(buffer->samples.size()));
     if (!buffer->chunk)
         return nullptr;
     buffer->channel = TakeChannel();
@@ -199,16 +294,16 @@ bool PlayWaveImage(const uint8_t* image, size_t size, bool restart)
     DeviceState& state = State();
     if (state.open_count == 0 || !image || size > INT_MAX || !HoldsItsChunks(image, size))
         return false;
-    if (!restart && state.simple_chunk && Mix_Playing(kSimpleChannel))
+    if (!restart && state.simple_chunk && Mixer().playing(kSimpleChannel))
         return false;
     FreeSimpleChunk();
-    state.simple_chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1);
+    state.simple_chunk = Mixer().load_wav_rw(SDL_RWFromConstMem(image, static_cast<int>(size)), 1);
     if (!state.simple_chunk)
         return false;
-    return Mix_PlayChannel(kSimpleChannel, state.simple_chunk, 0) == kSimpleChannel;
+    return Mixer().play_channel(kSimpleChannel, state.simple_chunk, 0) == kSimpleChannel;
 }
 
 bool IsWaveImagePlaying()
 {
-    return State().open_count > 0 && State().simple_chunk && Mix_Playing(kSimpleChannel) != 0;
+    return State().open_count > 0 && State().simple_chunk && Mixer().playing(kSimpleChannel) != 0;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The PCM format record of a wave file (file offset 20 of the canonical header).
@@ -63,6 +64,11 @@ public:
 private:
     AudioDevice() = default;
 };
+
+// Names the sound library (SDL_mixer) that the first device opened loads; empty for the system's own.
+// A library that cannot be loaded, or lacks a function, leaves the program silent. False, and
+// nothing changed, while a device is open.
+bool SetAudioLibrary(const std::string& name);
 
 // The simple player: plays a whole wave file image (any RIFF layout SDL reads, headers parsed from the
 // image; an image with a chunk running past its end is refused) on one channel of its own, one sound at a time. While it is busy, a request without restart is dropped

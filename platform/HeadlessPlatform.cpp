@@ -151,9 +151,11 @@ bool HeadlessPlatform::PollEvent(PlatformEvent& event)
 bool HeadlessPlatform::WaitEvent(PlatformEvent& event, int timeout_ms)
 {
     ++wait_calls;
+    if (timeout_ms == kWaitForEvent)
+        ++endless_waits;
     if (PollEvent(event))
         return true;
-    clock += static_cast<uint32_t>(std::max(timeout_ms, 0));
+    clock += timeout_ms == kWaitForEvent ? kEndlessWaitStep : static_cast<uint32_t>(std::max(timeout_ms, 0));
     return false;
 }
 

@@ -31,6 +31,7 @@ public:
     void GetCursorPos(int& x, int& y) const override;
     void GetScreenSize(int& width, int& height) const override;
     bool IsForeground() const override { return foreground; }
+    bool IsWindowShown() const override { return shown && !minimized && !closed; }
     int Modifiers() const override { return modifiers; }
     uint32_t Milliseconds() const override { return clock; }
 
@@ -44,7 +45,8 @@ public:
 
     // Takes the first injected event.
     bool PollEvent(PlatformEvent& event) override;
-    // Takes the first injected event; with none queued the clock moves on by the timeout instead.
+    // Takes the first injected event; with none queued the clock moves on by the timeout instead, or by
+    // kEndlessWaitStep for a wait without limit (counted in endless_waits).
     bool WaitEvent(PlatformEvent& event, int timeout_ms) override;
     void PostEvent(const PlatformEvent& event) override { events.push_back(event); }
 
@@ -78,6 +80,8 @@ public:
     int screen_height = 768;
     uint32_t clock = 0;
     int wait_calls = 0;
+    int endless_waits = 0;
+    static constexpr uint32_t kEndlessWaitStep = 1000;
     std::string clipboard; // may hold zeros; reading stops at the first
     bool clipboard_has_text = true;
     std::vector<MessageBox> message_boxes;

@@ -27,6 +27,9 @@ struct PlatformEvent {
     int y = 0;
 };
 
+// WaitEvent's timeout for a wait that only an event ends.
+constexpr int kWaitForEvent = -1;
+
 // Modifier bits of Modifiers().
 constexpr int kShiftBit = 1;
 constexpr int kCtrlBit = 2;
@@ -64,6 +67,8 @@ public:
     virtual void GetScreenSize(int& width, int& height) const = 0;
     // True while the window has the keyboard focus.
     virtual bool IsForeground() const = 0;
+    // True while the window is on the screen: shown, and neither minimised nor hidden.
+    virtual bool IsWindowShown() const = 0;
     // Live modifier state: kShiftBit | kCtrlBit | kAltBit.
     virtual int Modifiers() const = 0;
     // Milliseconds since some start, wrapping after 2^32.
@@ -87,6 +92,8 @@ public:
     // Takes the next event if one is waiting; false at once otherwise.
     virtual bool PollEvent(PlatformEvent& event) = 0;
     // Takes the next event, waiting at most timeout_ms milliseconds for one; false when none came.
+    // kWaitForEvent waits for an event with no time of its own: it may still end without one (a signal,
+    // a change of the window's state, or every few seconds), and the caller then asks again.
     virtual bool WaitEvent(PlatformEvent& event, int timeout_ms) = 0;
     // Queues an event as if the window system had sent it: a Paint after drawing over the window
     // behind the program's back, a Quit that a modal loop took and must pass on.

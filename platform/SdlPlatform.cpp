@@ -17,6 +17,8 @@ namespace {
 
 // How long a quiet wait on the X connection may go without SDL looking at its other sources (signals).
 constexpr Uint32 kLookInterval = 100;
+// The longest a wait without limit lasts without an event.
+constexpr int kEndlessLook = 2000;
 
 } // namespace
 
@@ -278,6 +280,12 @@ bool SdlPlatform::IsForeground() const
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+bool SdlPlatform::IsWindowShown() const
+{
+    // SDL keeps the flags up to date as it reads the window system's map and state changes.
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 int SdlPlatform::Modifiers() const
 {
     SDL_Keymod state = SDL_GetModState();
@@ -370,6 +378,12 @@ bool SdlPlatform::WaitEvent(PlatformEvent& event, int timeout_ms)
 {
     if (TakePending(event))
         return true;
+    // A wait without limit ends now and then without an event, so that the caller looks again at what
+    // the window system changed without one (a window shown again) and SDL at what reaches it by other
+    // paths (a quit signal that came just before the wait began).
+    const bool endless = timeout_ms == kWaitForEvent;
+    if (endless)
+        timeout_ms = kEndlessLook;
     const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeout_ms, 0));
     for (;;) {
         // Events SDL reports that the program does not use must not cut the wait short.
@@ -387,7 +401,7 @@ bool SdlPlatform::WaitEvent(PlatformEvent& event, int timeout_ms)
                 Translate(sdl_event);
             if (TakePending(event))
                 return true;
-            if (remaining <= 0)
+            if (remaining <= 0 || endless)
                 return false;
             continue;
         }

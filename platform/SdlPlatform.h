@@ -38,6 +38,7 @@ public:
     void GetCursorPos(int& x, int& y) const override;
     void GetScreenSize(int& width, int& height) const override;
     bool IsForeground() const override;
+    bool IsWindowShown() const override;
     int Modifiers() const override;
     uint32_t Milliseconds() const override;
 

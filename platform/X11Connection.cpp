@@ -6,6 +6,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 
 namespace {
@@ -62,7 +64,7 @@ bool X11Connection::WaitReadable(int timeout_ms) const
     pollfd connection{socket_, POLLIN, 0};
     // A signal (a request to quit among them) ends the wait too, and SDL turns it into an event; on any
     // other failure SDL is asked as well.
-    return poll(&connection, 1, timeout_ms > 0 ? timeout_ms : 0) != 0;
+    return poll(&connection, 1, std::max(timeout_ms, 0)) != 0;
 }
 
 bool X11Connection::QueryPointer(int& x, int& y) const

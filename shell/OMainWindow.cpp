@@ -67,11 +67,6 @@ bool OMainWindow::OnCreate()
 {
     exit_code = 0;
     started_ = false;
-    // Missing sounds are silent, not fatal.
-    interface_sound.SetDeviceOpen(true);
-    for (int id = 0; id < kInterfaceSoundCount; ++id)
-        interface_sound.Load(id, DataPath("wav/i" + std::to_string(id) + ".wav").c_str());
-
     game_screen = new AMyGame(this);
     auto* intro = new AIntroWnd(this, 0, 0, kIntroSize, kIntroSize);
     intro_screen = intro;
@@ -87,6 +82,11 @@ bool OMainWindow::OnCreate()
     intro_screen->Open(&active_screen);
     // The player sees the intro while the rest loads, not an empty wait.
     Show();
+    // Sound comes after the first frame: opening the device loads the sound library. Missing sounds, or
+    // no sound library at all, are silent, not fatal.
+    interface_sound.SetDeviceOpen(true);
+    for (int id = 0; id < kInterfaceSoundCount; ++id)
+        interface_sound.Load(id, DataPath("wav/i" + std::to_string(id) + ".wav").c_str());
 
     std::string missing;
     if (!LoadBackgroundClips(missing) || !LoadButtonClips(missing)) {
@@ -141,21 +141,30 @@ void OMainWindow::OnDestroy()
     interface_sound.SetDeviceOpen(false);
 }
 
+void OMainWindow::LogLine(char letter)
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(tick_log_, "%lld %c\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()), letter);
+}
+
 void OMainWindow::OnTick(int elapsed)
 {
-    if (tick_log_) {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        // The second field names the screen that ticks: i intro, g game, p a panel over it.
-        const char screen = active_screen == intro_screen ? 'i' : active_screen == game_screen ? 'g' : 'p';
-        std::fprintf(tick_log_, "%lld %c\n",
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
-                     screen);
-    }
+    // The second field names the screen that ticks: i intro, g game, p a panel over it.
+    if (tick_log_)
+        LogLine(active_screen == intro_screen ? 'i' : active_screen == game_screen ? 'g' : 'p');
     // The intro goes on the first tick after the game screen took over, never inside its own handlers.
     if (intro_screen && intro_screen != active_screen)
         DeleteScreen(intro_screen);
     if (active_screen)
         active_screen->Tick(elapsed);
+}
+
+bool OMainWindow::NeedsTicks() const
+{
+    if (!platform().IsWindowShown())
+        return false;
+    return !(active_screen && active_screen->IsStill());
 }
 
 void OMainWindow::OnPaint()
@@ -164,6 +173,11 @@ void OMainWindow::OnPaint()
         return;
     active_screen->RedrawUnderlying();
     active_screen->RedrawAll();
+    if (tick_log_ && !first_paint_logged_) {
+        // The first frame is on the screen: the whole of start-up the player waits through.
+        LogLine('f');
+        first_paint_logged_ = true;
+    }
 }
 
 void OMainWindow::OnMouseMove(int x, int y)

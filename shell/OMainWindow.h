@@ -20,9 +20,11 @@ public:
     void OnKeyDown(int key, int modifiers) override;
     void OnKeyUp(int key, int modifiers) override;
     void OnChar(int character, int modifiers) override;
+    // Ticks are needed only while the window is on the screen and the active screen is not still.
+    bool NeedsTicks() const override;
 
     // Measuring aid: when set, each tick appends a line: its time in microseconds of a steady clock and
-    // a letter for the screen that ticks.
+    // a letter for the screen that ticks; the first paint of the window appends one with the letter f.
     void LogTicksTo(std::FILE* file) { tick_log_ = file; }
 
     // What the program ends with when OnCreate failed: 255 for a missing picture file, 1 for game
@@ -33,7 +35,11 @@ private:
     // Ends a failed start with the program's exit code; false, for OnCreate to return.
     bool StartFailed(int code);
 
+    // Writes a line of the tick log: the time now and the letter.
+    void LogLine(char letter);
+
     std::FILE* tick_log_ = nullptr;
+    bool first_paint_logged_ = false;
     // OnCreate built every screen: the settings are the player's and OnDestroy saves them.
     bool started_ = false;
 };

@@ -39,6 +39,10 @@ void OWindow::OnKeyUp(int, int) {}
 void OWindow::OnChar(int, int) {}
 void OWindow::OnSize() {}
 void OWindow::OnCommand(int) {}
+bool OWindow::NeedsTicks() const
+{
+    return true;
+}
 
 bool OWindow::Create(const std::string& window_title, const std::string& class_name, int window_width,
                      int window_height, int window_show_command)
@@ -85,8 +89,19 @@ int OWindow::Run()
     // Set when a wait has just ended without an event: the queue need not be looked at again before
     // the tick, which keeps an idle pass to one look at the window system.
     bool queue_empty = false;
+    // An event may change what the window shows: the first tick after one always runs.
+    bool tick_owed = true;
     while (!closed_) {
         PlatformEvent event;
+        if (!tick_owed && !NeedsTicks()) {
+            // Nothing changes until an event: sleep without a limit. The tick that follows the event is
+            // told the whole time since the last one.
+            if (platform_.WaitEvent(event, kWaitForEvent)) {
+                Dispatch(event);
+                tick_owed = true;
+            }
+            continue;
+        }
         const uint32_t now = platform_.Milliseconds();
         // Modulo 2^32 and signed, so the ticks go on when the clock wraps.
         const int elapsed = static_cast<int32_t>(now - last_tick_time);
@@ -98,6 +113,7 @@ int OWindow::Run()
             }
             queue_empty = false;
             last_tick_time = now;
+            tick_owed = false;
             OnTick(elapsed);
             continue;
         }
@@ -105,8 +121,10 @@ int OWindow::Run()
         const int64_t left = static_cast<int64_t>(tick_interval) - elapsed;
         const int64_t wait = std::clamp<int64_t>(left, 1, std::max(tick_interval, 1));
         queue_empty = !platform_.WaitEvent(event, static_cast<int>(wait));
-        if (!queue_empty)
+        if (!queue_empty) {
             Dispatch(event);
+            tick_owed = true;
+        }
     }
     OnDestroy();
     return 0;

@@ -40,6 +40,9 @@ public:
     virtual void OnSize();
     // A menu command; nothing registers one, so it never fires.
     virtual void OnCommand(int command);
+    // False while no tick can change anything until an event comes (the window is hidden, or what it
+    // shows stands still): the frame loop then sleeps until an event instead of ticking. True by default.
+    virtual bool NeedsTicks() const;
 
     // Makes the window (hidden) and calls OnCreate. A zero width or height gives the default size.
     // False after a message box when the window cannot be made, or after OnDestroy when OnCreate failed.
@@ -85,6 +88,10 @@ private:
     // Hands one event to its handler.
     void Dispatch(const PlatformEvent& event);
 
+protected:
+    Platform& platform() const { return platform_; }
+
+private:
     Platform& platform_;
     bool created_ = false; // the window handle exists
     bool closed_ = false;  // Close was called or the platform asked to quit

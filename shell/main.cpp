@@ -91,19 +91,22 @@ int main(int argc, char** argv)
     window.background_colour = 0;
     window.no_caption = true;
     window.fixed_size = true;
-    // A failed start has told the player why; its code is the program's.
-    if (!window.Create("Quorvane", "OMainWindow", 800, 600, kShowNormal)) {
-        main_window = nullptr;
-        SetDesktopPlatform(nullptr);
-        return window.exit_code;
-    }
-    window.SetTickInterval(10);
-    // Measuring aid for scripts/measure-idle.sh: QUORVANE_TICK_LOG=<file> records every tick's time.
+    // Measuring aid for scripts/measure.sh and the start-up bench: QUORVANE_TICK_LOG=<file> records the
+    // first frame and every tick's time. Opened before Create, which shows the intro.
     std::FILE* tick_log = nullptr;
     if (const char* path = std::getenv("QUORVANE_TICK_LOG"); path && *path) {
         tick_log = std::fopen(path, "w");
         window.LogTicksTo(tick_log);
     }
+    // A failed start has told the player why; its code is the program's.
+    if (!window.Create("Quorvane", "OMainWindow", 800, 600, kShowNormal)) {
+        if (tick_log)
+            std::fclose(tick_log);
+        main_window = nullptr;
+        SetDesktopPlatform(nullptr);
+        return window.exit_code;
+    }
+    window.SetTickInterval(10);
     window.Show();
     // A window closed from outside and SIGINT or SIGTERM (which SDL turns into a quit request) all end
     // the loop, so OnDestroy saves the settings on every way out.

@@ -177,6 +177,31 @@ void OClip::Animate(int elapsed)
     frame_time = 0;
 }
 
+bool OClip::IsStill() const
+{
+    if (!path.empty() || velocity_x != 0 || velocity_y != 0 || velocity_z != 0 || life == 0)
+        return false;
+    if (frame_duration == 0)
+        return true;
+    if (life > 0)
+        return false;
+    if (frames.empty())
+        return animation < 0 || animation >= static_cast<int>(animations.size()) || animations[animation]->IsStill();
+    if (frame < 0 || frame >= static_cast<int>(frames.size()))
+        return false;
+    // What the current frame's command would do when its time is up (see RunFrameCommand).
+    const OBitmap& current = *frames[frame];
+    switch (current.command) {
+    case 0: return halted || frames.size() == 1; // next
+    case 1: return true;                         // stop
+    case 2: return false;                        // expire
+    case 3:                                      // jump: to frame 0 of this clip, or to a frame of the parent's
+        return halted || (parent == nullptr && (current.command_arg1 != -1 || frame == 0));
+    case 4: return halted && current.command_arg2 == 1000 && frame == current.command_arg1; // jump and stop
+    default: return true;
+    }
+}
+
 void OClip::RunFrameCommand(const OBitmap& current)
 {
     const int arg1 = current.command_arg1;

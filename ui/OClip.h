@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,6 +33,8 @@ public:
     virtual void OnExpire();
     // Called once per screen tick: counts life down and runs frame commands (elapsed in ms).
     virtual void Animate(int elapsed);
+    // True when a tick would neither move, animate nor expire the clip.
+    bool IsStill() const;
     virtual void OnFrameChanged();
 
     // The loader behind LoadFromFile, over a clip file image already in memory.
@@ -65,7 +67,9 @@ public:
     double velocity_z = 0;
     int life = -1;            // ms; -1 forever; the screen deletes the clip when it reaches 0
     int frame_duration = 100; // ms; 0 stops animation and life countdown
-    std::deque<PointSpeed> path;
+    // Waypoints still ahead. A list: most clips never follow a path, and an empty list holds no
+    // memory where an empty deque holds a block of its own.
+    std::list<PointSpeed> path;
     int width = 0; // largest frame width ever added, over all animations
     int height = 0;
     int frame = 0; // with animations: the frame of the animation shown

@@ -182,6 +182,16 @@ void OEngine::Tick(int elapsed)
         RedrawDirtyRects();
 }
 
+bool OEngine::IsStill() const
+{
+    return false;
+}
+
+bool OEngine::ClipsStill() const
+{
+    return std::all_of(clips.begin(), clips.end(), [](const std::unique_ptr<OClip>& clip) { return clip->IsStill(); });
+}
+
 OClipControl* OEngine::MouseMove(int px, int py)
 {
     OClipControl* result = nullptr;

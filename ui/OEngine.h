@@ -29,6 +29,11 @@ public:
     virtual void AddControl(OClipControl* control);
     // Moves, animates and expires every clip, then redraws by redraw_mode (elapsed in ms).
     virtual void Tick(int elapsed);
+    // True when no tick can change the screen until input comes, so the frame loop may sleep. A screen
+    // knows its own timers: false unless a screen says otherwise.
+    virtual bool IsStill() const;
+    // True when no clip would move, animate or expire on a tick.
+    bool ClipsStill() const;
     // Pointer events in window client coordinates; controls get them relative to the screen.
     virtual OClipControl* MouseMove(int x, int y);
     virtual OClipControl* MouseDown(int x, int y);

@@ -65,6 +65,20 @@ TEST_F(GameScreen, ALongTickReachesTheEngineWholeButTheScreenTimersAtTenMillisec
     Run(1, 35);
     EXPECT_FALSE(game.pause_labels[0]->visible);
     EXPECT_TRUE(game.pause_labels[1]->visible);
+    EXPECT_FALSE(game.IsStill()) << "still blinking";
+    // After three seconds "PAUSE" stays shown, and the paused screen rests: the frame loop may sleep.
+    Run(240, 35);
+    EXPECT_TRUE(game.pause_labels[0]->visible);
+    EXPECT_TRUE(game.pause_labels[1]->visible);
+    EXPECT_TRUE(game.IsStill());
+    Run(100, 35);
+    EXPECT_TRUE(game.pause_labels[0]->visible);
+    // A new pause blinks again.
+    Key('A');
+    EXPECT_FALSE(game.IsStill());
+    Key(key_code::kEscape);
+    Run(61, 35);
+    EXPECT_FALSE(game.pause_labels[0]->visible);
 }
 
 TEST_F(GameScreen, GameButtonsAreIgnoredForTheCurrentGameAndDuringASlide)

@@ -99,6 +99,43 @@ TEST_F(FrameLoop, WaitsForTheNextTickInsteadOfSpinning)
     EXPECT_EQ(platform.wait_calls, 100);
 }
 
+// A window that stands still after its first tick, until a key comes; the key arrives after the loop
+// has waited three times without a limit.
+class StillWindow : public RecordingWindow {
+public:
+    using RecordingWindow::RecordingWindow;
+    void OnTick(int elapsed) override
+    {
+        RecordingWindow::OnTick(elapsed);
+        still = tick_times.size() == 1;
+    }
+    bool NeedsTicks() const override
+    {
+        if (still && platform.endless_waits == 3 && !key_sent) {
+            key_sent = true;
+            platform.Inject(PlatformEventKind::KeyDown, 65);
+        }
+        return !still;
+    }
+
+    bool still = false;
+    mutable bool key_sent = false;
+};
+
+TEST(FrameLoopAtRest, SleepsUntilAnEventThenTicksWithTheWholeTimeSince)
+{
+    HeadlessPlatform platform;
+    StillWindow window(platform);
+    ASSERT_TRUE(window.Create("Quorvane", "OMainWindow", 800, 600, 1));
+    window.SetTickInterval(10);
+    window.Run();
+    // No tick while still: three waits of a second each (the headless clock's step), then the key,
+    // then one tick told all of it.
+    EXPECT_EQ(window.log, (std::vector<std::string>{"tick 10", "key 65 0", "tick 3000", "tick 10"}));
+    EXPECT_EQ(window.tick_times, (std::vector<uint32_t>{10, 3010, 3020}));
+    EXPECT_EQ(platform.endless_waits, 4);
+}
+
 TEST_F(FrameLoop, QuitRequestEndsTheLoopAndOnDestroyRunsOnce)
 {
     platform.modifiers = 1 | 2;

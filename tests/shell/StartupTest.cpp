@@ -14,6 +14,7 @@
 #include "data/SealedFile.h"
 #include "game/AMyGame.h"
 #include "kit/ProcessValuesGuard.h"
+#include "platform/Audio.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyCodes.h"
 #include "shell/OMainWindow.h"
@@ -129,6 +130,51 @@ TEST_F(Startup, IntroRunsCentredAt400ThenTheGameScreenCentredAt800By600)
     EXPECT_EQ(platform.window_y, (768 - 600) / 2);
     window.OnTick(10);
     EXPECT_EQ(intro_screen, nullptr);
+}
+
+// The frame loop may sleep while a paused game rests (once its labels stop blinking) and while the
+// window is off the screen; a game in play always needs its ticks.
+TEST_F(Startup, APausedGameAtRestAndAHiddenWindowNeedNoTicks)
+{
+    ASSERT_TRUE(Start());
+    SkipIntro();
+    auto tick_for = [&](int ms) {
+        for (int t = 0; t < ms; t += 10)
+            window.OnTick(10);
+    };
+    tick_for(8000); // the start-up slide
+    ASSERT_EQ(active_screen, game_screen);
+    EXPECT_TRUE(window.NeedsTicks()) << "a game in play";
+    window.OnKeyDown(key_code::kEscape, 0);
+    tick_for(1000);
+    EXPECT_TRUE(window.NeedsTicks()) << "the pause labels still blink";
+    tick_for(3000);
+    EXPECT_FALSE(window.NeedsTicks()) << "paused, and nothing moves";
+    window.OnKeyDown('A', 0);
+    EXPECT_TRUE(window.NeedsTicks()) << "resumed";
+    platform.MinimizeOrRestore(false);
+    EXPECT_FALSE(window.NeedsTicks()) << "minimised";
+    platform.MinimizeOrRestore(true);
+    EXPECT_TRUE(window.NeedsTicks());
+}
+
+// Without a usable sound library the game starts, plays and closes as usual, silently.
+TEST_F(Startup, WithoutASoundLibraryTheGameRunsSilently)
+{
+    struct MissingSoundLibrary {
+        MissingSoundLibrary() { SetAudioLibrary("libqv-no-such-sound-library.so.0"); }
+        ~MissingSoundLibrary() { SetAudioLibrary(""); }
+    } missing;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(interface_sound.device_open, 0);
+    SkipIntro();
+    for (int tick = 0; tick < 800; ++tick)
+        window.OnTick(10);
+    EXPECT_EQ(active_screen, game_screen);
+    window.OnKeyDown(key_code::kSpace, 0);
+    window.OnTick(10);
+    QuitFromOutside();
+    EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
 TEST_F(Startup, ClosingWithAPanelOpenSavesAndDeletesEveryScreen)

@@ -210,6 +210,27 @@ TEST_F(SoundTest, SimplePlayerPlaysOneSoundAtATime)
     EXPECT_TRUE(IsWaveImagePlaying());
 }
 
+// A sound library that is missing, or that lacks SDL_mixer's functions, leaves every player silent.
+TEST_F(SoundTest, WithoutAUsableSoundLibraryEverythingIsSilent)
+{
+    for (const char* library : {"libqv-no-such-sound-library.so.0", "libSDL2-2.0.so.0"}) {
+        SCOPED_TRACE(library);
+        ASSERT_TRUE(SetAudioLibrary(library));
+        OSound sound;
+        EXPECT_FALSE(sound.SetDeviceOpen(true));
+        EXPECT_EQ(AudioDevice::OpenCount(), 0);
+        ASSERT_TRUE(sound.Load(0, WriteWave("a.wav", LongWave()).c_str()));
+        EXPECT_EQ(sound.sounds.at(0).buffer, nullptr);
+        sound.Play(0, true);
+        EXPECT_FALSE(IsWaveImagePlaying());
+    }
+    // The system's library again: sound comes back.
+    ASSERT_TRUE(SetAudioLibrary(""));
+    OSound sound;
+    EXPECT_TRUE(sound.SetDeviceOpen(true));
+    EXPECT_FALSE(SetAudioLibrary("libqv-no-such-sound-library.so.0")) << "changed under an open device";
+}
+
 TEST_F(SoundTest, WithoutAnAudioDeviceEverythingIsSilent)
 {
     const std::string driver = getenv("SDL_AUDIODRIVER");
