@@ -76,6 +76,7 @@ void AGameWnd::Build()
     sound_on = true;
     autosave = true;
     player_name.clear();
+    landing_shadow = true;
     dragging = false;
     demo = false;
     CreateLayout();
@@ -373,6 +374,7 @@ void AGameWnd::ChildClosed(OEngine* child, int result)
             }
             sound_on = choice->ChosenSound();
             autosave = choice->ChosenAutosave();
+            landing_shadow = choice->ChosenLandingShadow();
             game_speed = std::clamp(choice->ChosenSpeed(), kMinGameSpeed, kMaxGameSpeed);
             interface_sound.enabled = sound_on;
             OptionsChanged();

@@ -121,6 +121,7 @@ public:
     int score = 0;                      // shown score; the engine writes it
     int game_kind = 0;                  // game number 0..17
     std::string player_name;
+    bool landing_shadow = true; // the falling kinds show where the piece would land
 
     bool demo = false;
     // A new game is wanted as soon as the interface is idle; the game-over panel and the restart

@@ -135,13 +135,6 @@ Canvas DialogTitle(const std::string& question)
     return canvas;
 }
 
-Canvas Neutral()
-{
-    Canvas canvas(8, 8);
-    canvas.Fill(palette::kPanel, 1);
-    return canvas;
-}
-
 // One animation a look, each a single picture.
 bool WriteLooks(AssetOutput& output, BackgroundClipId picture, const std::vector<Canvas>& looks)
 {
@@ -179,7 +172,7 @@ bool WritePanelPictures(AssetOutput& output)
         {BackgroundClipId::HelpTitle, Title("Help", 28)},
         {BackgroundClipId::NameCaption, Caption("Enter your name", 200, true)},
         {BackgroundClipId::AboutTitle, Title("About", 28)},
-        {BackgroundClipId::Unused25, Neutral()},
+        {BackgroundClipId::LandingShadowCaption, Caption("Landing shadow", 150, false)},
         {BackgroundClipId::ExitTitle, DialogTitle("Exit Quorvane?")},
         {BackgroundClipId::RestartTitle, DialogTitle("Start a new game?")},
         {BackgroundClipId::ClearScoresTitle, DialogTitle("Clear these scores?")},
