@@ -27,6 +27,8 @@ constexpr int kDragStrip = 10; // a press at y <= this drags the window
 
 // P switches pause on and off, as the Pause key does (a letter key is its upper-case letter).
 constexpr int kPauseLetter = 'P';
+// M switches the sound off and on.
+constexpr int kMuteLetter = 'M';
 
 } // namespace
 
@@ -210,6 +212,7 @@ void AGameWnd::Tick(int elapsed)
 {
     const int step = std::clamp(elapsed, 0, kTimerStepLimit);
     ShowCountCaption();
+    ShowMuteSign();
     if (logo && logo->frame != 0) {
         logo_timer += step;
         if (logo_timer > kLogoHold) {
@@ -284,6 +287,11 @@ int AGameWnd::KeyDown(int key, int modifiers)
 {
     if (demo)
         StopDemo();
+    // Muting is not a move: a paused game stays paused.
+    if (key == kMuteLetter) {
+        SwitchSound();
+        return 0;
+    }
     // Any key ends a pause. Escape pauses again at once (it always pauses); P and the Pause key
     // switch: the press that ends a pause does not start another.
     const bool was_paused = paused;
@@ -377,10 +385,18 @@ void AGameWnd::ChildClosed(OEngine* child, int result)
             landing_shadow = choice->ChosenLandingShadow();
             game_speed = std::clamp(choice->ChosenSpeed(), kMinGameSpeed, kMaxGameSpeed);
             interface_sound.enabled = sound_on;
+            ShowMuteSign();
             OptionsChanged();
         }
     }
     RedrawAll();
+}
+
+void AGameWnd::SwitchSound()
+{
+    sound_on = !sound_on;
+    interface_sound.enabled = sound_on;
+    ShowMuteSign();
 }
 
 void AGameWnd::Open(OEngine** slot)

@@ -171,6 +171,11 @@ public:
     std::array<OClipButton*, kGameCount> game_buttons{};
     std::unique_ptr<AClipNum> score_display;
 
+    // The small sign shown while the sound is off; null while it is on.
+    OClip* mute_sign = nullptr;
+    // Switches the sound, as the Sound box of the options does (the M key).
+    void SwitchSound();
+
     // Labels shown while paused or in a demo (upper, lower); null while not shown.
     std::array<OClip*, 2> pause_labels{};
     std::array<OClip*, 2> demo_labels{};
@@ -204,6 +209,8 @@ private:
     void HideLabels(std::array<OClip*, 2>& labels);
     // The upper pause or demo label blinks.
     void BlinkLabels(int step);
+    // The mute sign is shown exactly while the sound is off.
+    void ShowMuteSign();
     // The count's caption names what the current game's kind counts: lines, or cells on colour boards.
     void ShowCountCaption();
     // Moves the window after the cursor while a drag from the top strip lasts; false when none does.

@@ -41,6 +41,8 @@ enum class BackgroundClipId : int {
     PressAnyKeyLabel = 33,
     GameSlot = 34, // where the chosen game's button rests
     Crest = 35,    // the animated crest over the game screen and every panel
+    MuteSign = 36, // the game screen's small sign while the sound is off
+    Unused37 = 37, // a neutral picture nothing shows; the files keep the numbering
 };
 
 // The button library; every button has its normal, pressed and highlighted looks.

@@ -191,6 +191,22 @@ TEST_F(Options, TheLandingShadowBoxAndItsCaptionSetTheOption)
     EXPECT_FALSE(game->landing_shadow) << "Escape keeps it off";
 }
 
+TEST_F(Options, TheMuteKeyAndTheSoundBoxAreOneSetting)
+{
+    game->sound_on = true;
+    Key('M');
+    EXPECT_FALSE(game->sound_on);
+    OpenOptions();
+    EXPECT_FALSE(options->sound_box->checked) << "the box shows the key's change";
+    Click(*options, options->sound_box);
+    Click(*options, options->ok_button);
+    EXPECT_TRUE(game->sound_on);
+    EXPECT_EQ(game->mute_sign, nullptr);
+    Key('M');
+    EXPECT_FALSE(game->sound_on);
+    EXPECT_NE(game->mute_sign, nullptr);
+}
+
 TEST_F(Options, EveryBoxIsLevelWithItsCaption)
 {
     OpenOptions();

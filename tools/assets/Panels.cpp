@@ -135,6 +135,13 @@ Canvas DialogTitle(const std::string& question)
     return canvas;
 }
 
+Canvas Neutral()
+{
+    Canvas canvas(8, 8);
+    canvas.Fill(palette::kPanel, 1);
+    return canvas;
+}
+
 // One animation a look, each a single picture.
 bool WriteLooks(AssetOutput& output, BackgroundClipId picture, const std::vector<Canvas>& looks)
 {
@@ -173,6 +180,7 @@ bool WritePanelPictures(AssetOutput& output)
         {BackgroundClipId::NameCaption, Caption("Enter your name", 200, true)},
         {BackgroundClipId::AboutTitle, Title("About", 28)},
         {BackgroundClipId::LandingShadowCaption, Caption("Landing shadow", 150, false)},
+        {BackgroundClipId::Unused37, Neutral()},
         {BackgroundClipId::ExitTitle, DialogTitle("Exit Quorvane?")},
         {BackgroundClipId::RestartTitle, DialogTitle("Start a new game?")},
         {BackgroundClipId::ClearScoresTitle, DialogTitle("Clear these scores?")},
