@@ -7,7 +7,8 @@
 // window is not part of it: the host here drops the blits. The pieces counter shows that the demo
 // played (pieces entered during the measured ticks). Paused ticks come 10 ms apart, as in the real
 // loop, so each one starts with a cold cache; they should cost next to nothing.
-// QV_TICK_LEVEL (0..2) sets the difficulty, novice by default.
+// QV_TICK_LEVEL (0..2) sets the difficulty, novice by default; QV_TICK_SHADOW=0 turns the landing shadow
+// off (it is on, as in a first run).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -99,6 +100,12 @@ int Level()
     return std::clamp(level, 0, kDifficultyCount - 1);
 }
 
+bool LandingShadow()
+{
+    const char* text = std::getenv("QV_TICK_SHADOW");
+    return !text || std::atoi(text) != 0;
+}
+
 enum class Play { demo, paused };
 
 void MeasureTicks(benchmark::State& state, Play play)
@@ -106,7 +113,7 @@ void MeasureTicks(benchmark::State& state, Play play)
     const int game = static_cast<int>(state.range(0));
     Screens& screens = SharedScreens();
     state.SetLabel(std::string(GameKindKey(KindOfGame(game))) + "/" + GridKindKey(GridOfGame(game)) + "/" +
-                   DifficultyKey(static_cast<Difficulty>(Level())));
+                   DifficultyKey(static_cast<Difficulty>(Level())) + (LandingShadow() ? "" : "/no-shadow"));
 
     // A settings file that selects the game, so the screen starts it as a player's restart would.
     OConfig options;
@@ -115,6 +122,7 @@ void MeasureTicks(benchmark::State& state, Play play)
     options.SetInt("Game.Options.Sound", 1);
     options.SetInt("Game.Options.Autosave", 0);
     options.SetInt("Game.Options.GameSpeed", kDefaultGameSpeed);
+    options.SetInt("Game.Options.LandingShadow", LandingShadow() ? 1 : 0);
     WriteSealedFile(screens.settings.string(), options.ToText(), kSettingsFileKey);
 
     int pieces = 0;

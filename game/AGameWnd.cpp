@@ -28,6 +28,8 @@ constexpr int kDragStrip = 10; // a press at y <= this drags the window
 
 // P switches pause on and off, as the Pause key does (a letter key is its upper-case letter).
 constexpr int kPauseLetter = 'P';
+// M switches the sound off and on.
+constexpr int kMuteLetter = 'M';
 
 } // namespace
 
@@ -77,6 +79,7 @@ void AGameWnd::Build()
     sound_on = true;
     autosave = true;
     player_name.clear();
+    landing_shadow = true;
     dragging = false;
     demo = false;
     CreateLayout();
@@ -210,6 +213,7 @@ void AGameWnd::Tick(int elapsed)
 {
     const int step = std::clamp(elapsed, 0, kTimerStepLimit);
     ShowCountCaption();
+    ShowMuteSign();
     if (logo && logo->frame != 0) {
         logo_timer += step;
         if (logo_timer > kLogoHold) {
@@ -282,16 +286,22 @@ OClipControl* AGameWnd::MouseUp(int px, int py)
 
 int AGameWnd::KeyDown(int key, int modifiers)
 {
-    // A held P or Pause repeats: only its first press switches, or holding it would flicker the pause.
+    // A held P, Pause or M repeats: only its first press switches, or holding it would flicker the
+    // pause or the sound. Press numbers are unique over all keys, so one number serves them all.
     const bool pause_switch = key == key_code::kPause || key == kPauseLetter;
-    if (pause_switch) {
+    if (pause_switch || key == kMuteLetter) {
         const int press = CurrentPress(key);
-        if (press != 0 && press == pause_switch_press)
+        if (press != 0 && press == switch_press)
             return 0;
-        pause_switch_press = press;
+        switch_press = press;
     }
     if (demo)
         StopDemo();
+    // Muting is not a move: a paused game stays paused.
+    if (key == kMuteLetter) {
+        SwitchSound();
+        return 0;
+    }
     // Any key ends a pause. Escape pauses again at once (it always pauses); P and the Pause key
     // switch: the press that ends a pause does not start another.
     const bool was_paused = paused;
@@ -381,12 +391,21 @@ void AGameWnd::ChildClosed(OEngine* child, int result)
             }
             sound_on = choice->ChosenSound();
             autosave = choice->ChosenAutosave();
+            landing_shadow = choice->ChosenLandingShadow();
             game_speed = std::clamp(choice->ChosenSpeed(), kMinGameSpeed, kMaxGameSpeed);
             interface_sound.enabled = sound_on;
+            ShowMuteSign();
             OptionsChanged();
         }
     }
     RedrawAll();
+}
+
+void AGameWnd::SwitchSound()
+{
+    sound_on = !sound_on;
+    interface_sound.enabled = sound_on;
+    ShowMuteSign();
 }
 
 void AGameWnd::Open(OEngine** slot)

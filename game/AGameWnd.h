@@ -121,9 +121,10 @@ public:
     int score = 0;                      // shown score; the engine writes it
     int game_kind = 0;                  // game number 0..17
     std::string player_name;
+    bool landing_shadow = true; // the falling kinds show where the piece would land
 
     bool demo = false;
-    int pause_switch_press = 0; // the press of P or Pause that last switched pause (its repeats do not)
+    int switch_press = 0; // the press of P, Pause or M that last switched (its repeats do not)
     // A new game is wanted as soon as the interface is idle; the game-over panel and the restart
     // dialog ask for one through it.
     bool restart_requested = false;
@@ -171,6 +172,11 @@ public:
     std::array<OClipButton*, kGameCount> game_buttons{};
     std::unique_ptr<AClipNum> score_display;
 
+    // The small sign shown while the sound is off; null while it is on.
+    OClip* mute_sign = nullptr;
+    // Switches the sound, as the Sound box of the options does (the M key).
+    void SwitchSound();
+
     // Labels shown while paused or in a demo (upper, lower); null while not shown.
     std::array<OClip*, 2> pause_labels{};
     std::array<OClip*, 2> demo_labels{};
@@ -207,6 +213,8 @@ private:
     void HideLabels(std::array<OClip*, 2>& labels);
     // The upper pause or demo label blinks; the pause label holds still (shown) after a while.
     void BlinkLabels(int step);
+    // The mute sign is shown exactly while the sound is off.
+    void ShowMuteSign();
     // The count's caption names what the current game's kind counts: lines, or cells on colour boards.
     void ShowCountCaption();
     // Moves the window after the cursor while a drag from the top strip lasts; false when none does.

@@ -276,6 +276,11 @@ int AMyGame::GameSpeed() const
     return std::clamp(game_speed, kMinGameSpeed, kMaxGameSpeed);
 }
 
+bool AMyGame::LandingShadow() const
+{
+    return landing_shadow;
+}
+
 void AMyGame::SetScore(int value)
 {
     score = value;

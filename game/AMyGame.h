@@ -56,6 +56,7 @@ public:
     bool Demo() const override;
     int Level() const override;
     int GameSpeed() const override;
+    bool LandingShadow() const override;
     void SetScore(int value) override;
     void ShowLevel(int value) override;
     void ShowElements(int count) override;

@@ -15,6 +15,11 @@ constexpr int kLabelLeft = 250;
 constexpr int kLabelWidth = 288;
 constexpr double kLabelDepth = -10;
 
+// The mute sign sits in the top strip, left of the help button.
+constexpr double kMuteSignGap = 16;
+constexpr double kMuteSignY = 5;
+constexpr double kMuteSignDepth = -5;
+
 } // namespace
 
 void AGameWnd::ShowLabels(std::array<OClip*, 2>& labels, BackgroundClipId upper_index, int upper_y,
@@ -70,6 +75,23 @@ void AGameWnd::BlinkLabels(int step)
 bool AGameWnd::PauseLabelsHeld() const
 {
     return paused_for >= kPauseBlinkFor;
+}
+
+void AGameWnd::ShowMuteSign()
+{
+    if (!sound_on == (mute_sign != nullptr))
+        return;
+    if (mute_sign) {
+        DeleteClip(mute_sign);
+        mute_sign = nullptr;
+        return;
+    }
+    mute_sign = AddBackground(BackgroundClipId::MuteSign, 0, kMuteSignY, kMuteSignDepth);
+    if (!mute_sign)
+        return;
+    const double right = help_button ? help_button->x : width;
+    mute_sign->x = right - kMuteSignGap - mute_sign->width;
+    SortClipsByDepth();
 }
 
 void AGameWnd::ShowCountCaption()

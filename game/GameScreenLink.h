@@ -19,6 +19,8 @@ public:
     virtual int Level() const = 0;
     // The speed setting, min_game_speed..max_game_speed.
     virtual int GameSpeed() const = 0;
+    // Whether the falling kinds show where the piece would land; on unless the player turned it off.
+    virtual bool LandingShadow() const { return true; }
 
     // The screen's `score`, shown in its 5-digit display.
     virtual void SetScore(int score) = 0;

@@ -14,6 +14,7 @@ constexpr const char* kScoreKey = "Game.Options.Score";
 constexpr const char* kGameKindKey = "Game.Options.GameKind";
 constexpr const char* kPlayerNameKey = "Game.Options.PlayerName";
 constexpr const char* kScoresKey = "Game.Scores.Table";
+constexpr const char* kLandingShadowKey = "Game.Options.LandingShadow";
 
 } // namespace
 
@@ -28,6 +29,7 @@ GameSettings ReadGameSettings(OConfig& tree)
     read.score = tree.GetInt(kScoreKey, 0);
     read.game_kind = tree.GetInt(kGameKindKey, 0);
     read.player_name = tree.GetString(kPlayerNameKey, "");
+    read.landing_shadow = tree.GetInt(kLandingShadowKey, 1) != 0;
     // Read last: its failure is the one tree.failed reports, and it decides for the whole file.
     read.score_table = tree.GetString(kScoresKey, "");
     if (tree.failed)
@@ -47,4 +49,8 @@ void WriteGameSettings(const GameSettings& settings, OConfig& tree)
     tree.SetInt(kGameKindKey, settings.game_kind);
     tree.SetString(kPlayerNameKey, settings.player_name);
     tree.SetString(kScoresKey, settings.score_table);
+    // Written once the player has turned it off: a file from before the option existed, where it is
+    // on, is written back as it was.
+    if (!settings.landing_shadow || tree.values.count(kLandingShadowKey) != 0)
+        tree.SetInt(kLandingShadowKey, settings.landing_shadow ? 1 : 0);
 }

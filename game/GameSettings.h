@@ -20,14 +20,17 @@ struct GameSettings {
     int game_kind = 0;                  // game number 0..17
     std::string player_name;            // offered for the next high score
     std::string score_table;            // the score table in TScoresTable's text form
+    bool landing_shadow = true;         // the falling kinds show where the piece would land
 
     bool operator==(const GameSettings&) const = default;
 };
 
 // The settings in a tree read from the settings file. An option whose key is missing reads as off,
-// 0 or the default speed (autosave too: every file written so far has its key); a tree without a score table gives a first run's settings, and leaves
+// 0 or the default speed (autosave too: every file written so far has its key), except the landing
+// shadow, which files written before it existed leave on; a tree without a score table gives a first run's settings, and leaves
 // tree.failed set. Values are taken as written: the screen brings them into range.
 GameSettings ReadGameSettings(OConfig& tree);
 
-// Writes the settings into the tree, keeping its other keys (a saved game's).
+// Writes the settings into the tree, keeping its other keys (a saved game's). The landing shadow's key
+// is written only when it is off or the tree holds it already.
 void WriteGameSettings(const GameSettings& settings, OConfig& tree);

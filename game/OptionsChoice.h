@@ -11,6 +11,8 @@ public:
     // The sound and autosave boxes.
     virtual bool ChosenSound() const = 0;
     virtual bool ChosenAutosave() const = 0;
+    // The landing shadow box.
+    virtual bool ChosenLandingShadow() const = 0;
     // The speed bar's value, min_game_speed..max_game_speed.
     virtual int ChosenSpeed() const = 0;
 };

@@ -35,6 +35,9 @@ constexpr int kMaxSavedChain = 1000000;
 constexpr int kMaxSavedTimer = 1000000; // ms
 constexpr int kMaxFallTime = 100000;    // ms, the slowest fall the level-up formula handles
 
+// The cell sets' ghost look (pale, bright-rimmed, half transparent): the same on every piece colour.
+constexpr int kShadowColor = 8;
+
 int SaturatedInt(int64_t value)
 {
     return static_cast<int>(std::clamp<int64_t>(value, 0, INT_MAX));
@@ -77,6 +80,7 @@ void RTetrisEngine::SyncOptions()
     demo = screen->Demo();
     current_difficulty = static_cast<Difficulty>(std::clamp(screen->Level(), 0, kDifficultyCount - 1));
     ApplyGameSpeed(screen->GameSpeed());
+    landing_shadow_on = screen->LandingShadow();
 }
 
 void RTetrisEngine::SetScore(int value)
@@ -221,13 +225,51 @@ void RTetrisEngine::FreeFigures()
     DropFigure(current_figure);
     DropFigure(next_figure);
     DropFigure(ghost_figure);
+    DropFigure(landing_shadow);
+    shadowed_cells = PieceCells{};
     // The thinker must not glide a figure that is gone.
     thinker->figure = nullptr;
+}
+
+void RTetrisEngine::UpdateLandingShadow()
+{
+    const bool moving = glass_state == GlassState::Entering || glass_state == GlassState::Falling ||
+                        glass_state == GlassState::Dropping;
+    if (!landing_shadow_on || IsPlacementKind(current_kind) || !moving || !current_figure || !glass) {
+        DropFigure(landing_shadow);
+        shadowed_cells = PieceCells{};
+        return;
+    }
+    const PieceCells cells = CellsOf(*current_figure);
+    if (cells == shadowed_cells && cells.count > 0)
+        return;
+    shadowed_cells = cells;
+    auto landing = LandingCopy(*current_figure);
+    if (!landing || CellsOf(*landing) == cells) {
+        DropFigure(landing_shadow);
+        return;
+    }
+    // A fall step leaves the landing place where it was: keep the sprites.
+    if (landing_shadow && CellsOf(*landing_shadow) == CellsOf(*landing))
+        return;
+    landing->SetColor(kShadowColor);
+    landing->CreateSprites(&glass->figure_clip);
+    landing->Layout();
+    DropFigure(landing_shadow);
+    landing_shadow = std::move(landing);
+    if (OEngine* sprites = screen->SpriteScreen())
+        sprites->SortClipsByDepth();
 }
 
 void RTetrisEngine::Tick(int ms)
 {
     controller->Tick(ms);
+    StepState(ms);
+    UpdateLandingShadow();
+}
+
+void RTetrisEngine::StepState(int ms)
+{
     if (paused || glass_state == GlassState::Stopped)
         return;
     // A state that waits (a placement figure waiting for its click) leaves the timer run out; it
@@ -257,6 +299,7 @@ void RTetrisEngine::OnKeyDown(int key, int /*mods*/)
 {
     if (!paused)
         controller->KeyDown(static_cast<unsigned>(key));
+    UpdateLandingShadow();
 }
 
 void RTetrisEngine::OnKeyUp(int key, int /*mods*/)

@@ -7,6 +7,7 @@
 
 #include "control/ControlledGame.h"
 #include "game/RBaseTetris.h"
+#include "pieces/Landing.h"
 #include "pieces/RFigure.h"
 #include "rules/RGlass.h"
 
@@ -48,7 +49,7 @@ public:
     // Frees the figures; Stopped.
     virtual void StopGame();
     // Controller tick (also while paused), then one step of the state machine when glass_timer
-    // runs out. ms: elapsed milliseconds, unclamped.
+    // runs out, then the landing shadow. ms: elapsed milliseconds, unclamped.
     virtual void Tick(int ms);
     // Input, forwarded to the controller unless paused. Keys are virtual-key codes, mods the
     // modifier bits; x, y are window pixels.
@@ -82,8 +83,12 @@ public:
     void LevelUp();
     // Scores a removal of count elements after the chain so far and raises the level.
     void AddElements(int count);
-    // Removes the sprites of and deletes the current, next and ghost figures.
+    // Removes the sprites of and deletes the current, next and ghost figures and the landing shadow.
     void FreeFigures();
+    // Brings the landing shadow up to date with the current figure: shown while the figure enters,
+    // falls or drops, hidden where the figure already lies, never in the placement kinds or with
+    // the option off. Cheap when nothing moved: it compares the figure's cells with the last ones.
+    void UpdateLandingShadow();
     // Picks pictris_color among the colours 1..6 the board's picture does not use.
     void ChoosePictrisColor();
     // Pictris: when no picture cell is left, moves to the next picture (or ends the game); true
@@ -112,6 +117,10 @@ public:
     std::unique_ptr<RFigure> next_figure;
     // The placement controller's preview; the controller manages it, FreeFigures frees it.
     std::unique_ptr<RFigure> ghost_figure;
+    // The falling kinds' landing shadow: a sprite-carrying copy of the current figure where a drop
+    // would put it, in ghost cells; null while none is shown.
+    std::unique_ptr<RFigure> landing_shadow;
+    bool landing_shadow_on = true; // mirror of the screen's option
     std::unique_ptr<RThinker> thinker;
     std::unique_ptr<RController> controller;
     std::unique_ptr<RBaseTetris> rules;
@@ -129,4 +138,10 @@ public:
 protected:
     // Game over: Stopped, and in demo mode a new game at once.
     void EndGame();
+
+private:
+    // One step of the state machine when glass_timer runs out (nothing while paused or stopped).
+    void StepState(int ms);
+    // The current figure's cells when the landing shadow was last brought up to date.
+    PieceCells shadowed_cells;
 };

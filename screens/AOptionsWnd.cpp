@@ -32,6 +32,9 @@ constexpr int kSpeedBarY = 272;
 constexpr int kSpeedSegments = kMaxGameSpeed - kMinGameSpeed + 1;
 constexpr int kSoundCaptionY = 360;
 constexpr int kAutosaveCaptionGap = 370;
+// The landing shadow's row stands above Sound, one row apart, so the three boxes form one column and
+// the panel keeps room below Autosave.
+constexpr int kLandingShadowRowStep = 34;
 constexpr int kCaptionBoxGap = 20; // from a box's left edge to its caption's
 constexpr int kSpeedValueGap = 10; // from the speed bar to its value
 constexpr int kSpeedValueWidth = 70;
@@ -61,7 +64,7 @@ AOptionsWnd::~AOptionsWnd()
     speed_bar.reset();
     DeleteUntaken(*this, {upper_rule, lower_rule, speed_caption, sound_caption, autosave_caption, level_signs[0],
                           level_signs[1], level_signs[2], level_boxes[0], level_boxes[1], level_boxes[2], sound_box,
-                          autosave_box, speed_value});
+                          autosave_box, speed_value, landing_shadow_caption, landing_shadow_box});
 }
 
 OClipCheckBox* AOptionsWnd::NewBox(double px, double caption_y, int caption_height)
@@ -139,6 +142,11 @@ bool AOptionsWnd::Build()
     const int boxes_x = Centred(width, autosave_caption->width) - kCaptionBoxGap;
     sound_box = NewBox(boxes_x, sound_caption->y, sound_caption->height);
     autosave_box = NewBox(boxes_x, autosave_caption->y, autosave_caption->height);
+    // Its caption is wider; its text starts where the others' do.
+    landing_shadow_caption = NewBackground(BackgroundClipId::LandingShadowCaption, autosave_caption->x,
+                                           kSoundCaptionY - kLandingShadowRowStep, kContentDepth);
+    AddClip(landing_shadow_caption);
+    landing_shadow_box = NewBox(boxes_x, landing_shadow_caption->y, landing_shadow_caption->height);
 
     AFramedWnd::Build();
     title_clip->y = kTitleY;
@@ -160,6 +168,10 @@ void AOptionsWnd::Open(OEngine** slot)
             autosave_box->Check();
         else
             autosave_box->Uncheck();
+        if (game_screen->landing_shadow)
+            landing_shadow_box->Check();
+        else
+            landing_shadow_box->Uncheck();
         ShowLevel(game_screen->level);
         ShowSpeedValue();
     }
@@ -200,6 +212,8 @@ OClipCheckBox* AOptionsWnd::BoxOfCaptionAt(int px, int py) const
         return sound_box;
     if (on(autosave_caption))
         return autosave_box;
+    if (on(landing_shadow_caption))
+        return landing_shadow_box;
     return nullptr;
 }
 
@@ -230,7 +244,7 @@ OClipControl* AOptionsWnd::MouseUp(int px, int py)
 {
     OClipControl* control = AFramedWnd::MouseUp(px, py);
     if (control == nullptr) {
-        // The Sound and Autosave captions answer for their boxes.
+        // The Landing shadow, Sound and Autosave captions answer for their boxes.
         OClipCheckBox* box = BoxOfCaptionAt(px - x, py - y);
         if (box == nullptr)
             return nullptr;
@@ -279,4 +293,9 @@ bool AOptionsWnd::ChosenSound() const
 bool AOptionsWnd::ChosenAutosave() const
 {
     return autosave_box != nullptr && autosave_box->checked;
+}
+
+bool AOptionsWnd::ChosenLandingShadow() const
+{
+    return landing_shadow_box != nullptr && landing_shadow_box->checked;
 }

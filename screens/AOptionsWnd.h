@@ -1,4 +1,4 @@
-// The options panel: difficulty, the speed of drops and effects, sound and autosave. On OK the game
+// The options panel: difficulty, the speed of drops and effects, landing shadow, sound and autosave. On OK the game
 // screen reads the chosen values; a change of difficulty is confirmed first, since it needs a new game.
 #pragma once
 
@@ -23,7 +23,7 @@ public:
     // Loads the controls from the game screen's options.
     void Open(OEngine** slot) override;
     // After the frame's handling: a speed segment sets the speed, a difficulty box the difficulty; a
-    // release on the Sound or Autosave caption flips its box.
+    // release on the Landing shadow, Sound or Autosave caption flips its box.
     OClipControl* MouseUp(int x, int y) override;
     // OK, Cancel, and the difficulty signs, which select their difficulty.
     void ButtonClicked(OClipControl* button) override;
@@ -38,6 +38,7 @@ public:
     int ChosenLevel() const override { return chosen_level; }
     bool ChosenSound() const override;
     bool ChosenAutosave() const override;
+    bool ChosenLandingShadow() const override;
     int ChosenSpeed() const override { return speed_bar != nullptr ? speed_bar->value : 0; }
 
     // Checks box `level` and unchecks the others; a level outside 0..2 leaves them as they are.
@@ -52,18 +53,20 @@ public:
     std::array<OClipCheckBox*, 3> level_boxes{};
     OClipCheckBox* sound_box = nullptr;
     OClipCheckBox* autosave_box = nullptr;
+    OClipCheckBox* landing_shadow_box = nullptr;
     std::unique_ptr<AProgressBar> speed_bar;
     OClip* upper_rule = nullptr;
     OClip* lower_rule = nullptr;
     OClip* speed_caption = nullptr;
     OClip* sound_caption = nullptr;
     OClip* autosave_caption = nullptr;
+    OClip* landing_shadow_caption = nullptr;
     AClipText* speed_value = nullptr;
 
 private:
     // A box whose centre is level with the centre of the caption at caption_y, caption_height tall.
     OClipCheckBox* NewBox(double x, double caption_y, int caption_height);
-    // The caption's box when (x, y) in panel coordinates is on the Sound or Autosave caption; else null.
+    // The caption's box when (x, y) in panel coordinates is on a box's caption; else null.
     OClipCheckBox* BoxOfCaptionAt(int x, int y) const;
     // Makes the box's click on the panel: a difficulty box selects its level, the others flip.
     void ClickBox(OClipCheckBox* box);

@@ -29,10 +29,10 @@ enum class BackgroundClipId : int {
     HelpTitle = 21,
     NameCaption = 22,
     AboutTitle = 23,
-    LinePictures = 24, // the help panel's picture of a full line on each grid
-    Unused25 = 25, // a neutral picture nothing shows; the files keep the numbering
-    CountCaption = 26, // the game screen's caption of the count: "LINES" (frame 0) or "CELLS" (frame 1)
-    ExitTitle = 27,    // the confirmation dialogs' titles
+    LinePictures = 24,         // the help panel's picture of a full line on each grid
+    LandingShadowCaption = 25, // the options panel's "Landing shadow" caption
+    CountCaption = 26,         // the game screen's caption of the count: "LINES" (frame 0) or "CELLS" (frame 1)
+    ExitTitle = 27,            // the confirmation dialogs' titles
     RestartTitle = 28,
     ClearScoresTitle = 29,
     DiscardScoreTitle = 30, // the question before a score worth a place is thrown away
@@ -41,6 +41,8 @@ enum class BackgroundClipId : int {
     PressAnyKeyLabel = 33,
     GameSlot = 34, // where the chosen game's button rests
     Crest = 35,    // the animated crest over the game screen and every panel
+    MuteSign = 36, // the game screen's small sign while the sound is off
+    Unused37 = 37, // a neutral picture nothing shows; the files keep the numbering
 };
 
 // The button library; every button has its normal, pressed and highlighted looks.

@@ -3,6 +3,8 @@
 #include "GameScreenKit.h"
 #include "ui/HeldKeys.h"
 
+#include <algorithm>
+
 class GameScreen : public GameScreenTest {
 protected:
     // A first run: the game starts when the start-up slide ends.
@@ -278,28 +280,71 @@ TEST_F(GameScreen, PAndThePauseKeySwitchPauseOnAndOff)
     EXPECT_TRUE(game.paused);
 }
 
-// The window notes each key before the screen sees it: a held P's repeats are the same press.
-TEST_F(GameScreen, AHeldPSwitchesPauseOnceNotWithEachRepeat)
+// The window notes each key before the screen sees it: a held key's repeats are the same press.
+TEST_F(GameScreen, AHeldPOrMSwitchesOnceNotWithEachRepeat)
 {
     AMyGame& game = Playing();
     ASSERT_TRUE(RunUntil(GlassState::Falling));
-    const auto press = [&](int repeats) {
-        NoteKeyDown('P');
-        Key('P');
+    const auto press = [&](int key, int repeats) {
+        NoteKeyDown(key);
+        Key(key);
         for (int i = 0; i < repeats; ++i) {
-            NoteKeyDown('P');
-            Key('P');
+            NoteKeyDown(key);
+            Key(key);
         }
-        NoteKeyUp('P');
+        NoteKeyUp(key);
     };
     for (int repeats : {1, 2, 5}) {
         SCOPED_TRACE(repeats);
-        press(repeats);
+        press('P', repeats);
         EXPECT_TRUE(game.paused);
-        press(repeats);
+        press('P', repeats);
         EXPECT_FALSE(game.paused);
+        press('M', repeats);
+        EXPECT_FALSE(game.sound_on);
+        press('M', repeats);
+        EXPECT_TRUE(game.sound_on);
     }
     ReleaseAllKeys();
+}
+
+TEST_F(GameScreen, MSwitchesTheSoundWithASignWhileMutedAndNeitherMovesNorResumes)
+{
+    AMyGame& game = Playing();
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    ASSERT_TRUE(game.sound_on);
+    EXPECT_EQ(game.mute_sign, nullptr);
+    const int piece_x = game.engine->current_figure->x;
+    Key('M');
+    EXPECT_FALSE(game.sound_on);
+    EXPECT_FALSE(interface_sound.enabled);
+    ASSERT_NE(game.mute_sign, nullptr);
+    EXPECT_TRUE(std::any_of(game.clips.begin(), game.clips.end(), [&game](const auto& clip) {
+        return clip.get() == game.mute_sign;
+    })) << "the sign is on the screen";
+    Run(1);
+    EXPECT_FALSE(game.game_sound.enabled);
+    EXPECT_EQ(game.engine->current_figure->x, piece_x);
+
+    // A paused game stays paused; the sign goes with the sound coming back.
+    Key('P');
+    Key('M');
+    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.sound_on);
+    EXPECT_TRUE(interface_sound.enabled);
+    EXPECT_EQ(game.mute_sign, nullptr);
+    Run(1);
+    EXPECT_TRUE(game.game_sound.enabled);
+
+    // The Sound box turned off in the options shows the sign too, and the setting is saved.
+    Key('P');
+    ClickClip(game.options_button);
+    options.chosen_sound = false;
+    options.Close(0);
+    Run(1);
+    EXPECT_NE(game.mute_sign, nullptr);
+    ASSERT_TRUE(game.SaveSettings());
+    EXPECT_EQ(ReadSettingsTree(settings_path).GetInt("Game.Options.Sound", -1), 0);
 }
 
 TEST_F(GameScreen, WhilePausedACoverHidesTheCellsAndThePieceButNotThePauseLabels)

@@ -59,7 +59,7 @@ TEST(SettingsValue, EveryFieldSurvivesTheTreeAndItsText)
         GameSettings{},
         kOlderFile,
         // Out-of-range values are kept as written: the screen, not the file, brings them into range.
-        {false, true, true, -1, 9, 123456, 40, "tab\there\\ and \"quotes\"\nnewline", ""},
+        {false, true, true, -1, 9, 123456, 40, "tab\there\\ and \"quotes\"\nnewline", "", false},
     };
     for (const GameSettings& settings : cases) {
         OConfig tree = ThroughText(settings);
@@ -95,6 +95,24 @@ TEST(SettingsValue, MissingKeysTakeTheirDefaults)
         EXPECT_EQ(ReadGameSettings(tree), c.expected) << c.text;
         EXPECT_EQ(tree.failed, c.failed) << c.text;
     }
+}
+
+TEST(SettingsValue, TheLandingShadowIsOnWithoutItsKeyAndItsKeyIsWrittenOnceTurnedOff)
+{
+    GameSettings settings = kOlderFile;
+    ASSERT_TRUE(settings.landing_shadow) << "a file from before the option had no key";
+    OConfig tree;
+    WriteGameSettings(settings, tree);
+    EXPECT_EQ(tree.values.count("Game.Options.LandingShadow"), 0u);
+    settings.landing_shadow = false;
+    tree = ThroughText(settings);
+    EXPECT_EQ(tree.GetInt("Game.Options.LandingShadow", -1), 0);
+    EXPECT_EQ(ReadGameSettings(tree), settings);
+    // Turned on again: the key stays and says so.
+    settings.landing_shadow = true;
+    WriteGameSettings(settings, tree);
+    EXPECT_EQ(tree.GetInt("Game.Options.LandingShadow", -1), 1);
+    EXPECT_EQ(ReadGameSettings(tree), settings);
 }
 
 TEST(SettingsValue, WritingKeepsTheSavedGame)

@@ -25,6 +25,7 @@ public:
     bool Demo() const override { return demo; }
     int Level() const override { return level; }
     int GameSpeed() const override { return game_speed; }
+    bool LandingShadow() const override { return landing_shadow; }
     void SetScore(int value) override { score = value; }
     void ShowLevel(int value) override;
     void ShowElements(int value) override { shown_elements = value; }
@@ -39,6 +40,8 @@ public:
     bool demo = false;
     int level = 0;
     int game_speed = kDefaultGameSpeed;
+    // Off unless a test turns it on: many tests count the clips on the screen.
+    bool landing_shadow = false;
     int score = -1;
     int shown_level = -1;
     int shown_elements = -1;

@@ -19,12 +19,14 @@ public:
     bool ChosenSound() const override { return chosen_sound; }
     bool ChosenAutosave() const override { return chosen_autosave; }
     int ChosenSpeed() const override { return chosen_speed; }
+    bool ChosenLandingShadow() const override { return chosen_landing_shadow; }
 
     int opened = 0;
     int chosen_level = 0;
     bool chosen_sound = true;
     bool chosen_autosave = true;
     int chosen_speed = kDefaultGameSpeed;
+    bool chosen_landing_shadow = true;
 };
 
 // A stub in each slot the game screen opens: the panels and the two questions.

@@ -173,6 +173,40 @@ TEST_F(Options, ACaptionClickActsAsItsBox)
     EXPECT_TRUE(game->autosave);
 }
 
+TEST_F(Options, TheLandingShadowBoxAndItsCaptionSetTheOption)
+{
+    EXPECT_TRUE(game->landing_shadow) << "on from the start";
+    OpenOptions();
+    EXPECT_TRUE(options->landing_shadow_box->checked);
+    Click(*options, options->landing_shadow_caption);
+    EXPECT_FALSE(options->landing_shadow_box->checked);
+    Shot("options_landing_shadow_off");
+    Click(*options, options->ok_button);
+    EXPECT_FALSE(game->landing_shadow);
+
+    OpenOptions();
+    EXPECT_FALSE(options->landing_shadow_box->checked);
+    Click(*options, options->landing_shadow_box);
+    Key(key_code::kEscape);
+    EXPECT_FALSE(game->landing_shadow) << "Escape keeps it off";
+}
+
+TEST_F(Options, TheMuteKeyAndTheSoundBoxAreOneSetting)
+{
+    game->sound_on = true;
+    Key('M');
+    EXPECT_FALSE(game->sound_on);
+    OpenOptions();
+    EXPECT_FALSE(options->sound_box->checked) << "the box shows the key's change";
+    Click(*options, options->sound_box);
+    Click(*options, options->ok_button);
+    EXPECT_TRUE(game->sound_on);
+    EXPECT_EQ(game->mute_sign, nullptr);
+    Key('M');
+    EXPECT_FALSE(game->sound_on);
+    EXPECT_NE(game->mute_sign, nullptr);
+}
+
 TEST_F(Options, EveryBoxIsLevelWithItsCaption)
 {
     OpenOptions();
@@ -180,9 +214,12 @@ TEST_F(Options, EveryBoxIsLevelWithItsCaption)
         const OClip* box;
         const OClip* caption;
     } pairs[] = {
-        {options->level_boxes[0], options->level_signs[0]}, {options->level_boxes[1], options->level_signs[1]},
-        {options->level_boxes[2], options->level_signs[2]}, {options->sound_box, options->sound_caption},
+        {options->level_boxes[0], options->level_signs[0]},
+        {options->level_boxes[1], options->level_signs[1]},
+        {options->level_boxes[2], options->level_signs[2]},
+        {options->sound_box, options->sound_caption},
         {options->autosave_box, options->autosave_caption},
+        {options->landing_shadow_box, options->landing_shadow_caption},
     };
     for (const auto& pair : pairs) {
         const double box_centre = pair.box->y + pair.box->height / 2.0;

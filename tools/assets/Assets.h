@@ -10,7 +10,7 @@ bool WriteCellSets(AssetOutput& output);      // clp/{sq,hg,tr}_{color,small}.cl
 bool WriteDigits(AssetOutput& output);        // clp/num.clp
 bool WriteButtons(AssetOutput& output);       // clp/but0..21.clp
 bool WriteGameButtons(AssetOutput& output);   // clp/sb0..17.clp
-bool WriteGameScreen(AssetOutput& output);    // game screen backgrounds: bg0..2, 5, 6, 15, 31..35
+bool WriteGameScreen(AssetOutput& output);    // game screen backgrounds: bg0..2, 5, 6, 15, 31..36
 bool WritePanelPictures(AssetOutput& output); // frames, titles, captions, signs: the other bg files
 bool WriteIntro(AssetOutput& output);         // clp/i1..i3.clp
 bool WriteHelpPictures(AssetOutput& output);  // the help panel's line pictures (bg24)

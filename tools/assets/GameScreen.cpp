@@ -200,6 +200,23 @@ Canvas CountCaption(const std::string& text)
     return canvas;
 }
 
+// The sign while the sound is off: a speaker struck through, on the labels' plate, as tall as the
+// buttons of the top strip beside it.
+Canvas MuteSign()
+{
+    constexpr float kWidth = 34, kHeight = 20;
+    Canvas canvas(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    const Polygon plate = RoundRectPolygon(0, 0, kWidth, kHeight, 5);
+    canvas.FillPolygon(plate, palette::kScreenDeep, 0.9f);
+    canvas.OutlinePolygon(plate, 1.2f, Hex(0xB98AE0), 0.9f);
+    const Rgb ink = Hex(0xF4E9FF);
+    canvas.FillPolygon({{7, 7.5f}, {10.5f, 7.5f}, {15.5f, 3.5f}, {15.5f, 16.5f}, {10.5f, 12.5f}, {7, 12.5f}}, ink);
+    const Rgb cross = Hex(0xFF6B6B);
+    canvas.Line({19.5f, 6.5f}, {27.5f, 13.5f}, 2.2f, cross);
+    canvas.Line({19.5f, 13.5f}, {27.5f, 6.5f}, 2.2f, cross);
+    return canvas;
+}
+
 bool WriteSingle(AssetOutput& output, BackgroundClipId picture, const Canvas& canvas, bool plane)
 {
     ClipWriter writer;
@@ -217,7 +234,8 @@ bool WriteGameScreen(AssetOutput& output)
         !WriteSingle(output, BackgroundClipId::RightBackdrop, RightBackdrop(), false) ||
         !WriteSingle(output, BackgroundClipId::Shelf, Shelf(), true) ||
         !WriteSingle(output, BackgroundClipId::Ornament, Ornament(), true) ||
-        !WriteSingle(output, BackgroundClipId::GameSlot, Slot(), true))
+        !WriteSingle(output, BackgroundClipId::GameSlot, Slot(), true) ||
+        !WriteSingle(output, BackgroundClipId::MuteSign, MuteSign(), true))
         return false;
     {
         ClipWriter writer;
