@@ -18,6 +18,7 @@ uint32_t RController::KeyAction(unsigned key)
     case key_code::kDown: return Down;
     case key_code::kLeft: return Left;
     case key_code::kRight: return Right;
+    case 'X': return TurnRight;
     case key_code::kSpace: return Drop;
     case key_code::kEnter: return Enter;
     case key_code::kEscape: return Escape;
