@@ -35,7 +35,8 @@ public:
     virtual void Tick(int ms);
     virtual void ApplyActions();
 
-    // The action bit of a virtual-key code: arrows, X, Space, Enter and Escape; 0 for any other key.
+    // The action bit of a virtual-key code: the moves by key_bindings, then Enter and Escape when no
+    // move has them; 0 for any other key (the pause key too: the game screen takes it).
     static uint32_t KeyAction(unsigned key);
 
     ControlledGame* game = nullptr; // not owned; set by the engine that is given this controller

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "control/KeyBindings.h"
 #include "data/Random.h"
 #include "game/OptionsChoice.h"
 #include "game/SettingsFile.h"
@@ -24,9 +25,6 @@ constexpr int kLogoHold = 700; // ms the logo stays off its first frame
 constexpr int kLogoPanelFrame = 2;
 
 constexpr int kDragStrip = 10; // a press at y <= this drags the window
-
-// P switches pause on and off, as the Pause key does (a letter key is its upper-case letter).
-constexpr int kPauseLetter = 'P';
 
 } // namespace
 
@@ -283,14 +281,14 @@ int AGameWnd::KeyDown(int key, int modifiers)
 {
     if (demo)
         StopDemo();
-    // Any key ends a pause. Escape pauses again at once (it always pauses); P and the Pause key
-    // switch: the press that ends a pause does not start another.
+    // Any key ends a pause. Escape pauses again at once (it always pauses); the pause key (P unless
+    // the player chose another) and the Pause key switch: the press that ends a pause does not start another.
     const bool was_paused = paused;
     if (paused)
         Resume();
     if (key == key_code::kF1)
         ShowPanel(static_cast<int>(PanelKind::Help));
-    const bool pause_switch = key == key_code::kPause || key == kPauseLetter;
+    const bool pause_switch = key == key_code::kPause || key == key_bindings.KeyOf(PlayerAction::Pause);
     if (key == key_code::kEscape || (pause_switch && !was_paused))
         Pause();
     return OEngine::KeyDown(key, modifiers);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "control/KeyBindings.h"
 #include "rules/Catalogue.h"
 
 class OConfig;
@@ -20,14 +21,18 @@ struct GameSettings {
     int game_kind = 0;                  // game number 0..17
     std::string player_name;            // offered for the next high score
     std::string score_table;            // the score table in TScoresTable's text form
+    KeyBindings keys;                   // the player's keys; a file without them gives the defaults
 
     bool operator==(const GameSettings&) const = default;
 };
 
 // The settings in a tree read from the settings file. An option whose key is missing reads as off,
-// 0 or the default speed (autosave too: every file written so far has its key); a tree without a score table gives a first run's settings, and leaves
-// tree.failed set. Values are taken as written: the screen brings them into range.
+// 0 or the default speed (autosave too: every file written so far has its key); a tree without a
+// score table gives a first run's settings, and leaves tree.failed set. Values are taken as written:
+// the screen brings them into range. The player's keys are the exception: a missing, unknown or
+// doubled key reads as its action's default (KeyBindings::FromSaved).
 GameSettings ReadGameSettings(OConfig& tree);
 
-// Writes the settings into the tree, keeping its other keys (a saved game's).
+// Writes the settings into the tree, keeping its other keys (a saved game's). The keys of the
+// player's choice are written once they differ from the defaults or the tree has them already.
 void WriteGameSettings(const GameSettings& settings, OConfig& tree);

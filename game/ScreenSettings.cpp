@@ -8,7 +8,8 @@
 
 GameSettings AGameWnd::CurrentSettings() const
 {
-    GameSettings current{autosave, sound_on, paused, level, game_speed, score, game_kind, player_name, {}};
+    GameSettings current{autosave, sound_on,  paused,      level, game_speed,
+                         score,    game_kind, player_name, {},    key_bindings};
     scores.Save(current.score_table);
     return current;
 }
@@ -34,6 +35,7 @@ void AGameWnd::ApplySettings(const GameSettings& loaded)
     SetOptions(OptionsSnapshot{loaded.sound_on, loaded.autosave, loaded.paused, loaded.level, loaded.game_speed,
                                loaded.score, loaded.game_kind});
     player_name = loaded.player_name;
+    key_bindings = loaded.keys;
     scores.Clear();
     scores.Load(loaded.score_table);
 }

@@ -1,6 +1,7 @@
 // The game screen driven headless: timers, the game rack, restarts, pause, dragging, focus, exit and
 // the demo.
 #include "GameScreenKit.h"
+#include "control/KeyBindings.h"
 
 class GameScreen : public GameScreenTest {
 protected:
@@ -260,6 +261,21 @@ TEST_F(GameScreen, PAndThePauseKeySwitchPauseOnAndOff)
     EXPECT_FALSE(game.paused);
     Key(key_code::kPause);
     Key(key_code::kEscape);
+    EXPECT_TRUE(game.paused);
+}
+
+TEST_F(GameScreen, AChosenPauseKeyTakesOverFromPAndThePauseKeyStays)
+{
+    AMyGame& game = Playing();
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    ASSERT_TRUE(key_bindings.Bind(PlayerAction::Pause, 'Q'));
+    Key('P');
+    EXPECT_FALSE(game.paused);
+    Key('Q');
+    EXPECT_TRUE(game.paused);
+    Key('Q');
+    EXPECT_FALSE(game.paused);
+    Key(key_code::kPause);
     EXPECT_TRUE(game.paused);
 }
 

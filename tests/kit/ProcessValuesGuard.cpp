@@ -23,12 +23,13 @@ ProcessValuesGuard::ProcessValuesGuard()
       text_style_saved(current_text_style), data_folder_saved(DataFolder()),
       interface_sounds_saved(std::exchange(interface_sound.sounds, {})),
       interface_enabled_saved(interface_sound.enabled), interface_device_was_open(interface_sound.device_open != 0),
-      game_screen_saved(game_screen), main_window_saved(main_window)
+      key_bindings_saved(key_bindings), game_screen_saved(game_screen), main_window_saved(main_window)
 {}
 
 ProcessValuesGuard::~ProcessValuesGuard()
 {
     current_kind = kind;
+    key_bindings = key_bindings_saved;
     current_grid = grid;
     current_difficulty = difficulty;
     fft_start = fft_start_saved;
