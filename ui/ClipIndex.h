@@ -30,7 +30,7 @@ enum class BackgroundClipId : int {
     NameCaption = 22,
     AboutTitle = 23,
     LinePictures = 24, // the help panel's picture of a full line on each grid
-    Unused25 = 25, // a neutral picture nothing shows; the files keep the numbering
+    Unused25 = 25,     // a neutral picture nothing shows; the files keep the numbering
     CountCaption = 26, // the game screen's caption of the count: "LINES" (frame 0) or "CELLS" (frame 1)
     ExitTitle = 27,    // the confirmation dialogs' titles
     RestartTitle = 28,
@@ -41,6 +41,10 @@ enum class BackgroundClipId : int {
     PressAnyKeyLabel = 33,
     GameSlot = 34, // where the chosen game's button rests
     Crest = 35,    // the animated crest over the game screen and every panel
+    Unused36 = 36, // 36 and 37: neutral pictures nothing shows yet; the files keep the numbering
+    Unused37 = 37,
+    ControlsTitle = 38,
+    KeyCap = 39, // a key of the controls panel, a button: normal, pressed and highlighted looks
 };
 
 // The button library; every button has its normal, pressed and highlighted looks.
@@ -48,7 +52,7 @@ enum class ButtonClipId : int {
     NewGame = 0,
     Options = 1,
     TopTen = 2,
-    Unused3 = 3, // 3, 11, 13 and 16: a blank button nothing shows; the files keep the numbering
+    Unused3 = 3, // 3 and 16: a blank button nothing shows; the files keep the numbering
     About = 4,   // opens the About panel
     Yes = 5,     // the confirmation dialogs' buttons
     No = 6,
@@ -56,10 +60,10 @@ enum class ButtonClipId : int {
     Minimise = 8,
     Help = 9,
     Exit = 10,
-    Unused11 = 11,
-    SpareOk = 12, // the same picture as Ok; no screen uses it, the file keeps the numbering
-    Unused13 = 13,
-    NameField = 14, // the game-over panel's text field
+    Controls = 11,    // the options panel's way to the controls panel
+    SpareOk = 12,     // the same picture as Ok; no screen uses it, the file keeps the numbering
+    DefaultKeys = 13, // the controls panel's "Back to defaults"
+    NameField = 14,   // the game-over panel's text field
     Clear = 15,
     Unused16 = 16,
     Demo = 17,

@@ -61,6 +61,7 @@ private:
     OEngine* restart_dialog_saved;
     OEngine* clear_scores_dialog_saved;
     OEngine* about_panel_saved;
+    OEngine* controls_panel_saved;
     TextStyle text_style_saved;
     std::string data_folder_saved;
 

@@ -49,7 +49,7 @@ bool SamePixels(const OBitmap& a, const OBitmap& b)
 TEST(GeneratedAssets, EveryFileTheProgramLoadsIsPresentAndEveryClipLoads)
 {
     std::vector<std::string> clips;
-    for (int i = 0; i < 36; ++i)
+    for (int i = 0; i < 40; ++i)
         clips.push_back("clp/bg" + std::to_string(i) + ".clp");
     for (int i = 0; i < 22; ++i)
         clips.push_back("clp/but" + std::to_string(i) + ".clp");
