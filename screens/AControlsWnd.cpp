@@ -5,6 +5,7 @@
 #include "screens/PanelParts.h"
 #include "ui/AClipText.h"
 #include "ui/ClipLibraries.h"
+#include "ui/HeldKeys.h"
 #include "ui/OClipButton.h"
 
 namespace {
@@ -173,8 +174,14 @@ void AControlsWnd::ShowKeys()
 
 int AControlsWnd::KeyDown(int key, int modifiers)
 {
-    if (waiting_row < 0)
+    const int press = CurrentPress(key);
+    if (waiting_row < 0) {
+        if (press != 0 && key == wait_ending_key && press == wait_ending_press)
+            return 0;
         return AFramedWnd::KeyDown(key, modifiers);
+    }
+    wait_ending_key = key;
+    wait_ending_press = press;
     if (key == key_code::kEscape) {
         waiting_row = -1;
         ShowKeys();

@@ -21,7 +21,8 @@ public:
     // Starts from the keys in use, waiting for no key.
     void Open(OEngine** slot) override;
     // While a row waits: Escape stops waiting, a key that can be bound is bound, a fixed one is
-    // ignored. Otherwise Enter is OK and Escape Cancel.
+    // ignored. Otherwise Enter is OK and Escape Cancel; the repeats of the press that ended the wait
+    // are ignored, so that a held Enter chosen for a row does not close the panel too.
     int KeyDown(int key, int modifiers) override;
     // A row's key: that row waits for a key; the defaults button brings back every default.
     void ButtonClicked(OClipControl* button) override;
@@ -33,8 +34,10 @@ public:
     // Writes every row's key name (or the waiting row's prompt) into its key.
     void ShowKeys();
 
-    KeyBindings chosen;   // the keys as the panel shows them
-    int waiting_row = -1; // the row whose key is being chosen; -1 for none
+    KeyBindings chosen;      // the keys as the panel shows them
+    int waiting_row = -1;    // the row whose key is being chosen; -1 for none
+    int wait_ending_key = 0; // the key that ended the last wait, and its press (ui/HeldKeys.h)
+    int wait_ending_press = 0;
 
     std::array<AClipText*, kPlayerActionCount> action_names{};
     std::array<OClipButton*, kPlayerActionCount> key_buttons{};

@@ -6,6 +6,7 @@
 #include "control/KeyBindings.h"
 #include "screens/PanelParts.h"
 #include "ui/AClipText.h"
+#include "ui/HeldKeys.h"
 #include "ui/OClipButton.h"
 #include "ui/ScreenSlots.h"
 
@@ -63,6 +64,24 @@ TEST_F(Controls, AChosenKeyIsSwappedAndKeptOnOk)
     key_bindings = KeyBindings::Defaults();
     game->LoadSettings();
     EXPECT_EQ(key_bindings.KeyOf(PlayerAction::Left), key_code::kEnter);
+}
+
+TEST_F(Controls, AHeldKeyChosenForARowDoesNotCloseThePanelAsItRepeats)
+{
+    OpenControls();
+    Click(*controls, controls->key_buttons[static_cast<int>(PlayerAction::Drop)]);
+    NoteKeyDown(key_code::kEnter);
+    Key(key_code::kEnter);
+    EXPECT_EQ(controls->chosen.KeyOf(PlayerAction::Drop), key_code::kEnter);
+    NoteKeyDown(key_code::kEnter); // the platform's repeats of the same press
+    Key(key_code::kEnter);
+    EXPECT_EQ(active_screen, controls.get());
+    // A new press is OK.
+    NoteKeyUp(key_code::kEnter);
+    NoteKeyDown(key_code::kEnter);
+    Key(key_code::kEnter);
+    EXPECT_EQ(active_screen, options.get());
+    ReleaseAllKeys();
 }
 
 TEST_F(Controls, FixedKeysAndEscapeLeaveTheKeysAsTheyWere)
