@@ -1,5 +1,7 @@
 // The key table and the base controller, which ignores everything.
 #include "control/RController.h"
+
+#include "control/KeyBindings.h"
 #include "platform/KeyCodes.h"
 
 RController::~RController() = default;
@@ -13,12 +15,19 @@ void RController::ApplyActions() {}
 
 uint32_t RController::KeyAction(unsigned key)
 {
+    PlayerAction action{};
+    if (key_bindings.ActionOf(static_cast<int>(key), action)) {
+        switch (action) {
+        case PlayerAction::Left: return Left;
+        case PlayerAction::Right: return Right;
+        case PlayerAction::Down: return Down;
+        case PlayerAction::TurnLeft: return Turn;
+        case PlayerAction::TurnRight: return TurnRight;
+        case PlayerAction::Drop: return Drop;
+        case PlayerAction::Pause: return 0; // the game screen's
+        }
+    }
     switch (key) {
-    case key_code::kUp: return Turn;
-    case key_code::kDown: return Down;
-    case key_code::kLeft: return Left;
-    case key_code::kRight: return Right;
-    case key_code::kSpace: return Drop;
     case key_code::kEnter: return Enter;
     case key_code::kEscape: return Escape;
     default: return 0;

@@ -16,6 +16,7 @@ public:
         Drop = 16,  // placement games: put the piece down where it stands
         Enter = 32, // no controller acts on Enter or Escape
         Escape = 64,
+        TurnRight = 128, // falling games: turn clockwise; placement games: nothing
     };
 
     RController() = default;
@@ -34,7 +35,8 @@ public:
     virtual void Tick(int ms);
     virtual void ApplyActions();
 
-    // The action bit of a virtual-key code: arrows, Space, Enter and Escape; 0 for any other key.
+    // The action bit of a virtual-key code: the moves by key_bindings, then Enter and Escape when no
+    // move has them; 0 for any other key (the pause key too: the game screen takes it).
     static uint32_t KeyAction(unsigned key);
 
     ControlledGame* game = nullptr; // not owned; set by the engine that is given this controller

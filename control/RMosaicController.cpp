@@ -125,6 +125,11 @@ void RMosaicController::ApplyActions()
         game->PlaySound(GameSound::PieceLands);
         return;
     }
+    // Placement pieces keep the orientation they came with.
+    if (actions & TurnRight) {
+        actions = 0;
+        return;
+    }
     if (actions & Turn) {
         actions = 0;
         if (piece->CanMoveUp()) {

@@ -23,7 +23,7 @@ public:
     // The ghost follows the pointer to the nearest cell where the piece lies inside the well.
     void Tick(int ms) override;
     // In the falling state: Drop puts the piece down where it stands if it fits; Turn moves it
-    // up; the other keys as in the falling games.
+    // up; the clockwise turn does nothing; the other keys as in the falling games.
     void ApplyActions() override;
 
     // Removes and deletes the game's ghost; last_x, last_y := -1.

@@ -45,4 +45,6 @@ void RTetrisController::ApplyActions()
     }
     if ((actions & Turn) && piece->RotateLeft())
         piece->Layout();
+    if ((actions & TurnRight) && piece->RotateRight())
+        piece->Layout();
 }

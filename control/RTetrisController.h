@@ -1,4 +1,4 @@
-// The falling games' controller: arrows move and turn the piece, Space drops it.
+// The falling games' controller: arrows move and turn the piece, X turns it clockwise, Space drops it.
 #pragma once
 
 #include "control/RController.h"
@@ -11,6 +11,6 @@ public:
     // Clears the key's bit.
     void KeyUp(unsigned key) override;
     // In the falling and dropping states: Drop starts the drop (and nothing else); otherwise
-    // left, right, down (which restarts the fall period) and turn, each when the piece can.
+    // left, right, down (which restarts the fall period) and the turns, each when the piece can.
     void ApplyActions() override;
 };

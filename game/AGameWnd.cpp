@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "control/KeyBindings.h"
 #include "data/Random.h"
 #include "game/OptionsChoice.h"
 #include "game/SettingsFile.h"
@@ -26,8 +27,6 @@ constexpr int kLogoPanelFrame = 2;
 
 constexpr int kDragStrip = 10; // a press at y <= this drags the window
 
-// P switches pause on and off, as the Pause key does (a letter key is its upper-case letter).
-constexpr int kPauseLetter = 'P';
 // M switches the sound off and on.
 constexpr int kMuteLetter = 'M';
 
@@ -288,7 +287,7 @@ int AGameWnd::KeyDown(int key, int modifiers)
 {
     // A held P, Pause or M repeats: only its first press switches, or holding it would flicker the
     // pause or the sound. Press numbers are unique over all keys, so one number serves them all.
-    const bool pause_switch = key == key_code::kPause || key == kPauseLetter;
+    const bool pause_switch = key == key_code::kPause || key == key_bindings.KeyOf(PlayerAction::Pause);
     if (pause_switch || key == kMuteLetter) {
         const int press = CurrentPress(key);
         if (press != 0 && press == switch_press)
@@ -302,8 +301,8 @@ int AGameWnd::KeyDown(int key, int modifiers)
         SwitchSound();
         return 0;
     }
-    // Any key ends a pause. Escape pauses again at once (it always pauses); P and the Pause key
-    // switch: the press that ends a pause does not start another.
+    // Any key ends a pause. Escape pauses again at once (it always pauses); the pause key (P unless
+    // the player chose another) and the Pause key switch: the press that ends a pause does not start another.
     const bool was_paused = paused;
     if (paused)
         Resume();

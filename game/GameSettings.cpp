@@ -1,6 +1,9 @@
 // The options' keys in the settings tree.
 #include "game/GameSettings.h"
 
+#include <array>
+#include <string>
+
 #include "data/OConfig.h"
 
 namespace {
@@ -15,6 +18,12 @@ constexpr const char* kGameKindKey = "Game.Options.GameKind";
 constexpr const char* kPlayerNameKey = "Game.Options.PlayerName";
 constexpr const char* kScoresKey = "Game.Scores.Table";
 constexpr const char* kLandingShadowKey = "Game.Options.LandingShadow";
+constexpr const char* kKeysPrefix = "Game.Keys.";
+
+std::string KeySettingName(int action)
+{
+    return std::string(kKeysPrefix) + ActionSettingName(static_cast<PlayerAction>(action));
+}
 
 } // namespace
 
@@ -30,6 +39,11 @@ GameSettings ReadGameSettings(OConfig& tree)
     read.game_kind = tree.GetInt(kGameKindKey, 0);
     read.player_name = tree.GetString(kPlayerNameKey, "");
     read.landing_shadow = tree.GetInt(kLandingShadowKey, 1) != 0;
+    // Missing keys read as 0, which no key is: those actions keep their defaults.
+    std::array<int, kPlayerActionCount> saved_keys{};
+    for (int action = 0; action < kPlayerActionCount; ++action)
+        saved_keys[action] = tree.GetInt(KeySettingName(action), 0);
+    read.keys = KeyBindings::FromSaved(saved_keys);
     // Read last: its failure is the one tree.failed reports, and it decides for the whole file.
     read.score_table = tree.GetString(kScoresKey, "");
     if (tree.failed)
@@ -53,4 +67,11 @@ void WriteGameSettings(const GameSettings& settings, OConfig& tree)
     // on, is written back as it was.
     if (!settings.landing_shadow || tree.values.count(kLandingShadowKey) != 0)
         tree.SetInt(kLandingShadowKey, settings.landing_shadow ? 1 : 0);
+    // A player who never chose a key gets none written: an older file is written back as it was.
+    bool keys_in_tree = false;
+    for (int action = 0; action < kPlayerActionCount; ++action)
+        keys_in_tree = keys_in_tree || tree.values.contains(KeySettingName(action));
+    if (keys_in_tree || settings.keys != KeyBindings::Defaults())
+        for (int action = 0; action < kPlayerActionCount; ++action)
+            tree.SetInt(KeySettingName(action), settings.keys.keys[action]);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "control/KeyBindings.h"
 #include "rules/Catalogue.h"
 
 class OConfig;
@@ -21,16 +22,20 @@ struct GameSettings {
     std::string player_name;            // offered for the next high score
     std::string score_table;            // the score table in TScoresTable's text form
     bool landing_shadow = true;         // the falling kinds show where the piece would land
+    KeyBindings keys;                   // the player's keys; a file without them gives the defaults
 
     bool operator==(const GameSettings&) const = default;
 };
 
 // The settings in a tree read from the settings file. An option whose key is missing reads as off,
 // 0 or the default speed (autosave too: every file written so far has its key), except the landing
-// shadow, which files written before it existed leave on; a tree without a score table gives a first run's settings, and leaves
-// tree.failed set. Values are taken as written: the screen brings them into range.
+// shadow, which files written before it existed leave on; a tree without a score table gives a first
+// run's settings, and leaves tree.failed set. Values are taken as written: the screen brings them into
+// range. The player's keys are the exception: a missing, unknown or doubled key reads as its action's
+// default (KeyBindings::FromSaved).
 GameSettings ReadGameSettings(OConfig& tree);
 
 // Writes the settings into the tree, keeping its other keys (a saved game's). The landing shadow's key
-// is written only when it is off or the tree holds it already.
+// is written only when it is off or the tree holds it already; the keys of the player's choice once
+// they differ from the defaults or the tree has them already.
 void WriteGameSettings(const GameSettings& settings, OConfig& tree);

@@ -8,8 +8,8 @@
 
 GameSettings AGameWnd::CurrentSettings() const
 {
-    GameSettings current{autosave, sound_on,  paused,      level, game_speed,
-                         score,    game_kind, player_name, {},    landing_shadow};
+    GameSettings current{autosave,  sound_on,    paused, level,          game_speed,  score,
+                         game_kind, player_name, {},     landing_shadow, key_bindings};
     scores.Save(current.score_table);
     return current;
 }
@@ -36,6 +36,7 @@ void AGameWnd::ApplySettings(const GameSettings& loaded)
                                loaded.score, loaded.game_kind});
     player_name = loaded.player_name;
     landing_shadow = loaded.landing_shadow;
+    key_bindings = loaded.keys;
     scores.Clear();
     scores.Load(loaded.score_table);
 }

@@ -38,6 +38,7 @@ constexpr int kLandingShadowRowStep = 34;
 constexpr int kCaptionBoxGap = 20; // from a box's left edge to its caption's
 constexpr int kSpeedValueGap = 10; // from the speed bar to its value
 constexpr int kSpeedValueWidth = 70;
+constexpr int kControlsButtonGap = 14; // from OK and Cancel down to the Controls button
 
 ::TextStyle SpeedValueStyle()
 {
@@ -64,7 +65,7 @@ AOptionsWnd::~AOptionsWnd()
     speed_bar.reset();
     DeleteUntaken(*this, {upper_rule, lower_rule, speed_caption, sound_caption, autosave_caption, level_signs[0],
                           level_signs[1], level_signs[2], level_boxes[0], level_boxes[1], level_boxes[2], sound_box,
-                          autosave_box, speed_value, landing_shadow_caption, landing_shadow_box});
+                          autosave_box, speed_value, landing_shadow_caption, landing_shadow_box, controls_button});
 }
 
 OClipCheckBox* AOptionsWnd::NewBox(double px, double caption_y, int caption_height)
@@ -147,6 +148,12 @@ bool AOptionsWnd::Build()
                                            kSoundCaptionY - kLandingShadowRowStep, kContentDepth);
     AddClip(landing_shadow_caption);
     landing_shadow_box = NewBox(boxes_x, landing_shadow_caption->y, landing_shadow_caption->height);
+
+    controls_button = new OClipButton(ButtonClip(ButtonClipId::Controls));
+    controls_button->x = Centred(width, controls_button->width);
+    controls_button->y = kButtonsY + ok_button->height + kControlsButtonGap;
+    controls_button->z = kButtonDepth;
+    AddControl(controls_button);
 
     AFramedWnd::Build();
     title_clip->y = kTitleY;
@@ -235,6 +242,10 @@ void AOptionsWnd::ClickBox(OClipCheckBox* box)
 void AOptionsWnd::ButtonClicked(OClipControl* button)
 {
     AFramedWnd::ButtonClicked(button);
+    if (button != nullptr && button == controls_button && controls_panel != nullptr) {
+        controls_panel->Open(&active_screen);
+        return;
+    }
     for (int d = 0; d < 3; ++d)
         if (button != nullptr && button == level_signs[d])
             ClickBox(level_boxes[d]);

@@ -1,5 +1,6 @@
-// The options panel: difficulty, the speed of drops and effects, landing shadow, sound and autosave. On OK the game
-// screen reads the chosen values; a change of difficulty is confirmed first, since it needs a new game.
+// The options panel: difficulty, the speed of drops and effects, landing shadow, sound and autosave, and
+// the way to the controls panel (which keeps or forgets its keys itself). On OK the game screen reads the
+// chosen values; a change of difficulty is confirmed first, since it needs a new game.
 #pragma once
 
 #include <array>
@@ -25,7 +26,7 @@ public:
     // After the frame's handling: a speed segment sets the speed, a difficulty box the difficulty; a
     // release on the Landing shadow, Sound or Autosave caption flips its box.
     OClipControl* MouseUp(int x, int y) override;
-    // OK, Cancel, and the difficulty signs, which select their difficulty.
+    // OK, Cancel, the difficulty signs, which select their difficulty, and Controls.
     void ButtonClicked(OClipControl* button) override;
     // Closes with result 0, or first asks the restart question when the difficulty changed.
     void OnOk() override;
@@ -54,6 +55,7 @@ public:
     OClipCheckBox* sound_box = nullptr;
     OClipCheckBox* autosave_box = nullptr;
     OClipCheckBox* landing_shadow_box = nullptr;
+    OClipButton* controls_button = nullptr; // opens the controls panel over this one
     std::unique_ptr<AProgressBar> speed_bar;
     OClip* upper_rule = nullptr;
     OClip* lower_rule = nullptr;

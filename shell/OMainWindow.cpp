@@ -8,6 +8,7 @@
 #include "platform/KeyCodes.h"
 #include "screens/AAboutWnd.h"
 #include "screens/AClearTop10Wnd.h"
+#include "screens/AControlsWnd.h"
 #include "screens/AExitWnd.h"
 #include "screens/AGameOverWnd.h"
 #include "screens/AHelpWnd.h"
@@ -112,6 +113,7 @@ bool OMainWindow::OnCreate()
     MakePanel<ARestartWnd>(restart_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
     MakePanel<AClearTop10Wnd>(clear_scores_dialog, this, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
     MakePanel<AAboutWnd>(about_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+    MakePanel<AControlsWnd>(controls_panel, this, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
     started_ = true;
     return true;
 }
@@ -136,6 +138,7 @@ void OMainWindow::OnDestroy()
     DeleteScreen(top_ten_panel);
     DeleteScreen(options_panel);
     DeleteScreen(about_panel);
+    DeleteScreen(controls_panel);
     FreeClipLibraries();
     // The device goes before the platform shuts the audio system down.
     interface_sound.SetDeviceOpen(false);

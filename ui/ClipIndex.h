@@ -43,6 +43,8 @@ enum class BackgroundClipId : int {
     Crest = 35,    // the animated crest over the game screen and every panel
     MuteSign = 36, // the game screen's small sign while the sound is off
     Unused37 = 37, // a neutral picture nothing shows; the files keep the numbering
+    ControlsTitle = 38,
+    KeyCap = 39, // a key of the controls panel, a button: normal, pressed and highlighted looks
 };
 
 // The button library; every button has its normal, pressed and highlighted looks.
@@ -50,7 +52,7 @@ enum class ButtonClipId : int {
     NewGame = 0,
     Options = 1,
     TopTen = 2,
-    Unused3 = 3, // 3, 11, 13 and 16: a blank button nothing shows; the files keep the numbering
+    Unused3 = 3, // 3 and 16: a blank button nothing shows; the files keep the numbering
     About = 4,   // opens the About panel
     Yes = 5,     // the confirmation dialogs' buttons
     No = 6,
@@ -58,10 +60,10 @@ enum class ButtonClipId : int {
     Minimise = 8,
     Help = 9,
     Exit = 10,
-    Unused11 = 11,
-    SpareOk = 12, // the same picture as Ok; no screen uses it, the file keeps the numbering
-    Unused13 = 13,
-    NameField = 14, // the game-over panel's text field
+    Controls = 11,    // the options panel's way to the controls panel
+    SpareOk = 12,     // the same picture as Ok; no screen uses it, the file keeps the numbering
+    DefaultKeys = 13, // the controls panel's "Back to defaults"
+    NameField = 14,   // the game-over panel's text field
     Clear = 15,
     Unused16 = 16,
     Demo = 17,

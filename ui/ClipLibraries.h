@@ -9,8 +9,7 @@
 #include "ui/OClip.h"
 #include "ui/OClipButton.h"
 
-inline constexpr int kBackgroundClipCount = ClipIndex(BackgroundClipId::Unused37) +
-                                            1;                                 // "clp/bg0.clp" .. "clp/bg37.clp"
+inline constexpr int kBackgroundClipCount = ClipIndex(BackgroundClipId::KeyCap) + 1; // "clp/bg0.clp" .. "clp/bg39.clp"
 inline constexpr int kButtonClipCount = ClipIndex(ButtonClipId::CheckBox) + 1; // "clp/but0.clp" .. "clp/but21.clp"
 
 // Read-only for screens: copy an entry with CopyFrom, never add it to a screen.

@@ -11,3 +11,4 @@ OEngine* exit_dialog = nullptr;
 OEngine* restart_dialog = nullptr;
 OEngine* clear_scores_dialog = nullptr;
 OEngine* about_panel = nullptr;
+OEngine* controls_panel = nullptr;

@@ -17,3 +17,4 @@ extern OEngine* exit_dialog;
 extern OEngine* restart_dialog;
 extern OEngine* clear_scores_dialog;
 extern OEngine* about_panel;
+extern OEngine* controls_panel;

@@ -1,6 +1,10 @@
 // Controllers: the key table, falling moves and drops, placement moves, the ghost and clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 #include "ControllerKit.h"
 #include "control/RMosaicController.h"
 #include "control/RMosaicThinker.h"
@@ -24,6 +28,7 @@ TEST(ControllerKeys, EachActionKeySetsOneBitAndEveryOtherKeyNone)
                  {key_code::kSpace, 16},
                  {key_code::kEnter, 32},
                  {key_code::kEscape, 64},
+                 {'X', 128},
                  {'A', 0},
                  {key_code::kHome, 0},
                  {0, 0},
@@ -73,6 +78,43 @@ TEST_F(FallingControllerTest, KeysMoveAndTurnOneActionAtATime)
     Controller().KeyDown(key_code::kDown);
     EXPECT_EQ(piece.y, y + 28);
     EXPECT_EQ(engine->glass_timer, figure_fall_time);
+}
+
+TEST_F(FallingControllerTest, XTurnsClockwiseAndUpTurnsBackOnEveryGrid)
+{
+    for (GridKind grid : {GridKind::Square, GridKind::Hexagon, GridKind::Triangle}) {
+        SCOPED_TRACE(static_cast<int>(grid));
+        Start(GameKind::Tetris, grid);
+        RFigure& turning = Piece();
+        // The two-by-two square never turns: the seeds of these games do not start with it.
+        ASSERT_EQ(turning.flags & RFigure::FixedOrientation, 0u);
+        auto cells = [&] {
+            std::vector<std::pair<int, int>> found;
+            std::function<void(const RFigure&)> visit = [&](const RFigure& cell) {
+                found.emplace_back(cell.col, cell.row);
+                for (const auto& link : cell.Links())
+                    if (link)
+                        visit(*link);
+            };
+            visit(turning);
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        // Away from the walls and the top, so that no correction moves it.
+        for (int i = 0; i < 6 && turning.CanMoveDown(); ++i)
+            turning.MoveDown();
+        turning.Layout();
+        const auto before = cells();
+        auto expected = turning.Clone();
+        ASSERT_TRUE(expected->RotateRight());
+        Controller().KeyDown('X');
+        EXPECT_EQ(Controller().actions, 128u);
+        EXPECT_EQ(turning.x, expected->x);
+        EXPECT_NE(cells(), before);
+        Controller().KeyDown(key_code::kUp);
+        EXPECT_EQ(cells(), before);
+        engine.reset();
+    }
 }
 
 TEST_F(FallingControllerTest, SpaceStartsTheDropEvenOnTheStackAndDoesNothingElse)
@@ -215,6 +257,19 @@ TEST_F(MosaicControllerTest, AClickOnAFilledPlaceIsRefusedAndOnAFreeOneGlidesThe
     ASSERT_TRUE(TickUntil(GlassState::NextFigure));
     EXPECT_EQ(Ghost(), nullptr);
     EXPECT_NE(glass.Cell(ghost_row, ghost_col), 0);
+}
+
+TEST_F(MosaicControllerTest, TheClockwiseKeyLeavesAPlacementPieceAsItIs)
+{
+    for (GridKind grid : {GridKind::Square, GridKind::Hexagon, GridKind::Triangle}) {
+        Start(GameKind::Mosaic, grid);
+        RFigure& piece = *engine->current_figure;
+        const auto before = std::tuple(piece.x, piece.y, piece.min_col, piece.max_col, piece.min_row, piece.max_row);
+        engine->OnKeyDown('X', 0);
+        EXPECT_EQ(std::tuple(piece.x, piece.y, piece.min_col, piece.max_col, piece.min_row, piece.max_row), before);
+        EXPECT_EQ(engine->glass_state, GlassState::Falling);
+        engine.reset();
+    }
 }
 
 TEST_F(MosaicControllerTest, KeysMoveOverFilledCellsAndSpacePlacesWhereThePieceStands)

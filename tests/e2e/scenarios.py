@@ -1026,3 +1026,76 @@ def scenario_options_captions_and_about(ctx):
     poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the About panel to close")
     game.alive("the About panel closed")
     game.stop()
+
+
+def scenario_remapped_drop(ctx):
+    """Options, Controls: a click on the drop's key and Enter make Enter the drop; after OK, OK, Space no
+    longer drops and Enter does; the choice is in the settings file after exit and comes back with the
+    next start."""
+    home = ctx.temp("home-")
+    game = ctx.game(home)
+    start_to_game_screen(ctx, game, check_intro=False)
+    game.click(*ctx.centre(*OPTIONS_BUTTON, "but1"))
+    poll(lambda: _with(window_shot(game), panel_open), 10, 0.1, "the options panel")
+    options, origin = wait_still(game, PANEL, 10, "the options panel to settle")
+
+    # The Controls button lies centred below OK and Cancel.
+    controls_w, controls_h = ctx.clip("but11")
+    ok_h = ctx.clip("but7")[1]
+    game.click(257 + (288 - controls_w) // 2 + controls_w // 2, 470 + ok_h + 14 + controls_h // 2)
+    wait_change(game, options, PANEL, 10, "the controls panel", 0.05)
+    controls, origin = wait_still(game, PANEL, 10, "the controls panel to settle")
+    ctx.save(controls, origin, "k-controls")
+
+    # The drop's row (the sixth): a click on its key, which then asks for a key.
+    key_w, key_h = ctx.clip("bg39")
+    drop_key = (257 + 288 - 16 - key_w + 3, 118 + 5 * 38 + 3, key_w - 6, key_h - 6)
+    game.click(drop_key[0] + drop_key[2] // 2, drop_key[1] + drop_key[3] // 2)
+    asking, origin = wait_change(game, controls, drop_key, 10, "the drop's key to ask for a key", 0.02)
+    asking, origin = wait_still(game, drop_key, 10, "the prompt to settle")
+    ctx.save(asking, origin, "k-controls-waiting")
+    game.key("Return")
+    wait_change(game, asking, drop_key, 10, "the drop's key to show Enter", 0.02)
+    chosen, origin = wait_still(game, PANEL, 10, "the controls panel to settle")
+    ctx.save(chosen, origin, "k-controls-enter-chosen")
+    if not panel_open(chosen, origin):
+        raise Failure("Enter while a key was asked for closed the controls panel")
+
+    # Enter is OK in the controls panel, and then OK in the options.
+    game.key("Return")
+    wait_change(game, chosen, PANEL, 10, "the options panel again", 0.05)
+    wait_still(game, PANEL, 10, "the options panel to settle")
+    game.click(*ctx.centre(257 + 30, 470, "but7"))
+    poll(lambda: not _with(window_shot(game), panel_open), 10, 0.1, "the options panel to close")
+
+    # Space drops no more: watched for a while (not waited on), the bottom rows stay empty.
+    empty, origin = window_shot(game)
+    wait_change(game, empty, BOARD, 10, "the first piece to fall")
+    bottom, origin = wait_still(game, BOARD_BOTTOM, 10, "the bottom rows to settle")
+    game.key("space")
+    time.sleep(1.0)
+    still, origin = window_shot(game)
+    if differs(still, bottom, BOARD_BOTTOM, origin, 0.005):
+        raise Failure("Space still dropped the piece")
+    game.key("Return")
+    wait_change(game, bottom, BOARD_BOTTOM, 10, "the piece dropped by Enter at the bottom", 0.005)
+    dropped, origin = wait_still(game, BOARD_BOTTOM, 10, "the dropped piece to rest")
+    ctx.save(dropped, origin, "k-dropped-with-enter")
+
+    quit_with_exit_button(ctx, game)
+    keys = settings_keys(ctx.qvdata, home)
+    if keys is None:
+        raise Failure("no settings file after exit")
+    if keys.get("Game.Keys.Drop") != "13" or keys.get("Game.Keys.Left") != "37":
+        raise Failure(f"settings after exit: Drop {keys.get('Game.Keys.Drop')}, Left {keys.get('Game.Keys.Left')}")
+
+    # The next start keeps Enter as the drop. The kept game comes back paused: a key goes on with it.
+    again = ctx.game(home)
+    start_to_game_screen(ctx, again, check_intro=False)
+    again.key("Shift_L")
+    empty, origin = window_shot(again)
+    wait_change(again, empty, BOARD, 10, "the first piece of the next start to fall")
+    bottom, origin = wait_still(again, BOARD_BOTTOM, 10, "the bottom rows to settle")
+    again.key("Return")
+    wait_change(again, bottom, BOARD_BOTTOM, 10, "Enter to drop after a restart", 0.005)
+    again.stop()

@@ -1,6 +1,7 @@
 // The game screen driven headless: timers, the game rack, restarts, pause, dragging, focus, exit and
 // the demo.
 #include "GameScreenKit.h"
+#include "control/KeyBindings.h"
 #include "ui/HeldKeys.h"
 
 #include <algorithm>
@@ -345,6 +346,21 @@ TEST_F(GameScreen, MSwitchesTheSoundWithASignWhileMutedAndNeitherMovesNorResumes
     EXPECT_NE(game.mute_sign, nullptr);
     ASSERT_TRUE(game.SaveSettings());
     EXPECT_EQ(ReadSettingsTree(settings_path).GetInt("Game.Options.Sound", -1), 0);
+}
+
+TEST_F(GameScreen, AChosenPauseKeyTakesOverFromPAndThePauseKeyStays)
+{
+    AMyGame& game = Playing();
+    ASSERT_TRUE(RunUntil(GlassState::Falling));
+    ASSERT_TRUE(key_bindings.Bind(PlayerAction::Pause, 'Q'));
+    Key('P');
+    EXPECT_FALSE(game.paused);
+    Key('Q');
+    EXPECT_TRUE(game.paused);
+    Key('Q');
+    EXPECT_FALSE(game.paused);
+    Key(key_code::kPause);
+    EXPECT_TRUE(game.paused);
 }
 
 TEST_F(GameScreen, WhilePausedACoverHidesTheCellsAndThePieceButNotThePauseLabels)

@@ -11,6 +11,7 @@
 #include "data/OConfig.h"
 #include "game/GameSettings.h"
 #include "game/SettingsFile.h"
+#include "platform/KeyCodes.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +19,7 @@ namespace {
 
 // The settings in tests/game/fixtures/older-settings.dat.
 const GameSettings kOlderFile = {
-    true, false, false, 2, 4, 0, 7, "Ann \"Q\"", "14-12-102\tAnn\t701\t1234\n15-01-103\tBo\t701\t980\n"};
+    true, false, false, 2, 4, 0, 7, "Ann \"Q\"", "14-12-102\tAnn\t701\t1234\n15-01-103\tBo\t701\t980\n", true, {}};
 
 std::string FileBytes(const fs::path& file)
 {
@@ -59,7 +60,8 @@ TEST(SettingsValue, EveryFieldSurvivesTheTreeAndItsText)
         GameSettings{},
         kOlderFile,
         // Out-of-range values are kept as written: the screen, not the file, brings them into range.
-        {false, true, true, -1, 9, 123456, 40, "tab\there\\ and \"quotes\"\nnewline", "", false},
+        {false, true, true, -1, 9, 123456, 40, "tab\there\\ and \"quotes\"\nnewline", "", false,
+         KeyBindings{{'A', 'D', 'S', 'W', 'E', key_code::kEnter, 'Q'}}},
     };
     for (const GameSettings& settings : cases) {
         OConfig tree = ThroughText(settings);
@@ -162,4 +164,39 @@ TEST_F(SettingsFolder, ReadTellsMissingFromDamagedAndKeepsTheDamagedFile)
     EXPECT_NE(said.find("kept as"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(FileBytes(file.string() + ".damaged"), "not a sealed file");
+}
+
+TEST(SettingsValue, ChosenKeysAreKeptAndBadOnesFallBackToTheDefaults)
+{
+    GameSettings chosen = kOlderFile;
+    ASSERT_TRUE(chosen.keys.Bind(PlayerAction::Drop, key_code::kEnter));
+    ASSERT_TRUE(chosen.keys.Bind(PlayerAction::Left, 'A'));
+    OConfig tree = ThroughText(chosen);
+    EXPECT_EQ(tree.GetInt("Game.Keys.Drop", 0), key_code::kEnter);
+    EXPECT_EQ(ReadGameSettings(tree), chosen);
+
+    // Back to the defaults: the keys the file has are written over, not left as they were.
+    GameSettings defaults = kOlderFile;
+    WriteGameSettings(defaults, tree);
+    EXPECT_EQ(tree.GetInt("Game.Keys.Drop", 0), key_code::kSpace);
+    EXPECT_EQ(ReadGameSettings(tree), defaults);
+
+    // A player who never chose a key writes none.
+    OConfig fresh;
+    WriteGameSettings(defaults, fresh);
+    EXPECT_EQ(fresh.ToText().find("Keys"), std::string::npos);
+
+    // Unknown, fixed and doubled keys: those actions take their defaults, the others stay.
+    OConfig bad;
+    bad.Parse("Game = {\n\tKeys = {\n\t\tLeft=65\n\t\tRight=4000\n\t\tDown=27\n\t\tTurnLeft=90\n"
+              "\t\tTurnRight=90\n\t\tDrop=13\n\t\tPause=\"x\"\n\t}\n\tScores = {\n\t\tTable=\"\"\n\t}\n}\n");
+    ASSERT_EQ(bad.failed, 0);
+    const KeyBindings read = ReadGameSettings(bad).keys;
+    EXPECT_EQ(read.KeyOf(PlayerAction::Left), 'A');
+    EXPECT_EQ(read.KeyOf(PlayerAction::Right), key_code::kRight);
+    EXPECT_EQ(read.KeyOf(PlayerAction::Down), key_code::kDown);
+    EXPECT_EQ(read.KeyOf(PlayerAction::TurnLeft), key_code::kUp);
+    EXPECT_EQ(read.KeyOf(PlayerAction::TurnRight), 'X');
+    EXPECT_EQ(read.KeyOf(PlayerAction::Drop), key_code::kEnter);
+    EXPECT_EQ(read.KeyOf(PlayerAction::Pause), 'P');
 }

@@ -20,15 +20,16 @@ ProcessValuesGuard::ProcessValuesGuard()
       game_over_panel_saved(game_over_panel), options_panel_saved(options_panel), top_ten_panel_saved(top_ten_panel),
       exit_dialog_saved(exit_dialog), restart_dialog_saved(restart_dialog),
       clear_scores_dialog_saved(clear_scores_dialog), about_panel_saved(about_panel),
-      text_style_saved(current_text_style), data_folder_saved(DataFolder()),
+      controls_panel_saved(controls_panel), text_style_saved(current_text_style), data_folder_saved(DataFolder()),
       interface_sounds_saved(std::exchange(interface_sound.sounds, {})),
       interface_enabled_saved(interface_sound.enabled), interface_device_was_open(interface_sound.device_open != 0),
-      game_screen_saved(game_screen), main_window_saved(main_window)
+      key_bindings_saved(key_bindings), game_screen_saved(game_screen), main_window_saved(main_window)
 {}
 
 ProcessValuesGuard::~ProcessValuesGuard()
 {
     current_kind = kind;
+    key_bindings = key_bindings_saved;
     current_grid = grid;
     current_difficulty = difficulty;
     fft_start = fft_start_saved;
@@ -58,6 +59,7 @@ ProcessValuesGuard::~ProcessValuesGuard()
     restart_dialog = restart_dialog_saved;
     clear_scores_dialog = clear_scores_dialog_saved;
     about_panel = about_panel_saved;
+    controls_panel = controls_panel_saved;
     current_text_style = text_style_saved;
     SetDataFolder(data_folder_saved);
 

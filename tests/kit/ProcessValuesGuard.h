@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "control/KeyBindings.h"
 #include "data/OConfig.h"
 #include "rules/Catalogue.h"
 #include "sound/OSound.h"
@@ -60,6 +61,7 @@ private:
     OEngine* restart_dialog_saved;
     OEngine* clear_scores_dialog_saved;
     OEngine* about_panel_saved;
+    OEngine* controls_panel_saved;
     TextStyle text_style_saved;
     std::string data_folder_saved;
 
@@ -67,6 +69,9 @@ private:
     std::map<int, OSound::WavInfoStruct> interface_sounds_saved;
     bool interface_enabled_saved;
     bool interface_device_was_open;
+
+    // control/KeyBindings.h: the player's keys.
+    KeyBindings key_bindings_saved;
 
     // game/ and shell/: the game screen's slot and flags, the main window.
     AMyGame* game_screen_saved;

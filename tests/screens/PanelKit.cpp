@@ -40,6 +40,7 @@ void PanelTest::SetUp()
     restart->background_colour = 0xCECCCE; // as the shell builds it
     clear_scores = std::make_unique<AClearTop10Wnd>(&host, 259, 127, 285, 173);
     about = std::make_unique<AAboutWnd>(&host, 257, 0, 288, 584);
+    controls = std::make_unique<AControlsWnd>(&host, 257, 0, 288, 584);
     game_over_panel = game_over.get();
     top_ten_panel = top_ten.get();
     options_panel = options.get();
@@ -47,14 +48,16 @@ void PanelTest::SetUp()
     restart_dialog = restart.get();
     clear_scores_dialog = clear_scores.get();
     about_panel = about.get();
+    controls_panel = controls.get();
 
     game = std::make_unique<AMyGame>(&host);
     game_screen = game.get();
     game->settings_file = (folder / "quorvane.dat").string();
     game->LoadResources();
     game->Build();
-    for (AFramedWnd* panel : std::initializer_list<AFramedWnd*>{
-             game_over.get(), top_ten.get(), options.get(), help.get(), restart.get(), clear_scores.get(), about.get()})
+    for (AFramedWnd* panel :
+         std::initializer_list<AFramedWnd*>{game_over.get(), top_ten.get(), options.get(), help.get(), restart.get(),
+                                            clear_scores.get(), about.get(), controls.get()})
         panel->Build();
     game->Open(&active_screen);
     Settle();
@@ -69,6 +72,7 @@ void PanelTest::TearDown()
     restart.reset();
     clear_scores.reset();
     about.reset();
+    controls.reset();
     game.reset();
     SetDesktopPlatform(nullptr);
     std::filesystem::remove_all(folder);

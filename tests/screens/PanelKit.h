@@ -16,6 +16,7 @@
 #include "platform/KeyCodes.h"
 #include "screens/AAboutWnd.h"
 #include "screens/AClearTop10Wnd.h"
+#include "screens/AControlsWnd.h"
 #include "screens/AGameOverWnd.h"
 #include "screens/AHelpWnd.h"
 #include "screens/AOptionsWnd.h"
@@ -56,4 +57,5 @@ protected:
     std::unique_ptr<ARestartWnd> restart;
     std::unique_ptr<AClearTop10Wnd> clear_scores;
     std::unique_ptr<AAboutWnd> about;
+    std::unique_ptr<AControlsWnd> controls;
 };

@@ -151,6 +151,8 @@ bool WriteButtons(AssetOutput& output)
         case ButtonClipId::NameField: AddTextField(writer, 200, 34); break;
         case ButtonClipId::Clear: AddButton(writer, 100, 32, 7, Label("Clear", 12)); break;
         case ButtonClipId::Demo: AddButton(writer, 150, 28, 6, Label("Demo", 11)); break;
+        case ButtonClipId::Controls: AddButton(writer, 150, 28, 6, Label("Controls", 11)); break;
+        case ButtonClipId::DefaultKeys: AddButton(writer, 150, 28, 6, Label("Back to defaults", 11)); break;
         case ButtonClipId::Cancel: AddButton(writer, 100, 32, 7, Label("Cancel", 12)); break;
         case ButtonClipId::PageUp:
             AddButton(writer, 16, 24, 4,

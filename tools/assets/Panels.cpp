@@ -12,6 +12,7 @@ namespace {
 constexpr int kBorderWidth = 20;   // the clip; only the outer 5 pixels are drawn
 constexpr int kBorderHeight = 564; // from y 20 to the bottom of a tall panel
 constexpr int kBevel = 5;
+const Rgb kKeyFace = Hex(0xE6E4E8); // the controls panel's key names are drawn on it (screens/AControlsWnd)
 
 Canvas LeftBorder()
 {
@@ -96,6 +97,23 @@ Canvas Sign(const std::string& text, int look = 0)
                         VerticalGradient(0, 28, top, bottom), 3, pressed ? -0.7f : 0.7f);
     const float shift = pressed ? 1.0f : 0.0f;
     canvas.TextCentred(text, 65 + shift, 14 + shift, TitleLook(15), palette::kTitleText);
+    return canvas;
+}
+
+// A key of the controls panel, blank: the panel writes the key's name on its flat face (kKeyFace,
+// which the name's text keys out). Looks as the difficulty signs': normal, pressed, highlighted.
+Canvas KeyCap(int look)
+{
+    constexpr int kWidth = 90, kHeight = 28;
+    const bool pressed = look == 1;
+    const bool hot = look == 2;
+    Canvas canvas(kWidth, kHeight);
+    canvas.FillPolygon(RoundRectPolygon(0, 0, kWidth, kHeight, 5), hot ? palette::kAccent : palette::kPanelDark);
+    const float inset = hot ? 1.5f : 1.0f;
+    canvas.BevelPolygon(RoundRectPolygon(inset, inset, kWidth - inset, kHeight - inset, 4),
+                        VerticalGradient(0, kHeight, palette::kPanelLight, Hex(0xDAD6DE)), 3, pressed ? -0.7f : 0.7f);
+    canvas.FillPolygon(RoundRectPolygon(4, 4, kWidth - 4.0f, kHeight - 4.0f, 3),
+                       pressed ? Darker(kKeyFace, 0.05f) : kKeyFace);
     return canvas;
 }
 
@@ -185,6 +203,7 @@ bool WritePanelPictures(AssetOutput& output)
         {BackgroundClipId::RestartTitle, DialogTitle("Start a new game?")},
         {BackgroundClipId::ClearScoresTitle, DialogTitle("Clear these scores?")},
         {BackgroundClipId::DiscardScoreTitle, DialogTitle("Discard this score?")},
+        {BackgroundClipId::ControlsTitle, Title("Controls", 28)},
     };
     for (const auto& picture : pictures)
         if (!WriteOne(output, picture.id, picture.canvas))
@@ -193,5 +212,5 @@ bool WritePanelPictures(AssetOutput& output)
     for (int d = 0; d < 3; ++d)
         if (!WriteLooks(output, DifficultySign(d), {Sign(names[d], 0), Sign(names[d], 1), Sign(names[d], 2)}))
             return false;
-    return true;
+    return WriteLooks(output, BackgroundClipId::KeyCap, {KeyCap(0), KeyCap(1), KeyCap(2)});
 }
