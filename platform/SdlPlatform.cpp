@@ -275,6 +275,20 @@ void SdlPlatform::GetScreenSize(int& width, int& height) const
     height = mode.h;
 }
 
+float SdlPlatform::DisplayDpi() const
+{
+    const int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+    float diagonal = 0;
+    float horizontal = 0;
+    float vertical = 0;
+    if (SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0)
+        return std::max(std::min(horizontal, vertical), 0.0F);
+    // SDL reads the density from the screen outputs, which some X servers (virtual ones) leave without
+    // a physical size; the server's own screen size still says.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "x11") == 0 ? X11ScreenDpi() : 0;
+}
+
 bool SdlPlatform::IsForeground() const
 {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;

@@ -37,6 +37,7 @@ public:
 
     void GetCursorPos(int& x, int& y) const override;
     void GetScreenSize(int& width, int& height) const override;
+    float DisplayDpi() const override;
     bool IsForeground() const override;
     bool IsWindowShown() const override;
     int Modifiers() const override;
