@@ -2,7 +2,7 @@
 
 Usage: python3 run.py BUILD_DIR [scenario ...]; exit status 1 when a scenario failed.
 Scenarios: missing_asset, missing_parameters, play_and_resume, game_over_and_options, help_and_exit_question, window_drag,
-held_drop_name, kept_game_comes_back_paused, options_captions_and_about (the default set); screenshots on request.
+held_drop_name, kept_game_comes_back_paused, options_captions_and_about, scaled_window (the default set); screenshots on request.
 Screenshots and the program's output stay in a work folder, named at the end when something failed.
 """
 import os
@@ -29,6 +29,7 @@ SCENARIOS = {
     "held_drop_name": scenarios.scenario_held_drop_name,
     "kept_game_comes_back_paused": scenarios.scenario_kept_game_comes_back_paused,
     "options_captions_and_about": scenarios.scenario_options_captions_and_about,
+    "scaled_window": scenarios.scenario_scaled_window,
 }
 # Run only when named: saves screenshots for a person to look at (kept with QV_E2E_KEEP=1).
 ON_REQUEST = {"screenshots": scenarios.scenario_screenshots}
