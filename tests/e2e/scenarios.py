@@ -1049,8 +1049,8 @@ def _blocky(shot, origin, rect, k):
 
 def scenario_scaled_window(ctx):
     """On a 2400 x 1800 screen at 192 dots an inch the window opens twice as large, centred, with sharp
-    pixels; a click on a game in the rack (in the real window's pixels) switches to it, and the exit
-    button asks and ends the program, which has kept that game."""
+    pixels; a click on a game in the rack (in the real window's pixels) switches to it, the top edge
+    drags the window, and the exit button asks and ends the program, which has kept that game."""
     k = 2
     big = Display(ctx.work, 2400, 1800, 192)
     big.start()
@@ -1077,6 +1077,20 @@ def scenario_scaled_window(ctx):
         poll(lambda: game.alive("the game switched") or _button_in_slot(game, before, rack, slot), 15, 0.1,
              f"game {number}'s button in the slot")
         wait_still(game, _times((0, 0, 240, 600), k), 10, "the slide to end")
+
+        # The top edge still drags the window, pixel for pixel of the pointer's way.
+        x0, y0, _, _ = game.geometry()
+        game.focus()
+        game.move_pointer(400 * k, 5 * k)
+        game.xdo("mousedown", 1)
+        for step in range(1, 6):
+            game.xdo("mousemove", x0 + 400 * k - 20 * step, y0 + 5 * k - 16 * step)
+            time.sleep(0.1)
+        game.xdo("mouseup", 1)
+        try:
+            poll(lambda: tuple(game.geometry()[:2]) == (x0 - 100, y0 - 80), 5, 0.1, "the window to follow the drag")
+        except Failure:
+            raise Failure(f"after a drag by (-100, -80) from {(x0, y0)} the window is at {game.geometry()[:2]}") from None
 
         x, y = ctx.centre(*EXIT_BUTTON, "but10")
         game.click(x * k, y * k)
