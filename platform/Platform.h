@@ -17,7 +17,8 @@ enum class PlatformEventKind {
     Paint, // the window was shown or exposed and must be redrawn
     FocusLost,
     FocusGained,
-    Quit, // the window was closed from outside or the process was asked to stop
+    Quit,        // the window was closed from outside or the process was asked to stop
+    GamepadLost, // a gamepad in use was unplugged (or its battery ran out)
 };
 
 struct PlatformEvent {

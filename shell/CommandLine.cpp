@@ -95,6 +95,13 @@ std::string HelpText(const std::string& settings_file)
            "  Esc, P, Pause   pause; any key goes on\n"
            "  F3              minimise the window\n"
            "\n"
+           "Gamepad (any SDL knows; plug it in or out at any time):\n"
+           "  D-pad, stick    move as the arrow keys do\n"
+           "  A, B            turn the piece; in panels A answers OK or Yes, B cancels\n"
+           "  X, Y            drop the piece\n"
+           "  Start           pause;  Back  as Esc\n"
+           "  A gamepad unplugged during play pauses the game.\n"
+           "\n"
            "Settings, the best scores and the saved game are kept in\n"
            "  " +
            settings_file +
