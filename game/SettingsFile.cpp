@@ -83,6 +83,18 @@ SettingsRead ReadSettingsFile(const std::string& file, OConfig& tree)
     return SettingsRead::Damaged;
 }
 
+int ReadWindowScaleSetting(const std::string& file)
+{
+    std::string text;
+    if (!ReadSealedFile(file, text, kSettingsFileKey, nullptr))
+        return 0;
+    OConfig tree;
+    tree.Parse(text);
+    if (tree.failed)
+        return 0;
+    return tree.GetInt(kWindowScaleKey, 0);
+}
+
 bool WriteSettingsFile(const std::string& file, const OConfig& tree, bool& failure_reported)
 {
     const std::string text = tree.ToText();

@@ -21,6 +21,14 @@ bool KeepDamagedSettings(const std::string& file);
 
 class OConfig;
 
+// The window's zoom as the player chose it: 0 automatic, 1..3 that zoom.
+inline constexpr const char* kWindowScaleKey = "Game.Options.Scale";
+
+// The window's zoom from the settings file, read before the window exists and without a word to the
+// player: 0 (automatic) when the file or the key is missing or cannot be read. The game's own read
+// reports those faults later.
+int ReadWindowScaleSetting(const std::string& file);
+
 // How a read of the settings file went.
 enum class SettingsRead : int {
     Read = 0,       // the tree holds the file's keys

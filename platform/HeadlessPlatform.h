@@ -30,6 +30,7 @@ public:
 
     void GetCursorPos(int& x, int& y) const override;
     void GetScreenSize(int& width, int& height) const override;
+    float DisplayDpi() const override { return dpi; }
     bool IsForeground() const override { return foreground; }
     bool IsWindowShown() const override { return shown && !minimized && !closed; }
     int Modifiers() const override { return modifiers; }
@@ -78,6 +79,7 @@ public:
     int cursor_y = 0;
     int screen_width = 1024;
     int screen_height = 768;
+    float dpi = 96.0F;
     uint32_t clock = 0;
     int wait_calls = 0;
     int endless_waits = 0;

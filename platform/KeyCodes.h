@@ -27,4 +27,11 @@ inline constexpr int kNumpad0 = 96; // the keypad digits follow: kNumpad0 + n
 inline constexpr int kF1 = 112;     // the function keys follow: f1 + n - 1 up to F12
 inline constexpr int kF3 = kF1 + 2;
 
+// A gamepad's face buttons come as keys of their own: what they do depends on what is on the screen
+// (shell/OWindow.cpp). Its d-pad and left stick come as the arrow keys, Start as Pause, Back as Escape.
+inline constexpr int kPadA = 0xC3; // the lower face button
+inline constexpr int kPadB = 0xC4; // the right one
+inline constexpr int kPadX = 0xC5; // the left one
+inline constexpr int kPadY = 0xC6; // the upper one
+
 } // namespace key_code

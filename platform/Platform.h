@@ -17,7 +17,8 @@ enum class PlatformEventKind {
     Paint, // the window was shown or exposed and must be redrawn
     FocusLost,
     FocusGained,
-    Quit, // the window was closed from outside or the process was asked to stop
+    Quit,        // the window was closed from outside or the process was asked to stop
+    GamepadLost, // a gamepad in use was unplugged (or its battery ran out)
 };
 
 struct PlatformEvent {
@@ -65,6 +66,9 @@ public:
     virtual void GetCursorPos(int& x, int& y) const = 0;
     // The desktop size in pixels.
     virtual void GetScreenSize(int& width, int& height) const = 0;
+    // The density of the display the window is on, in dots per inch (the lower of the horizontal and
+    // vertical); 0 when the window system does not say.
+    virtual float DisplayDpi() const = 0;
     // True while the window has the keyboard focus.
     virtual bool IsForeground() const = 0;
     // True while the window is on the screen: shown, and neither minimised nor hidden.

@@ -19,6 +19,14 @@ namespace {
 constexpr Uint32 kLookInterval = 100;
 // The longest a wait without limit lasts without an event.
 constexpr int kEndlessLook = 2000;
+// Gamepads do not speak through the X connection: while one is open SDL looks at least this often (ms).
+constexpr int kPadLook = 16;
+// A gamepad direction held down repeats like a keyboard key: first after the delay, then at the interval.
+constexpr Uint32 kPadRepeatDelay = 250;
+constexpr Uint32 kPadRepeatInterval = 50;
+// How far the left stick must lean to press its direction, and how far back to let it go again.
+constexpr int kStickPress = 16000;
+constexpr int kStickRelease = 8000;
 
 } // namespace
 
@@ -61,6 +69,40 @@ int VirtualKey(SDL_Keycode key)
 }
 
 namespace {
+
+// The key a gamepad button stands for, 0 for a button the program does not use.
+int PadButtonKey(int button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return key_code::kUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return key_code::kDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return key_code::kLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return key_code::kRight;
+    case SDL_CONTROLLER_BUTTON_A: return key_code::kPadA;
+    case SDL_CONTROLLER_BUTTON_B: return key_code::kPadB;
+    case SDL_CONTROLLER_BUTTON_X: return key_code::kPadX;
+    case SDL_CONTROLLER_BUTTON_Y: return key_code::kPadY;
+    case SDL_CONTROLLER_BUTTON_START: return key_code::kPause;
+    case SDL_CONTROLLER_BUTTON_BACK: return key_code::kEscape;
+    default: return 0;
+    }
+}
+
+bool IsDirection(int key)
+{
+    return key == key_code::kLeft || key == key_code::kRight || key == key_code::kUp || key == key_code::kDown;
+}
+
+// The stick's new direction on one axis (-1, 0, 1) from its value, with a gap between press and release
+// so that a stick resting near the edge does not chatter.
+int StickDirection(int value, int previous)
+{
+    if (value <= -kStickPress || (previous < 0 && value < -kStickRelease))
+        return -1;
+    if (value >= kStickPress || (previous > 0 && value > kStickRelease))
+        return 1;
+    return 0;
+}
 
 // The character a key types by itself, for the keys SDL gives no text event: Backspace, Tab, Enter, Escape.
 int ControlCharacter(int virtual_key)
@@ -108,6 +150,8 @@ void AppendNarrow(const char* utf8, std::string& out, size_t limit)
 
 SdlPlatform::~SdlPlatform()
 {
+    for (SDL_GameController* pad : pads_)
+        SDL_GameControllerClose(pad);
     if (window_)
         SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -141,15 +185,19 @@ bool SdlPlatform::HasDisplay(std::string& reason)
 
 bool SdlPlatform::OpenWindowSystem()
 {
-    if (video_started_)
-        return true;
-    // Must be set before the window surface is first taken, or SDL draws through software OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        return false;
+    if (!video_started_) {
+        // Must be set before the window surface is first taken, or SDL draws through software OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+            return false;
+        }
+        video_started_ = true;
     }
-    video_started_ = true;
+    // Gamepads are a bonus: without them the keyboard and mouse still play. Those plugged in already
+    // are announced as added, like those plugged in later.
+    if (!pads_started_)
+        pads_started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     return true;
 }
 
@@ -275,6 +323,20 @@ void SdlPlatform::GetScreenSize(int& width, int& height) const
     height = mode.h;
 }
 
+float SdlPlatform::DisplayDpi() const
+{
+    const int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+    float diagonal = 0;
+    float horizontal = 0;
+    float vertical = 0;
+    if (SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0)
+        return std::max(std::min(horizontal, vertical), 0.0F);
+    // SDL reads the density from the screen outputs, which some X servers (virtual ones) leave without
+    // a physical size; the server's own screen size still says.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "x11") == 0 ? X11ScreenDpi() : 0;
+}
+
 bool SdlPlatform::IsForeground() const
 {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
@@ -371,6 +433,7 @@ bool SdlPlatform::PollEvent(PlatformEvent& event)
     SDL_Event sdl_event;
     while (pending_.empty() && SDL_PollEvent(&sdl_event))
         Translate(sdl_event);
+    RepeatPadKey();
     return TakePending(event);
 }
 
@@ -392,13 +455,16 @@ bool SdlPlatform::WaitEvent(PlatformEvent& event, int timeout_ms)
         if (x11_.Usable()) {
             // SDL's own wait reads the whole window system before it sleeps, a dozen calls into the
             // kernel a tick; a quiet wait sleeps on the X connection alone. SDL still looks now and
-            // then for what reaches it by other paths.
-            if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !x11_.WaitReadable(remaining) &&
+            // then for what reaches it by other paths, and often while a gamepad is open.
+            const bool pads = !pads_.empty();
+            if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
+                !x11_.WaitReadable(pads ? std::min(remaining, kPadLook) : remaining) && !pads &&
                 SDL_GetTicks() - last_look_ < kLookInterval)
                 return false;
             last_look_ = SDL_GetTicks();
             while (pending_.empty() && SDL_PollEvent(&sdl_event))
                 Translate(sdl_event);
+            RepeatPadKey();
             if (TakePending(event))
                 return true;
             if (remaining <= 0 || endless)
@@ -406,8 +472,16 @@ bool SdlPlatform::WaitEvent(PlatformEvent& event, int timeout_ms)
             continue;
         }
         // A wait that times out has just looked at the queue; looking again would only cost time.
-        if (remaining <= 0 || SDL_WaitEventTimeout(&sdl_event, remaining) == 0)
+        if (remaining <= 0)
             return false;
+        if (SDL_WaitEventTimeout(&sdl_event, repeating_key_ ? std::min(remaining, kPadLook) : remaining) == 0) {
+            RepeatPadKey();
+            if (TakePending(event))
+                return true;
+            if (repeating_key_)
+                continue;
+            return false;
+        }
         Translate(sdl_event);
         if (TakePending(event))
             return true;
@@ -453,6 +527,11 @@ void SdlPlatform::Translate(const SDL_Event& sdl_event)
             push(PlatformEventKind::CharTyped, static_cast<signed char>(c));
         break;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: TranslateGamepad(sdl_event); break;
     case SDL_MOUSEMOTION: push(PlatformEventKind::MouseMove, 0, sdl_event.motion.x, sdl_event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -463,6 +542,84 @@ void SdlPlatform::Translate(const SDL_Event& sdl_event)
         else if (sdl_event.button.button == SDL_BUTTON_RIGHT)
             push(down ? PlatformEventKind::RButtonDown : PlatformEventKind::RButtonUp, 0, sdl_event.button.x,
                  sdl_event.button.y);
+        break;
+    }
+    default: break;
+    }
+}
+
+void SdlPlatform::PadKey(int key, bool down)
+{
+    if (key == 0)
+        return;
+    pending_.push_back({down ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp, key, 0, 0});
+    if (!down) {
+        if (key == repeating_key_)
+            repeating_key_ = 0;
+        return;
+    }
+    // Back stands for Escape, which types its character too.
+    if (int character = ControlCharacter(key))
+        pending_.push_back({PlatformEventKind::CharTyped, character, 0, 0});
+    if (IsDirection(key)) {
+        repeating_key_ = key;
+        next_repeat_ = SDL_GetTicks() + kPadRepeatDelay;
+    }
+}
+
+void SdlPlatform::RepeatPadKey()
+{
+    if (repeating_key_ == 0)
+        return;
+    const Uint32 now = SDL_GetTicks();
+    if (static_cast<Sint32>(now - next_repeat_) < 0)
+        return;
+    pending_.push_back({PlatformEventKind::KeyDown, repeating_key_, 0, 0});
+    // A late look repeats once, not once for every interval it missed.
+    next_repeat_ = std::max<Uint32>(next_repeat_ + kPadRepeatInterval, now + 1);
+}
+
+void SdlPlatform::TranslateGamepad(const SDL_Event& sdl_event)
+{
+    switch (sdl_event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(sdl_event.cdevice.which))
+            pads_.push_back(pad);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+        auto gone = std::find_if(pads_.begin(), pads_.end(), [&](SDL_GameController* pad) {
+            return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == sdl_event.cdevice.which;
+        });
+        if (gone == pads_.end())
+            break;
+        SDL_GameControllerClose(*gone);
+        pads_.erase(gone);
+        // What it held down is let go, so that no key stays pressed for good.
+        if (repeating_key_)
+            PadKey(repeating_key_, false);
+        stick_x_ = stick_y_ = 0;
+        pending_.push_back({PlatformEventKind::GamepadLost, 0, 0, 0});
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        PadKey(PadButtonKey(sdl_event.cbutton.button), sdl_event.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERAXISMOTION: {
+        const Uint8 axis = sdl_event.caxis.axis;
+        if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY)
+            break;
+        const bool across = axis == SDL_CONTROLLER_AXIS_LEFTX;
+        int& held = across ? stick_x_ : stick_y_;
+        const int now = StickDirection(sdl_event.caxis.value, held);
+        if (now == held)
+            break;
+        const int towards[2] = {across ? key_code::kLeft : key_code::kUp, across ? key_code::kRight : key_code::kDown};
+        if (held != 0)
+            PadKey(towards[held > 0], false);
+        held = now;
+        if (held != 0)
+            PadKey(towards[held > 0], true);
         break;
     }
     default: break;

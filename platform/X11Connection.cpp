@@ -86,7 +86,40 @@ bool X11Connection::QueryPointer(int& x, int& y) const
     return true;
 }
 
+float X11ScreenDpi()
+{
+    void* library = SDL_LoadObject("libX11.so.6");
+    if (!library)
+        return 0;
+    auto load = [library](const char* name) { return SDL_LoadFunction(library, name); };
+    auto open = reinterpret_cast<Display* (*)(const char*)>(load("XOpenDisplay"));
+    auto close = reinterpret_cast<int (*)(Display*)>(load("XCloseDisplay"));
+    auto screen = reinterpret_cast<int (*)(Display*)>(load("XDefaultScreen"));
+    auto width = reinterpret_cast<int (*)(Display*, int)>(load("XDisplayWidth"));
+    auto width_mm = reinterpret_cast<int (*)(Display*, int)>(load("XDisplayWidthMM"));
+    auto height = reinterpret_cast<int (*)(Display*, int)>(load("XDisplayHeight"));
+    auto height_mm = reinterpret_cast<int (*)(Display*, int)>(load("XDisplayHeightMM"));
+    float dpi = 0;
+    if (open && close && screen && width && width_mm && height && height_mm) {
+        if (Display* display = open(nullptr)) {
+            const int number = screen(display);
+            constexpr float kMillimetresPerInch = 25.4F;
+            if (width_mm(display, number) > 0 && height_mm(display, number) > 0)
+                dpi = std::min(width(display, number) * kMillimetresPerInch / width_mm(display, number),
+                               height(display, number) * kMillimetresPerInch / height_mm(display, number));
+            close(display);
+        }
+    }
+    SDL_UnloadObject(library);
+    return dpi;
+}
+
 #else
+
+float X11ScreenDpi()
+{
+    return 0;
+}
 
 X11Connection::X11Connection(SDL_Window*) {}
 

@@ -24,3 +24,8 @@ private:
     unsigned long window_ = 0;
     int socket_ = -1;
 };
+
+// The density of the X server's default screen as the server states it (pixels over millimetres), in
+// dots per inch: the lower of across and down; 0 when there is no X server to ask. For servers whose
+// screen outputs give no physical size, where SDL cannot tell.
+float X11ScreenDpi();

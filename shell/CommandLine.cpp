@@ -1,6 +1,31 @@
 // Command-line parsing and the texts of --help and --version.
 #include "shell/CommandLine.h"
 
+namespace {
+
+// The value of an option given as "--name VALUE" or "--name=VALUE" at arguments[i]; i moves past a
+// separate value. False when the argument is another option; `value` is then untouched.
+bool TakeValue(const std::vector<std::string>& arguments, size_t& i, const std::string& name, std::string& value,
+               bool& missing)
+{
+    const std::string& argument = arguments[i];
+    missing = false;
+    if (argument == name) {
+        if (i + 1 == arguments.size()) {
+            missing = true;
+            return true;
+        }
+        value = arguments[++i];
+        return true;
+    }
+    if (argument.rfind(name + "=", 0) != 0)
+        return false;
+    value = argument.substr(name.size() + 1);
+    return true;
+}
+
+} // namespace
+
 #ifndef QV_VERSION
 #define QV_VERSION "unknown"
 #endif
@@ -19,24 +44,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             result.action = CommandLine::Action::ShowVersion;
             return result;
         }
-        if (argument == data_option || argument.rfind(data_option + "=", 0) == 0) {
-            std::string folder;
-            if (argument == data_option) {
-                if (i + 1 == arguments.size()) {
-                    result.action = CommandLine::Action::UsageError;
-                    result.error = "option --data-dir needs a folder";
-                    return result;
-                }
-                folder = arguments[++i];
-            } else {
-                folder = argument.substr(data_option.size() + 1);
-            }
-            if (folder.empty()) {
+        std::string value;
+        bool missing = false;
+        if (TakeValue(arguments, i, data_option, value, missing)) {
+            if (missing || value.empty()) {
                 result.action = CommandLine::Action::UsageError;
                 result.error = "option --data-dir needs a folder";
                 return result;
             }
-            result.data_folder = folder;
+            result.data_folder = value;
+            continue;
+        }
+        if (TakeValue(arguments, i, "--scale", value, missing)) {
+            // One digit only: "2x", "02" or "+2" are refused rather than guessed at.
+            if (missing || value.size() != 1 || value[0] < '0' || value[0] > '3') {
+                result.action = CommandLine::Action::UsageError;
+                result.error = "option --scale needs 0 (automatic), 1, 2 or 3";
+                return result;
+            }
+            result.scale = value[0] - '0';
             continue;
         }
         result.action = CommandLine::Action::UsageError;
@@ -55,6 +81,8 @@ std::string HelpText(const std::string& settings_file)
            "\n"
            "Options:\n"
            "  --data-dir DIR  play with the pictures, sounds and main.dat in DIR\n"
+           "  --scale N       show the window N times larger (1, 2 or 3) with sharp pixels;\n"
+           "                  0 chooses by the screen: x2 or x3 on a large, dense display\n"
            "  -h, --help      show this help and exit\n"
            "  --version       show the version and exit\n"
            "\n"
@@ -66,6 +94,13 @@ std::string HelpText(const std::string& settings_file)
            "  F1              help panel\n"
            "  Esc, P, Pause   pause; any key goes on\n"
            "  F3              minimise the window\n"
+           "\n"
+           "Gamepad (any SDL knows; plug it in or out at any time):\n"
+           "  D-pad, stick    move as the arrow keys do\n"
+           "  A, B            turn the piece; in panels A answers OK or Yes, B cancels\n"
+           "  X, Y            drop the piece\n"
+           "  Start           pause;  Back  as Esc\n"
+           "  A gamepad unplugged during play pauses the game.\n"
            "\n"
            "Settings, the best scores and the saved game are kept in\n"
            "  " +

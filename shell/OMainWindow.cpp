@@ -210,6 +210,18 @@ void OMainWindow::OnKeyDown(int key, int modifiers)
         active_screen->KeyDown(key, modifiers);
 }
 
+void OMainWindow::OnGamepadLost()
+{
+    if (active_screen != nullptr && active_screen == game_screen && !game_screen->paused && !game_screen->demo &&
+        !game_screen->IsGameOver())
+        game_screen->Pause();
+}
+
+bool OMainWindow::InMenu() const
+{
+    return active_screen != game_screen;
+}
+
 void OMainWindow::OnKeyUp(int key, int)
 {
     NoteKeyUp(key);

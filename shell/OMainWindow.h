@@ -22,6 +22,9 @@ public:
     void OnChar(int character, int modifiers) override;
     // Ticks are needed only while the window is on the screen and the active screen is not still.
     bool NeedsTicks() const override;
+    // A gamepad that goes away in the middle of play pauses it.
+    void OnGamepadLost() override;
+    bool InMenu() const override;
 
     // Measuring aid: when set, each tick appends a line: its time in microseconds of a steady clock and
     // a letter for the screen that ticks; the first paint of the window appends one with the letter f.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/KeyCodes.h"
 #include "shell/WindowIcon.h"
 #include "ui/OBitmap.h"
 #include "ui/Rect.h"
@@ -39,6 +40,11 @@ void OWindow::OnKeyUp(int, int) {}
 void OWindow::OnChar(int, int) {}
 void OWindow::OnSize() {}
 void OWindow::OnCommand(int) {}
+void OWindow::OnGamepadLost() {}
+bool OWindow::InMenu() const
+{
+    return false;
+}
 bool OWindow::NeedsTicks() const
 {
     return true;
@@ -139,8 +145,20 @@ void OWindow::Dispatch(const PlatformEvent& event)
         OnPaint();
         in_paint = false;
         break;
-    case PlatformEventKind::KeyDown: OnKeyDown(event.code, platform_.Modifiers()); break;
-    case PlatformEventKind::KeyUp: OnKeyUp(event.code, platform_.Modifiers()); break;
+    case PlatformEventKind::KeyDown: {
+        const int key = PadFaceKey(event.code, true);
+        if (key != 0)
+            OnKeyDown(key, platform_.Modifiers());
+        // Enter and Escape type their characters on the keyboard; a button that stands for them does too.
+        if (key != event.code && (key == key_code::kEnter || key == key_code::kEscape))
+            OnChar(key, platform_.Modifiers());
+        break;
+    }
+    case PlatformEventKind::KeyUp:
+        if (const int key = PadFaceKey(event.code, false))
+            OnKeyUp(key, platform_.Modifiers());
+        break;
+    case PlatformEventKind::GamepadLost: OnGamepadLost(); break;
     case PlatformEventKind::CharTyped: OnChar(event.code, platform_.Modifiers()); break;
     case PlatformEventKind::MouseMove: OnMouseMove(event.x, event.y); break;
     case PlatformEventKind::LButtonDown: OnLButtonDown(event.x, event.y); break;
@@ -150,6 +168,23 @@ void OWindow::Dispatch(const PlatformEvent& event)
     case PlatformEventKind::FocusLost:
     case PlatformEventKind::FocusGained: break;
     }
+}
+
+int OWindow::PadFaceKey(int code, bool down)
+{
+    if (code < key_code::kPadA || code > key_code::kPadY)
+        return code;
+    int& key = pad_keys_[code - key_code::kPadA];
+    if (down) {
+        const bool menu = InMenu();
+        switch (code) {
+        case key_code::kPadA: key = menu ? key_code::kEnter : key_code::kUp; break;
+        // The second turn: the same turn for now, as there is only the one.
+        case key_code::kPadB: key = menu ? key_code::kEscape : key_code::kUp; break;
+        default: key = menu ? 0 : key_code::kSpace; break; // X and Y drop
+        }
+    }
+    return key;
 }
 
 void OWindow::Close()

@@ -40,6 +40,11 @@ public:
     virtual void OnSize();
     // A menu command; nothing registers one, so it never fires.
     virtual void OnCommand(int command);
+    // A gamepad in use was unplugged.
+    virtual void OnGamepadLost();
+    // True while a panel or the intro has the input rather than play: a gamepad's face buttons then
+    // answer (A as Enter, B as Escape) instead of turning and dropping. False by default.
+    virtual bool InMenu() const;
     // False while no tick can change anything until an event comes (the window is hidden, or what it
     // shows stands still): the frame loop then sleeps until an event instead of ticking. True by default.
     virtual bool NeedsTicks() const;
@@ -87,6 +92,8 @@ public:
 private:
     // Hands one event to its handler.
     void Dispatch(const PlatformEvent& event);
+    // The key a gamepad face button stands for now (0: none); its release is the key its press was.
+    int PadFaceKey(int code, bool down);
 
 protected:
     Platform& platform() const { return platform_; }
@@ -95,4 +102,5 @@ private:
     Platform& platform_;
     bool created_ = false; // the window handle exists
     bool closed_ = false;  // Close was called or the platform asked to quit
+    int pad_keys_[4] = {}; // the key each face button (A, B, X, Y) went down as
 };

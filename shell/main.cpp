@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/SettingsFile.h"
+#include "platform/ScaledPlatform.h"
 #include "platform/SdlPlatform.h"
 #include "shell/CommandLine.h"
 #include "shell/DataFolder.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kShowNormal = 1;
 constexpr int kUsageErrorCode = 2;
 constexpr int kStartFailedCode = 1;
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
 
 // Where an installed copy keeps its data, set when the build is configured (cmake/InstallLayout.cmake):
 // the path from the program's folder to the data folder, and the data folder itself.
@@ -84,7 +87,15 @@ int main(int argc, char** argv)
         return kStartFailedCode;
     }
     SetDataFolder(data_folder);
-    SdlPlatform platform;
+    SdlPlatform real_platform;
+    // The zoom is fixed for the run: the command line's, else the settings file's choice, measured
+    // against the desktop the window opens on.
+    int screen_width = 0;
+    int screen_height = 0;
+    real_platform.GetScreenSize(screen_width, screen_height);
+    const int asked = command.scale >= 0 ? command.scale : ReadWindowScaleSetting(DefaultSettingsFile());
+    ScaledPlatform platform(real_platform, ChooseScale(asked, screen_width, screen_height, real_platform.DisplayDpi(),
+                                                       kWindowWidth, kWindowHeight));
     SetDesktopPlatform(&platform);
     OMainWindow window(platform);
     main_window = &window;
@@ -99,7 +110,7 @@ int main(int argc, char** argv)
         window.LogTicksTo(tick_log);
     }
     // A failed start has told the player why; its code is the program's.
-    if (!window.Create("Quorvane", "OMainWindow", 800, 600, kShowNormal)) {
+    if (!window.Create("Quorvane", "OMainWindow", kWindowWidth, kWindowHeight, kShowNormal)) {
         if (tick_log)
             std::fclose(tick_log);
         main_window = nullptr;

@@ -142,8 +142,9 @@ def clip_picture(path):
 class Display:
     """A private Xvfb server on a free display number."""
 
-    def __init__(self, work):
+    def __init__(self, work, width=SCREEN_W, height=SCREEN_H, dpi=None):
         self.work = work
+        self.width, self.height, self.dpi = width, height, dpi
         self.proc = None
         self.name = None
 
@@ -152,11 +153,12 @@ class Display:
             if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
                 continue
             name = f":{number}"
-            log = open(os.path.join(self.work, "xvfb.log"), "w")
+            log = open(os.path.join(self.work, f"xvfb{number}.log"), "w")
             # Only the server's built-in fonts, as on a lean desktop: SDL's own message box then cannot
             # be shown, whatever font packages this machine has, and the program's fallback is tested.
-            proc = subprocess.Popen(["Xvfb", name, "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-noreset",
-                                     "-fp", "built-ins"],
+            density = ["-dpi", str(self.dpi)] if self.dpi else []
+            proc = subprocess.Popen(["Xvfb", name, "-screen", "0", f"{self.width}x{self.height}x24", "-noreset",
+                                     "-fp", "built-ins", *density],
                                     stdout=log, stderr=subprocess.STDOUT)
             try:
                 poll(lambda: proc.poll() is not None or self._answers(name), 10, 0.1, "Xvfb")
@@ -214,9 +216,9 @@ class Game:
         env.update(self.extra_env)
         return env
 
-    def start(self):
+    def start(self, *arguments):
         self.started_at = time.monotonic()
-        self.proc = subprocess.Popen([self.binary], env=self.env(), cwd=self.work,
+        self.proc = subprocess.Popen([self.binary, *arguments], env=self.env(), cwd=self.work,
                                      stdout=open(os.path.join(self.work, f"{self.label}.stdout"), "w"),
                                      stderr=open(self.stderr_path, "w"))
         return self
@@ -269,7 +271,7 @@ class Game:
 
     def wait_geometry(self, width, height, timeout=15):
         """Waits until the window has this size and is centred on the screen; returns its geometry."""
-        want = ((SCREEN_W - width) // 2, (SCREEN_H - height) // 2, width, height)
+        want = ((self.display.width - width) // 2, (self.display.height - height) // 2, width, height)
         last = []
 
         def matches():
@@ -335,9 +337,9 @@ class Game:
 def take_shot(display):
     result = subprocess.run(["import", "-display", display.name, "-window", "root", "-depth", "8", "rgb:-"],
                             capture_output=True, timeout=30)
-    if result.returncode != 0 or len(result.stdout) != SCREEN_W * SCREEN_H * 3:
+    if result.returncode != 0 or len(result.stdout) != display.width * display.height * 3:
         raise Failure(f"screenshot failed: {result.stderr.decode(errors='replace').strip()}")
-    return Shot(result.stdout)
+    return Shot(result.stdout, display.width, display.height)
 
 
 def settings_keys(qvdata, data_home):

@@ -2,8 +2,8 @@
 
 Usage: python3 run.py BUILD_DIR [scenario ...]; exit status 1 when a scenario failed.
 Scenarios: missing_asset, missing_parameters, play_and_resume, game_over_and_options, help_and_exit_question, window_drag,
-held_drop_name, kept_game_comes_back_paused, options_captions_and_about, remapped_drop (the default set);
-screenshots on request.
+held_drop_name, kept_game_comes_back_paused, options_captions_and_about, remapped_drop, scaled_window (the default
+set); screenshots on request.
 Screenshots and the program's output stay in a work folder, named at the end when something failed.
 """
 import os
@@ -31,6 +31,7 @@ SCENARIOS = {
     "kept_game_comes_back_paused": scenarios.scenario_kept_game_comes_back_paused,
     "options_captions_and_about": scenarios.scenario_options_captions_and_about,
     "remapped_drop": scenarios.scenario_remapped_drop,
+    "scaled_window": scenarios.scenario_scaled_window,
 }
 # Run only when named: saves screenshots for a person to look at (kept with QV_E2E_KEEP=1).
 ON_REQUEST = {"screenshots": scenarios.scenario_screenshots}

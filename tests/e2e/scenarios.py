@@ -11,7 +11,8 @@ import subprocess
 import tempfile
 import time
 
-from qvdrive import Failure, Game, clip_picture, clip_size, copy_program, poll, read_rack, settings_keys, write_settings
+from qvdrive import (Display, Failure, Game, clip_picture, clip_size, copy_program, poll, read_rack, settings_keys,
+                     write_settings)
 
 # Game screen layout (window coordinates); the rack's places come from the build (Context.rack_x, rack_y).
 SLOT = (17, 10)
@@ -1099,3 +1100,83 @@ def scenario_remapped_drop(ctx):
     again.key("Return")
     wait_change(again, bottom, BOARD_BOTTOM, 10, "Enter to drop after a restart", 0.005)
     again.stop()
+def _times(rect, k):
+    """A rectangle of the program's pixels in the pixels of a window zoomed k times."""
+    return tuple(value * k for value in rect)
+
+
+def _blocky(shot, origin, rect, k):
+    """Number of k x k blocks of the window rectangle (in real pixels, on the zoom's grid) whose pixels
+    are not all one colour: 0 for sharp pixels, many for a smoothed picture."""
+    x0, y0, w, h = rel(rect, origin)
+    uneven = 0
+    for y in range(y0, y0 + h - k + 1, k):
+        for x in range(x0, x0 + w - k + 1, k):
+            first = shot.pixel(x, y)
+            if any(shot.pixel(x + dx, y + dy) != first for dy in range(k) for dx in range(k)):
+                uneven += 1
+    return uneven
+
+
+def scenario_scaled_window(ctx):
+    """On a 2400 x 1800 screen at 192 dots an inch the window opens twice as large, centred, with sharp
+    pixels; a click on a game in the rack (in the real window's pixels) switches to it, the top edge
+    drags the window, and the exit button asks and ends the program, which has kept that game."""
+    k = 2
+    big = Display(ctx.work, 2400, 1800, 192)
+    big.start()
+    try:
+        game = Game(big, ctx.binary, ctx.temp("home-"), ctx.work, "scaled")
+        ctx.games.append(game)
+        game.start()
+        game.find_window()
+        game.wait_geometry(400 * k, 400 * k)
+        game.key("space")
+        game.wait_geometry(800 * k, 600 * k)
+        before, origin = wait_still(game, _times((0, 0, 240, 600), k), 20, "the start-up slide to end")
+        uneven = _blocky(before, origin, _times((0, 0, 240, 600), k), k)
+        if uneven:
+            raise Failure(f"{uneven} blocks of {k} x {k} real pixels in the rack are not one colour")
+        ctx.save(before, origin, "scaled-game-screen", (0, 0, 800 * k, 600 * k))
+
+        number = 4  # a fresh home starts at game 0
+        w, h = ctx.clip(f"sb{number}")
+        slot_h = ctx.clip("bg34")[1]
+        rack = _times((ctx.rack_x + 2, ctx.rack_y[number] + 2, w - 4, h // 2), k)
+        slot = _times((ctx.rack_x + 2, SLOT[1] + slot_h - 2 * h + 5 + 2, w - 4, h // 2), k)
+        game.click((ctx.rack_x + 20) * k, (ctx.rack_y[number] + h // 2) * k)
+        poll(lambda: game.alive("the game switched") or _button_in_slot(game, before, rack, slot), 15, 0.1,
+             f"game {number}'s button in the slot")
+        wait_still(game, _times((0, 0, 240, 600), k), 10, "the slide to end")
+
+        # The top edge still drags the window, pixel for pixel of the pointer's way.
+        x0, y0, _, _ = game.geometry()
+        game.focus()
+        game.move_pointer(400 * k, 5 * k)
+        game.xdo("mousedown", 1)
+        for step in range(1, 6):
+            game.xdo("mousemove", x0 + 400 * k - 20 * step, y0 + 5 * k - 16 * step)
+            time.sleep(0.1)
+        game.xdo("mouseup", 1)
+        try:
+            poll(lambda: tuple(game.geometry()[:2]) == (x0 - 100, y0 - 80), 5, 0.1, "the window to follow the drag")
+        except Failure:
+            raise Failure(f"after a drag by (-100, -80) from {(x0, y0)} the window is at {game.geometry()[:2]}") from None
+
+        x, y = ctx.centre(*EXIT_BUTTON, "but10")
+        game.click(x * k, y * k)
+
+        def asked():
+            shot, (left, top) = window_shot(game)
+            return _light_fraction(shot, *rel(_times((270, 140, 260, 100), k), (left, top))) > 0.5
+        poll(lambda: game.alive("the exit question opened") or asked(), 10, 0.1, "the exit question")
+        game.key("Return")
+        code = game.wait_exit(20)
+        if code != 0:
+            raise Failure(f"exit button: exit code {code}, stderr: {game.stderr()}")
+        kind = (settings_keys(ctx.qvdata, game.data_home) or {}).get("Game.Options.GameKind")
+        if kind != str(number):
+            raise Failure(f"the settings file keeps game {kind}, not the clicked {number}")
+    finally:
+        ctx.stop_games()
+        big.stop()

@@ -491,3 +491,24 @@ TEST_F(Settings, AnOlderFileGivesTheScreenItsOptionsAndIsSavedBackByteForByte)
     EXPECT_EQ(ReadSettingsTree(settings_path).ToText(), ReadSettingsTree(fixture).ToText());
     EXPECT_EQ(after, before);
 }
+
+// The window's zoom is read before the screen exists, without a word and without moving a damaged
+// file aside (the screen's own read does that); the screen's saves keep the key.
+TEST_F(Settings, TheWindowScaleIsReadQuietlyAndKeptBySaves)
+{
+    EXPECT_EQ(ReadWindowScaleSetting(settings_path.string()), 0);
+    fs::create_directories(settings_folder);
+    std::ofstream(settings_path, std::ios::binary | std::ios::trunc) << "not a settings file";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadWindowScaleSetting(settings_path.string()), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(fs::exists(settings_path.string() + ".damaged"));
+
+    WriteTree("Game = {\n\tOptions = {\n\t\tScale=2\n\t}\n\tScores = {\n\t\tTable=\"" + kOneScore + "\"\n\t}\n}\n");
+    EXPECT_EQ(ReadWindowScaleSetting(settings_path.string()), 2);
+    AMyGame& game = BuildScreen();
+    Settle();
+    EXPECT_TRUE(game.SaveSettings());
+    DestroyScreen();
+    EXPECT_EQ(ReadWindowScaleSetting(settings_path.string()), 2);
+}

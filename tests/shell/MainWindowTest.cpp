@@ -204,3 +204,15 @@ TEST_F(MainWindow, MoveToKeepsTheSizeForZeroAndResizesOtherwise)
 }
 
 } // namespace
+
+// Outside play (here a screen that is not the game's) a gamepad's A and B answer as Enter and Escape,
+// and an unplugged gamepad leaves such a screen alone.
+TEST_F(MainWindow, OutsidePlayTheGamepadAnswersAndItsLossChangesNothing)
+{
+    active_screen = &screen;
+    platform.Inject(PlatformEventKind::KeyDown, key_code::kPadA);
+    platform.Inject(PlatformEventKind::KeyDown, key_code::kPadB);
+    platform.Inject(PlatformEventKind::GamepadLost);
+    RunQueued();
+    EXPECT_EQ(log, (std::vector<std::string>{"KeyDown 13 0", "CharTyped 13 0", "KeyDown 27 0", "CharTyped 27 0"}));
+}

@@ -303,3 +303,18 @@ TEST_F(Startup, WithoutASystemBoxTheMessageWaitsInTheWindowAndTheExitCodeStays)
 }
 
 } // namespace
+
+// A gamepad unplugged in play pauses the game; another loss while it is paused keeps it paused.
+TEST_F(Startup, AGamepadUnpluggedInPlayPausesTheGame)
+{
+    ASSERT_TRUE(Start());
+    SkipIntro();
+    for (int t = 0; t < 8000; t += 10)
+        window.OnTick(10); // the start-up slide
+    ASSERT_EQ(active_screen, game_screen);
+    ASSERT_FALSE(game_screen->paused);
+    window.OnGamepadLost();
+    EXPECT_TRUE(game_screen->paused);
+    window.OnGamepadLost();
+    EXPECT_TRUE(game_screen->paused) << "a second loss does not resume";
+}
