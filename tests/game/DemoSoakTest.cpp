@@ -128,7 +128,7 @@ TEST_F(EngineTest, OnceWeakDemosPlayOnWithoutLosing)
     const Case cases[] = {{GameKind::Tetris, GridKind::Triangle},    {GameKind::Columns, GridKind::Triangle},
                           {GameKind::Pictris, GridKind::Triangle},   {GameKind::Mosaic, GridKind::Hexagon},
                           {GameKind::ColorMosaic, GridKind::Square}, {GameKind::ColorMosaic, GridKind::Triangle},
-                          {GameKind::Mosaic, GridKind::Triangle}};
+                          {GameKind::Mosaic, GridKind::Triangle},    {GameKind::Tetris, GridKind::Hexagon}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(GameKindKey(c.kind)) + " on " + GridKindKey(c.grid));
         ResetGlobals();
