@@ -53,7 +53,7 @@ GridSetup Setup(GridKind grid)
     switch (grid) {
     case GridKind::Square: return {10, 25, 260, -117, 5, 2, CreateSquarePiece, 4};
     case GridKind::Hexagon: return {9, 20, 260, -139, 4, 2, CreateHexagonPiece, 6};
-    case GridKind::Triangle: return {18, 18, 258, -140, 4, 4, CreateTrianglePiece, 3};
+    case GridKind::Triangle: return {18, 18, 258, -140, 4, 4, CreateTrianglePiece, 6};
     }
     return {};
 }

@@ -22,6 +22,10 @@ int Approach(int from, int to, int step)
 constexpr PlacementWeights kSquareLineWeights{31, 10000, 0, 0, 0, 0, 0};
 constexpr PlacementWeights kLineWeights{31, 10000, 20, 0, 0, 0, 0};
 constexpr PlacementWeights kColourWeights{5, 10000, 50, 400, 200, 0, 0};
+// The triangle line game's were found by bench/demo_weights.cpp over four fixed seeds (no game lost
+// in their five minutes each): besides ragged room they weigh near-full rows, small pockets and the
+// colour edges, though a line ignores colour (each piece has one, so they tell pieces apart).
+constexpr PlacementWeights kTriangleLineWeights{0.758, 10000, 16.834, 30.818, 64.490, 7.685, 23.377};
 constexpr PlacementWeights kTriangleColourWeights{9.868, 10000, 92.052, 474.084, 401.583, 0, 0};
 
 // Edge counts of the visible rows of a board.
@@ -208,7 +212,12 @@ PlacementWeights RMosaicThinker::GameWeights(GameKind kind, GridKind grid)
 {
     if (IsColorKind(kind))
         return grid == GridKind::Triangle ? kTriangleColourWeights : kColourWeights;
-    return grid == GridKind::Square ? kSquareLineWeights : kLineWeights;
+    switch (grid) {
+    case GridKind::Square: return kSquareLineWeights;
+    case GridKind::Hexagon: return kLineWeights;
+    case GridKind::Triangle: return kTriangleLineWeights;
+    }
+    return kLineWeights;
 }
 
 void RMosaicThinker::Remember()

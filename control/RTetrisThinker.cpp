@@ -18,7 +18,8 @@ constexpr StackWeights kSquareWeights{3.166, 17.186, 70.898, 0, 0, 0, 0, 0};
 // sinks as it moves sideways there, so tall columns and columns that cut the sides off cost; lines
 // are rewarded outright. Pictris starts on a picture full of holes, columns needs like colours
 // together: each has weights of its own.
-constexpr StackWeights kHexagonWeights{3.166, 15.565, 70.898, 0, 0, 8, 33, 0};
+// Hexagon tetris also rewards rows near full a little (over six seeds it lost 14 games instead of 16).
+constexpr StackWeights kHexagonWeights{9.452, 15.565, 70.898, 3.836, 0, 2.099, 28.107, 0, 0.122, 0};
 constexpr StackWeights kHexagonPictureWeights{3.166, 17.186, 120, 10, 3, 0, 0, 0};
 constexpr StackWeights kTriangleWeights{0.89, 15.708, 194.937, 16.711, 0.827, 83.927, 40.189, 0, 0, 0};
 constexpr StackWeights kTrianglePictureWeights{3.116, 9.55, 182.25, 0, 0.993, 2.573, 4.171, 100.963, 0, 3.803};

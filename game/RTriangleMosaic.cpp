@@ -6,7 +6,10 @@
 
 std::unique_ptr<RFigure> RTriangleMosaic::NewFigure()
 {
-    return TurnAtRandom(RTriangleTetris::NewFigure(), 3);
+    // Each turn is a sixth of a revolution and flips which way every cell points; the player cannot
+    // turn the piece, so all six turns come equally often, or one way would arrive in a surplus that
+    // no line can take.
+    return TurnAtRandom(RTriangleTetris::NewFigure(), 6);
 }
 
 bool RTriangleMosaic::PlaceNewFigure()

@@ -115,7 +115,8 @@ TEST_F(EngineTest, DemoPlaysEveryGameAtEveryDifficulty)
 }
 
 // The demos that once lost within minutes: the triangle grid's piled up beside the entry, never
-// reached the picture or never matched colours; the placement games left ragged room. From the soak
+// reached the picture or never matched colours; the placement games left ragged room, and the triangle
+// one drew more triangles pointing one way than its lines could take. From the soak
 // program's seeds each plays its pieces without losing a game, and pictris clears its picture.
 TEST_F(EngineTest, OnceWeakDemosPlayOnWithoutLosing)
 {
@@ -126,7 +127,8 @@ TEST_F(EngineTest, OnceWeakDemosPlayOnWithoutLosing)
     };
     const Case cases[] = {{GameKind::Tetris, GridKind::Triangle},    {GameKind::Columns, GridKind::Triangle},
                           {GameKind::Pictris, GridKind::Triangle},   {GameKind::Mosaic, GridKind::Hexagon},
-                          {GameKind::ColorMosaic, GridKind::Square}, {GameKind::ColorMosaic, GridKind::Triangle}};
+                          {GameKind::ColorMosaic, GridKind::Square}, {GameKind::ColorMosaic, GridKind::Triangle},
+                          {GameKind::Mosaic, GridKind::Triangle},    {GameKind::Tetris, GridKind::Hexagon}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(GameKindKey(c.kind)) + " on " + GridKindKey(c.grid));
         ResetGlobals();

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "data/Random.h"
+#include "pieces/RTriangleFigure.h"
 #include "rules/RSquareGlass.h"
 #include "sound/SoundIds.h"
 
@@ -199,4 +201,28 @@ TEST_F(EngineTest, DemoPlacementGlidesByTheSpeedsStep)
     EXPECT_TRUE(moved) << "a long way down goes in full steps";
     EXPECT_EQ(e.glass_state, GlassState::NextFigure);
     EXPECT_TRUE(link.autosave.values.empty()) << "the demo writes no snapshot";
+}
+
+// A triangle placement piece is never turned by the player, and its turn decides which of its cells
+// point up. Lines take as many of each, so pieces drawn in only some of their turns bring a surplus of
+// one way that no line can take, and the board fills whatever the player does.
+TEST_F(EngineTest, TrianglePlacementPiecesBringAsManyUpAsDownTriangles)
+{
+    RTetrisEngine& e = Start(GameKind::Mosaic, GridKind::Triangle);
+    SeedRandom(11);
+    long even = 0;
+    long odd = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::unique_ptr<RFigure> piece = e.rules->NewFigure();
+        ASSERT_TRUE(piece);
+        piece->Layout();
+        const auto count = [&](const auto& self, const RTriangleFigure& cell) -> void {
+            ++(cell.rotation % 2 == 0 ? even : odd);
+            for (const auto& link : cell.links)
+                if (link)
+                    self(self, static_cast<const RTriangleFigure&>(*link));
+        };
+        count(count, static_cast<const RTriangleFigure&>(*piece));
+    }
+    EXPECT_LT(std::abs(even - odd), (even + odd) / 50) << even << " pointing one way, " << odd << " the other";
 }
