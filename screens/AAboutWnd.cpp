@@ -143,12 +143,13 @@ std::string AAboutWnd::AboutText(const std::string& settings_file) const
            Heading("Licence:") +
            " none chosen yet; all rights are reserved by the Quorvane developers.\n"
            "\n" +
-           Heading("Settings and scores are kept in:") + "\n" + path_lines + "\n" + Heading("Keys:") +
+           Heading("Settings and scores are kept in:") + "\n" + path_lines + "\n" + Heading("Keys") +
+           " (change them in Options, Controls):" +
            "\n"
-           "Left, Right: move; Up: turn\n"
+           "Left, Right: move; Up, X: turn\n"
            "Down: one row down; Space: drop\n"
            "Escape, P or Pause: pause; F1: help\n"
-           "F3: minimise the window\n"
+           "M: sound off or on; F3: minimise\n"
            "VuzoRi, Doviz: a click or Space puts the piece down\n"
            "\n" +
            Heading("A problem?") + " Tell whoever gave you this copy what you did, what you saw and the version above.";
