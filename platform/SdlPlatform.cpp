@@ -335,60 +335,6 @@ void SdlPlatform::ShellOpen(const std::string& address)
         std::fprintf(stderr, "Cannot open %s: %s\n", address.c_str(), SDL_GetError());
 }
 
-namespace {
-
-// The usual window surface holds 32-bit pixels with blue in the lowest byte, as ours with one more
-// byte: copied here row by row, a few instructions a pixel where SDL's general converter takes many.
-// False, and nothing drawn, for any other surface format.
-bool CopyToWindowSurface(SDL_Window* window, SDL_Surface* target, const uint8_t* pixels, int stride, int width,
-                         int height, int dest_x, int dest_y, int source_x, int source_y, int w, int h)
-{
-    const Uint32 format = target->format->format;
-    if ((format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) || SDL_MUSTLOCK(target))
-        return false;
-    // Clipped to the source, then to the target, as SDL_BlitSurface clips.
-    if (source_x < 0) {
-        dest_x -= source_x;
-        w += source_x;
-        source_x = 0;
-    }
-    if (source_y < 0) {
-        dest_y -= source_y;
-        h += source_y;
-        source_y = 0;
-    }
-    w = std::min(w, width - source_x);
-    h = std::min(h, height - source_y);
-    const SDL_Rect& clip = target->clip_rect;
-    if (dest_x < clip.x) {
-        source_x += clip.x - dest_x;
-        w -= clip.x - dest_x;
-        dest_x = clip.x;
-    }
-    if (dest_y < clip.y) {
-        source_y += clip.y - dest_y;
-        h -= clip.y - dest_y;
-        dest_y = clip.y;
-    }
-    w = std::min(w, clip.x + clip.w - dest_x);
-    h = std::min(h, clip.y + clip.h - dest_y);
-    if (w <= 0 || h <= 0)
-        return true;
-    for (int r = 0; r < h; ++r) {
-        const uint8_t* in = pixels + static_cast<size_t>(source_y + r) * stride + static_cast<size_t>(source_x) * 3;
-        Uint32* out = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(target->pixels) +
-                                                static_cast<size_t>(dest_y + r) * target->pitch) +
-                      dest_x;
-        for (int i = 0; i < w; ++i, in += 3)
-            out[i] = 0xFF000000u | (Uint32{in[2]} << 16) | (Uint32{in[1]} << 8) | in[0];
-    }
-    const SDL_Rect drawn{dest_x, dest_y, w, h};
-    SDL_UpdateWindowSurfaceRects(window, &drawn, 1);
-    return true;
-}
-
-} // namespace
-
 void SdlPlatform::BlitToWindow(const uint8_t* pixels, int stride, int width, int height, int dest_x, int dest_y,
                                int source_x, int source_y, int source_width, int source_height)
 {
@@ -396,9 +342,6 @@ void SdlPlatform::BlitToWindow(const uint8_t* pixels, int stride, int width, int
         return;
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target)
-        return;
-    if (CopyToWindowSurface(window_, target, pixels, stride, width, height, dest_x, dest_y, source_x, source_y,
-                            source_width, source_height))
         return;
     // SDL only reads through the wrapper; BGR24 is blue, green, red in memory, as the program stores pixels.
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, 24, stride,
