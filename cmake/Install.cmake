@@ -53,6 +53,4 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/quorvane)
 # The libraries' packages come from dpkg-shlibdeps; the font and its lookup are read at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, fonts-liberation2")
-# Loaded at run time, not linked (shlibs cannot see it); without it the game is silent.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-mixer-2.0-0")
 include(CPack)

@@ -36,7 +36,7 @@ AMyGame::~AMyGame()
 
 void AMyGame::LoadResources()
 {
-    // Opened here, after the intro is on the screen: the device loads the sound library.
+    // Opened here, after the intro is on the screen, as the interface sounds are.
     game_sound.SetDeviceOpen(true);
     const std::string digits = DataPath("clp/num.clp");
     level_display = std::make_unique<AClipNum>(this, digits, 0, 2, 608, 199, 2, 0);

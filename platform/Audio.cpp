@@ -1,106 +1,44 @@
-// The shared SDL_mixer device, its buffers and the simple whole-file player. SDL_mixer is not linked:
-// it is loaded when the device is first opened, after the intro is on the screen, so that the start
-// does not wait for it and a missing or broken sound library only makes the program silent.
+// The shared audio device, its buffers and the simple whole-file player, mixed by our own few lines on
+// SDL's audio thread: every channel is a run of samples already in the device's format, summed with
+// clipping. SDL converts the files; no sound library beyond SDL itself is needed.
 #include "platform/Audio.h"
 
 #include "data/ByteOrder.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <string>
 
 namespace {
 
-constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
-
-// The SDL_mixer functions used here, looked up in the loaded library; the header gives their types.
-struct MixerFunctions {
-    decltype(&Mix_AllocateChannels) allocate_channels = nullptr;
-    decltype(&Mix_CloseAudio) close_audio = nullptr;
-    decltype(&Mix_FreeChunk) free_chunk = nullptr;
-    decltype(&Mix_HaltChannel) halt_channel = nullptr;
-    decltype(&Mix_LoadWAV_RW) load_wav_rw = nullptr;
-    decltype(&Mix_OpenAudio) open_audio = nullptr;
-    decltype(&Mix_PlayChannel) play_channel = nullptr;
-    decltype(&Mix_Playing) playing = nullptr;
-    decltype(&Mix_QuerySpec) query_spec = nullptr;
-    decltype(&Mix_QuickLoad_RAW) quick_load_raw = nullptr;
-};
-
-struct MixerLibrary {
-    std::string name = kMixerLibrary;
-    bool tried = false;
-    void* handle = nullptr; // null until loaded, and when it could not be
-    MixerFunctions functions;
-};
-
-// Never destroyed, as the device state below.
-MixerLibrary& Library()
-{
-    static MixerLibrary& library = *new MixerLibrary();
-    return library;
-}
-
-template <typename Function>
-bool Find(void* handle, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(SDL_LoadFunction(handle, name));
-    return function != nullptr;
-}
-
-// Loads the library on the first call; false (after one line on standard error) when it cannot be
-// loaded or lacks a function.
-bool LoadMixer()
-{
-    MixerLibrary& library = Library();
-    if (library.tried)
-        return library.handle != nullptr;
-    library.tried = true;
-    void* handle = SDL_LoadObject(library.name.c_str());
-    MixerFunctions& f = library.functions;
-    const bool complete = handle && Find(handle, "Mix_AllocateChannels", f.allocate_channels) &&
-                          Find(handle, "Mix_CloseAudio", f.close_audio) &&
-                          Find(handle, "Mix_FreeChunk", f.free_chunk) &&
-                          Find(handle, "Mix_HaltChannel", f.halt_channel) &&
-                          Find(handle, "Mix_LoadWAV_RW", f.load_wav_rw) &&
-                          Find(handle, "Mix_OpenAudio", f.open_audio) &&
-                          Find(handle, "Mix_PlayChannel", f.play_channel) && Find(handle, "Mix_Playing", f.playing) &&
-                          Find(handle, "Mix_QuerySpec", f.query_spec) &&
-                          Find(handle, "Mix_QuickLoad_RAW", f.quick_load_raw);
-    if (!complete) {
-        if (handle)
-            std::fprintf(stderr, "Quorvane: no sound: %s is not a usable sound library\n", library.name.c_str());
-        else
-            std::fprintf(stderr, "Quorvane: no sound: %s\n", SDL_GetError());
-        if (handle)
-            SDL_UnloadObject(handle);
-        f = MixerFunctions();
-        return false;
-    }
-    library.handle = handle;
-    return true;
-}
-
-// Only called while the device is open (or for a chunk made while it was), so the library is loaded.
-const MixerFunctions& Mixer()
-{
-    return Library().functions;
-}
+// Our sound files are mono 44.1 kHz; the device may differ, and SDL then converts them at load.
+constexpr int kFrequency = 44100;
+constexpr Uint8 kChannels = 1;
+// About 23 ms of latency at 44.1 kHz.
+constexpr Uint16 kDeviceFrames = 1024;
 
 // Channel 0 belongs to the simple player; buffers take the others, one each.
-constexpr int kSimpleChannel = 0;
-constexpr int kFirstChannels = 16;
+constexpr size_t kSimpleChannel = 0;
+
+// What one channel is playing: samples not owned (a buffer's, or the simple player's), read by the
+// audio thread while the device lock is not held by the main thread.
+struct Channel {
+    bool used = false; // taken by a buffer (or the simple player)
+    const Sint16* samples = nullptr;
+    size_t count = 0;    // samples in all
+    size_t position = 0; // next sample to mix; the channel is sounding while position < count
+    bool Sounding() const { return samples && position < count; }
+};
 
 struct DeviceState {
     int open_count = 0;
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    std::vector<bool> channel_used = std::vector<bool>(kFirstChannels, false);
-    Mix_Chunk* simple_chunk = nullptr;
+    SDL_AudioDeviceID id = 0;
+    SDL_AudioSpec spec{};
+    bool paused = false; // paused by the frame loop while it sleeps
+    std::vector<Channel> channels = std::vector<Channel>(16);
+    std::vector<uint8_t> simple_samples; // the simple player's sound, in the device's format
 };
 
 // Never destroyed: a player that is a process-wide object may close the device after static
@@ -111,28 +49,79 @@ DeviceState& State()
     return state;
 }
 
-int TakeChannel()
+// Holds the audio thread off the channels for the lifetime of the guard.
+class DeviceLock {
+public:
+    DeviceLock() : id(State().id) { SDL_LockAudioDevice(id); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(id); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID id;
+};
+
+// Runs on SDL's audio thread, under the device lock.
+void Mix(void*, Uint8* stream, int length)
+{
+    Sint16* out = reinterpret_cast<Sint16*>(stream);
+    const size_t wanted = static_cast<size_t>(length) / sizeof(Sint16);
+    std::fill(out, out + wanted, Sint16{0});
+    for (Channel& channel : State().channels) {
+        if (!channel.Sounding())
+            continue;
+        const size_t n = std::min(wanted, channel.count - channel.position);
+        const Sint16* in = channel.samples + channel.position;
+        for (size_t i = 0; i < n; ++i)
+            out[i] = static_cast<Sint16>(std::clamp(out[i] + in[i], SHRT_MIN, SHRT_MAX));
+        channel.position += n;
+    }
+}
+
+size_t TakeChannel()
 {
     DeviceState& state = State();
-    for (size_t i = kSimpleChannel + 1; i < state.channel_used.size(); ++i) {
-        if (!state.channel_used[i]) {
-            state.channel_used[i] = true;
-            return static_cast<int>(i);
+    DeviceLock lock;
+    for (size_t i = kSimpleChannel + 1; i < state.channels.size(); ++i) {
+        if (!state.channels[i].used) {
+            state.channels[i] = Channel();
+            state.channels[i].used = true;
+            return i;
         }
     }
-    state.channel_used.push_back(true);
-    Mixer().allocate_channels(static_cast<int>(state.channel_used.size()));
-    return static_cast<int>(state.channel_used.size() - 1);
+    state.channels.emplace_back().used = true;
+    return state.channels.size() - 1;
+}
+
+// Starts samples (device format) on a channel from their beginning.
+void Start(size_t index, const uint8_t* samples, size_t size)
+{
+    DeviceLock lock;
+    Channel& channel = State().channels[index];
+    channel.samples = reinterpret_cast<const Sint16*>(samples);
+    channel.count = size / sizeof(Sint16);
+    channel.position = 0;
+}
+
+void Stop(size_t index)
+{
+    DeviceLock lock;
+    State().channels[index].samples = nullptr;
+}
+
+bool Sounding(size_t index)
+{
+    DeviceLock lock;
+    return State().channels[index].Sounding();
 }
 
 // Converts whole frames of samples to the device's format.
-bool Convert(const PcmFormat& format, SDL_AudioFormat source_format, const uint8_t* data, size_t length,
+bool Convert(SDL_AudioFormat source_format, int channels, int frequency, const uint8_t* data, size_t length,
              std::vector<uint8_t>& out)
 {
-    const DeviceState& state = State();
-    SDL_AudioStream* stream = SDL_NewAudioStream(source_format, static_cast<Uint8>(format.channels),
-                                                 format.samples_per_second, state.format,
-                                                 static_cast<Uint8>(state.channels), state.frequency);
+    const SDL_AudioSpec& spec = State().spec;
+    SDL_AudioStream* stream = SDL_NewAudioStream(source_format, static_cast<Uint8>(channels), frequency, spec.format,
+                                                 spec.channels, spec.freq);
     if (!stream)
         return false;
     bool ok = SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0;
@@ -144,6 +133,7 @@ bool Convert(const PcmFormat& format, SDL_AudioFormat source_format, const uint8
         out.resize(ok ? static_cast<size_t>(got) : 0);
     }
     SDL_FreeAudioStream(stream);
+    out.shrink_to_fit();
     return ok;
 }
 
@@ -166,82 +156,70 @@ bool HoldsItsChunks(const uint8_t* image, size_t size)
     return true;
 }
 
-void FreeSimpleChunk()
-{
-    DeviceState& state = State();
-    if (state.simple_chunk) {
-        Mixer().halt_channel(kSimpleChannel);
-        Mixer().free_chunk(state.simple_chunk);
-        state.simple_chunk = nullptr;
-    }
-}
-
 } // namespace
 
 AudioBuffer::~AudioBuffer()
 {
     DeviceState& state = State();
-    if (channel >= 0) {
-        if (state.open_count > 0)
-            Mixer().halt_channel(channel);
-        state.channel_used[static_cast<size_t>(channel)] = false;
-    }
-    if (chunk && Mixer().free_chunk)
-        Mixer().free_chunk(static_cast<Mix_Chunk*>(chunk));
+    if (state.open_count == 0)
+        return;
+    DeviceLock lock;
+    state.channels[static_cast<size_t>(channel)] = Channel();
 }
 
 void AudioBuffer::Play(bool restart)
 {
     if (State().open_count == 0)
         return;
-    if (!restart && Mixer().playing(channel))
+    if (!restart && Sounding(static_cast<size_t>(channel)))
         return;
-    // Playing on a busy channel halts it first, so this restarts from the beginning.
-    if (Mixer().play_channel(channel, static_cast<Mix_Chunk*>(chunk), 0) == channel)
-        ++starts;
+    if (borrowed)
+        Start(static_cast<size_t>(channel), borrowed, borrowed_size);
+    else
+        Start(static_cast<size_t>(channel), samples.data(), samples.size());
+    ++starts;
 }
 
 bool AudioBuffer::IsPlaying() const
 {
-    return State().open_count > 0 && Mixer().playing(channel) != 0;
+    return State().open_count > 0 && Sounding(static_cast<size_t>(channel));
 }
 
 void AudioBuffer::Halt()
 {
     if (State().open_count > 0)
-        Mixer().halt_channel(channel);
+        Stop(static_cast<size_t>(channel));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open()
 {
     DeviceState& state = State();
     if (state.open_count == 0) {
-        if (!LoadMixer() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "Quorvane: no sound: %s\n", SDL_GetError());
             return nullptr;
-        // About 23 ms of latency at 44.1 kHz.
-        if (Mixer().open_audio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+        }
+        SDL_AudioSpec want{};
+        want.freq = kFrequency;
+        want.format = AUDIO_S16SYS;
+        want.channels = kChannels;
+        want.samples = kDeviceFrames;
+        want.callback = Mix;
+        // The mixer only sums 16-bit samples; the rate and channel count may be the device's own.
+        state.id = SDL_OpenAudioDevice(nullptr, 0, &want, &state.spec,
+                                       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        if (state.id == 0) {
+            std::fprintf(stderr, "Quorvane: no sound: %s\n", SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        Mixer().query_spec(&state.frequency, &state.format, &state.channels);
-        Mixer().allocate_channels(static_cast<int>(state.channel_used.size()));
+        for (Channel& channel : state.channels)
+            channel = Channel();
+        state.paused = false;
+        SDL_PauseAudioDevice(state.id, 0);
     }
     ++state.open_count;
     return std::unique_ptr<AudioDevice>(new AudioDevice());
-}
-
-bool SetAudioLibrary(const std::string& name)
-{
-    MixerLibrary& library = Library();
-    if (State().open_count > 0)
-        return false;
-    if (library.handle)
-        SDL_UnloadObject(library.handle);
-    library.handle = nullptr;
-    library.functions = MixerFunctions();
-    library.tried = false;
-    library.name = name.empty() ? kMixerLibrary : name;
-    return true;
 }
 
 int AudioDevice::OpenCount()
@@ -254,13 +232,16 @@ AudioDevice::~AudioDevice()
     DeviceState& state = State();
     if (--state.open_count > 0)
         return;
-    FreeSimpleChunk();
-    Mixer().halt_channel(-1);
-    Mixer().close_audio();
+    SDL_CloseAudioDevice(state.id);
+    state.id = 0;
+    state.simple_samples = std::vector<uint8_t>();
+    for (Channel& channel : state.channels)
+        channel = Channel();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<AudioBuffer> AudioDevice::CreateBuffer(const PcmFormat& format, const uint8_t* data, size_t length)
+std::unique_ptr<AudioBuffer> AudioDevice::CreateBuffer(const PcmFormat& format, const uint8_t* data, size_t length,
+                                                       bool borrow)
 {
     if (format.format_tag != 1 || format.channels < 1 || format.channels > 8 || format.samples_per_second < 1 ||
         format.samples_per_second > 384000)
@@ -277,15 +258,17 @@ std::unique_ptr<AudioBuffer> AudioDevice::CreateBuffer(const PcmFormat& format, 
         return nullptr;
 
     std::unique_ptr<AudioBuffer> buffer(new AudioBuffer());
-    if (length > 0 && !Convert(format, source_format, data, length, buffer->samples))
+    const SDL_AudioSpec& spec = State().spec;
+    const bool as_played = source_format == spec.format && format.channels == spec.channels &&
+                           format.samples_per_second == spec.freq &&
+                           reinterpret_cast<uintptr_t>(data) % alignof(Sint16) == 0;
+    if (borrow && as_played) {
+        buffer->borrowed = data;
+        buffer->borrowed_size = length;
+    } else if (length > 0 &&
+               !Convert(source_format, format.channels, format.samples_per_second, data, length, buffer->samples))
         return nullptr;
-    // Mix_QuickLoad_RAW refuses an empty block; an empty file gets one silent frame.
-    if (buffer->samples.empty())
-        buffer->samples.assign(4, 0);
-    buffer->chunk = Mixer().quick_load_raw(buffer->samples.data(), static_cast<Uint32>(buffer->samples.size()));
-    if (!buffer->chunk)
-        return nullptr;
-    buffer->channel = TakeChannel();
+    buffer->channel = static_cast<int>(TakeChannel());
     return buffer;
 }
 
@@ -294,16 +277,36 @@ bool PlayWaveImage(const uint8_t* image, size_t size, bool restart)
     DeviceState& state = State();
     if (state.open_count == 0 || !image || size > INT_MAX || !HoldsItsChunks(image, size))
         return false;
-    if (!restart && state.simple_chunk && Mixer().playing(kSimpleChannel))
+    if (!restart && Sounding(kSimpleChannel))
         return false;
-    FreeSimpleChunk();
-    state.simple_chunk = Mixer().load_wav_rw(SDL_RWFromConstMem(image, static_cast<int>(size)), 1);
-    if (!state.simple_chunk)
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1, &spec, &samples, &length))
         return false;
-    return Mixer().play_channel(kSimpleChannel, state.simple_chunk, 0) == kSimpleChannel;
+    std::vector<uint8_t> converted;
+    const size_t frame = static_cast<size_t>(spec.channels) * SDL_AUDIO_BITSIZE(spec.format) / 8;
+    const bool ok = frame > 0 &&
+                    Convert(spec.format, spec.channels, spec.freq, samples, length - length % frame, converted);
+    SDL_FreeWAV(samples);
+    if (!ok)
+        return false;
+    Stop(kSimpleChannel); // the audio thread lets go of the old samples before they are replaced
+    state.simple_samples = std::move(converted);
+    Start(kSimpleChannel, state.simple_samples.data(), state.simple_samples.size());
+    return true;
 }
 
 bool IsWaveImagePlaying()
 {
-    return State().open_count > 0 && State().simple_chunk && Mixer().playing(kSimpleChannel) != 0;
+    return State().open_count > 0 && Sounding(kSimpleChannel);
+}
+
+void SetAudioPaused(bool paused)
+{
+    DeviceState& state = State();
+    if (state.open_count == 0 || state.paused == paused)
+        return;
+    state.paused = paused;
+    SDL_PauseAudioDevice(state.id, paused ? 1 : 0);
 }

@@ -1,5 +1,5 @@
-// The audio device under the sound players: one shared SDL_mixer device, a mixing channel per buffer,
-// and a simple player that plays one whole wave file image at a time.
+// The audio device under the sound players: one shared SDL audio device with our own small mixer, a
+// mixing channel per buffer, and a simple player that plays one whole wave file image at a time.
 #pragma once
 
 #include <cstddef>
@@ -31,13 +31,17 @@ public:
     void Halt();
     // How many times Play has actually started the samples (for checking restart behaviour).
     int Starts() const { return starts; }
+    // Where the samples are played from, and how many bytes of them the buffer holds itself.
+    const uint8_t* PlayedFrom() const { return borrowed ? borrowed : samples.data(); }
+    size_t CopiedBytes() const { return samples.size(); }
 
 private:
     friend class AudioDevice;
     AudioBuffer() = default;
 
-    std::vector<uint8_t> samples; // device format; the chunk points into it
-    void* chunk = nullptr;        // Mix_Chunk*, kept opaque so callers never see SDL
+    std::vector<uint8_t> samples;      // device format, when converted; the channel plays from it
+    const uint8_t* borrowed = nullptr; // or the caller's samples, already in the device's format
+    size_t borrowed_size = 0;
     int channel = -1;
     int starts = 0;
 };
@@ -47,7 +51,7 @@ private:
 class AudioDevice {
 public:
     // Called by a sound player when it switches its device on. Null when there is no audio device
-    // (the program is then silent) or SDL_mixer refuses to open it.
+    // (the program is then silent, after one line on standard error).
     static std::unique_ptr<AudioDevice> Open();
     // The number of handles open now; the device is open while this is above zero.
     static int OpenCount();
@@ -58,23 +62,25 @@ public:
 
     // A buffer holding the given samples (length in bytes, whole frames used) in the given format,
     // converted to the device's. Null for a format that is not plain 8- or 16-bit PCM, or when the
-    // conversion cannot be built.
-    std::unique_ptr<AudioBuffer> CreateBuffer(const PcmFormat& format, const uint8_t* data, size_t length);
+    // conversion cannot be built. With borrow, samples already in the device's format are played where
+    // they are, not copied: the caller keeps them unchanged for the buffer's lifetime.
+    std::unique_ptr<AudioBuffer> CreateBuffer(const PcmFormat& format, const uint8_t* data, size_t length,
+                                              bool borrow = false);
 
 private:
     AudioDevice() = default;
 };
 
-// Names the sound library (SDL_mixer) that the first device opened loads; empty for the system's own.
-// A library that cannot be loaded, or lacks a function, leaves the program silent. False, and
-// nothing changed, while a device is open.
-bool SetAudioLibrary(const std::string& name);
-
 // The simple player: plays a whole wave file image (any RIFF layout SDL reads, headers parsed from the
-// image; an image with a chunk running past its end is refused) on one channel of its own, one sound at a time. While it is busy, a request without restart is dropped
+// image; an image with a chunk running past its end is refused) on one channel of its own, one sound at
+// a time. While it is busy, a request without restart is dropped
 // and one with restart interrupts it. It plays only while the shared device is open; without a device
 // everything is silent. The image is copied, so the caller may free it at once.
 // Answers false when nothing was started.
 bool PlayWaveImage(const uint8_t* image, size_t size, bool restart);
 // True while the simple player is sounding.
 bool IsWaveImagePlaying();
+
+// The frame loop pauses the device while it sleeps, so that the audio thread does not mix silence, and
+// resumes it on the first tick after; nothing without an open device.
+void SetAudioPaused(bool paused);

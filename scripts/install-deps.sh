@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need, when they are missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config
-          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-liberation2 zlib1g-dev
+          libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation2 zlib1g-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xdotool imagemagick x11-utils python3 libx11-dev
           desktop-file-utils appstream)

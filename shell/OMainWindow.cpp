@@ -83,8 +83,8 @@ bool OMainWindow::OnCreate()
     intro_screen->Open(&active_screen);
     // The player sees the intro while the rest loads, not an empty wait.
     Show();
-    // Sound comes after the first frame: opening the device loads the sound library. Missing sounds, or
-    // no sound library at all, are silent, not fatal.
+    // Sound comes after the first frame: opening the device starts SDL's audio. Missing sounds, or no
+    // audio device at all, are silent, not fatal.
     interface_sound.SetDeviceOpen(true);
     for (int id = 0; id < kInterfaceSoundCount; ++id)
         interface_sound.Load(id, DataPath("wav/i" + std::to_string(id) + ".wav").c_str());

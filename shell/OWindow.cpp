@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/Audio.h"
 #include "platform/KeyCodes.h"
 #include "shell/WindowIcon.h"
 #include "ui/OBitmap.h"
@@ -101,8 +102,12 @@ int OWindow::Run()
         PlatformEvent event;
         if (!tick_owed && !NeedsTicks()) {
             // Nothing changes until an event: sleep without a limit. The tick that follows the event is
-            // told the whole time since the last one.
-            if (platform_.WaitEvent(event, kWaitForEvent)) {
+            // told the whole time since the last one. The audio device rests meanwhile (a sound still
+            // sounding goes on from where it was).
+            SetAudioPaused(true);
+            const bool woken = platform_.WaitEvent(event, kWaitForEvent);
+            SetAudioPaused(false);
+            if (woken) {
                 Dispatch(event);
                 tick_owed = true;
             }

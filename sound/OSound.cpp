@@ -26,7 +26,7 @@ bool OSound::SetDeviceOpen(bool open)
     if (!device)
         return false;
     for (auto& [id, info] : sounds)
-        info.buffer = OSoundData::FromFile(*device, info.path);
+        info.buffer = OSoundData::FromImage(*device, info.image);
     device_open = 1;
     return true;
 }
@@ -37,9 +37,10 @@ bool OSound::Load(int id, const char* path)
     if (!path || !ReadWholeFile(path, image))
         return false;
     WavInfoStruct& info = sounds[id];
+    info.buffer.reset(); // the old buffer may be sounding: it stops before its image goes
     info.path = path;
     info.image = std::move(image);
-    info.buffer = device_open ? OSoundData::FromFile(*device, info.path) : nullptr;
+    info.buffer = device_open ? OSoundData::FromImage(*device, info.image) : nullptr;
     return true;
 }
 

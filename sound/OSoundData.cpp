@@ -7,30 +7,24 @@
 using byte_order::Read16;
 using byte_order::Read32;
 
-std::unique_ptr<OSoundData> OSoundData::FromFile(AudioDevice& device, const std::string& path)
+std::unique_ptr<OSoundData> OSoundData::FromImage(AudioDevice& device, const std::vector<uint8_t>& image)
 {
-    std::unique_ptr<OSoundData> data(new OSoundData());
-    if (!ReadWholeFile(path, data->view) || data->view.size() < kWaveHeaderSize)
+    if (image.size() < kWaveHeaderSize)
         return nullptr;
-    data->format = data->view.data() + 20;
-    data->read_pos = kWaveHeaderSize;
-    data->data_length = Read32(data->view.data() + 40);
+    std::unique_ptr<OSoundData> data(new OSoundData());
+    const uint8_t* record = image.data() + 20;
+    data->format.format_tag = Read16(record);
+    data->format.channels = Read16(record + 2);
+    data->format.samples_per_second = static_cast<int>(Read32(record + 4) & 0x7fffffff);
+    data->format.bits_per_sample = Read16(record + 14);
+    data->data_length = Read32(image.data() + 40);
     // Only a file that holds its whole data block is accepted.
-    if (data->view.size() - kWaveHeaderSize < data->data_length)
+    if (image.size() - kWaveHeaderSize < data->data_length)
         return nullptr;
     data->device = &device;
-    data->sound_buffer = device.CreateBuffer(data->Format(), data->view.data() + data->read_pos, data->data_length);
+    data->sound_buffer = device.CreateBuffer(data->format, image.data() + kWaveHeaderSize, data->data_length,
+                                             /*borrow=*/true);
     if (!data->sound_buffer)
         return nullptr;
     return data;
-}
-
-PcmFormat OSoundData::Format() const
-{
-    PcmFormat pcm;
-    pcm.format_tag = Read16(format);
-    pcm.channels = Read16(format + 2);
-    pcm.samples_per_second = static_cast<int>(Read32(format + 4) & 0x7fffffff);
-    pcm.bits_per_sample = Read16(format + 14);
-    return pcm;
 }

@@ -69,54 +69,83 @@ void CopyRows(const BlitArea& a)
         std::memcpy(d, s, bytes);
 }
 
+// The per-pixel loops below work in runs: a run of opaque (or unkeyed) pixels is one memcpy, a run
+// of transparent (or keyed) pixels is skipped, and only the pixels in between are mixed one by one.
+// Sprites are mostly such runs, so a frame costs about a byte comparison a pixel.
+
 void BlitPlane(const BlitArea& a)
 {
     const uint8_t* s = a.src;
     const uint8_t* p = a.plane;
     uint8_t* d = a.dst;
+    const int w = a.w;
     for (int r = 0; r < a.h; ++r, s += a.src_stride, d += a.dst_stride, p += a.plane_stride) {
-        for (int i = 0; i < a.w; ++i) {
+        int i = 0;
+        while (i < w) {
             const int alpha = p[i];
-            const uint8_t* sp = s + i * 3;
-            uint8_t* dp = d + i * 3;
+            int end = i + 1;
             if (alpha == 0) {
-                dp[0] = sp[0];
-                dp[1] = sp[1];
-                dp[2] = sp[2];
-            } else if (alpha != 255) {
+                while (end < w && p[end] == 0)
+                    ++end;
+                std::memcpy(d + i * 3, s + i * 3, static_cast<size_t>(end - i) * 3);
+            } else if (alpha == 255) {
+                while (end < w && p[end] == 255)
+                    ++end;
+            } else {
+                const uint8_t* sp = s + i * 3;
+                uint8_t* dp = d + i * 3;
                 dp[0] = Blend(sp[0], dp[0], alpha);
                 dp[1] = Blend(sp[1], dp[1], alpha);
                 dp[2] = Blend(sp[2], dp[2], alpha);
             }
+            i = end;
         }
     }
 }
 
+// The key as its three bytes in memory (blue, green, red), compared without assembling a colour.
+struct KeyBytes {
+    explicit KeyBytes(int key)
+        : blue(static_cast<uint8_t>(key & 255)), green(static_cast<uint8_t>((key >> 8) & 255)),
+          red(static_cast<uint8_t>((key >> 16) & 255)), none(key < 0 || key > 0xFFFFFF)
+    {}
+    bool Matches(const uint8_t* pixel) const
+    {
+        return !none && pixel[0] == blue && pixel[1] == green && pixel[2] == red;
+    }
+    uint8_t blue, green, red;
+    bool none; // a key outside 0..0xFFFFFF matches no pixel
+};
+
 void BlitKey(const BlitArea& a, int key)
 {
+    const KeyBytes k(key);
     const uint8_t* s = a.src;
     uint8_t* d = a.dst;
+    const int w = a.w;
     for (int r = 0; r < a.h; ++r, s += a.src_stride, d += a.dst_stride) {
-        for (int i = 0; i < a.w; ++i) {
-            const uint8_t* sp = s + i * 3;
-            if (ColourAt(sp) == key)
-                continue;
-            uint8_t* dp = d + i * 3;
-            dp[0] = sp[0];
-            dp[1] = sp[1];
-            dp[2] = sp[2];
+        int i = 0;
+        while (i < w) {
+            while (i < w && k.Matches(s + i * 3))
+                ++i;
+            int end = i;
+            while (end < w && !k.Matches(s + end * 3))
+                ++end;
+            std::memcpy(d + i * 3, s + i * 3, static_cast<size_t>(end - i) * 3);
+            i = end;
         }
     }
 }
 
 void BlitKeyBlend(const BlitArea& a, int key, int weight)
 {
+    const KeyBytes k(key);
     const uint8_t* s = a.src;
     uint8_t* d = a.dst;
     for (int r = 0; r < a.h; ++r, s += a.src_stride, d += a.dst_stride) {
         for (int i = 0; i < a.w; ++i) {
             const uint8_t* sp = s + i * 3;
-            if (ColourAt(sp) == key)
+            if (k.Matches(sp))
                 continue;
             uint8_t* dp = d + i * 3;
             dp[0] = Blend(sp[0], dp[0], weight);

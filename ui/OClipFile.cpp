@@ -99,6 +99,13 @@ bool OClip::LoadFromFile(const std::string& path)
     if (file == nullptr)
         return false;
     std::vector<uint8_t> bytes;
+    // Room for the whole file at once: growing by doubling would hold up to three times its size.
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0 && static_cast<size_t>(size) <= clip_format::kMaxFileBytes)
+            bytes.reserve(static_cast<size_t>(size));
+        std::rewind(file);
+    }
     uint8_t chunk[65536];
     size_t got = 0;
     bool too_large = false;

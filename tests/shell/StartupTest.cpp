@@ -14,7 +14,6 @@
 #include "data/SealedFile.h"
 #include "game/AMyGame.h"
 #include "kit/ProcessValuesGuard.h"
-#include "platform/Audio.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyCodes.h"
 #include "shell/OMainWindow.h"
@@ -158,12 +157,13 @@ TEST_F(Startup, APausedGameAtRestAndAHiddenWindowNeedNoTicks)
     EXPECT_TRUE(window.NeedsTicks());
 }
 
-// Without a usable sound library the game starts, plays and closes as usual, silently.
-TEST_F(Startup, WithoutASoundLibraryTheGameRunsSilently)
+// Without an audio device the game starts, plays and closes as usual, silently.
+TEST_F(Startup, WithoutAnAudioDeviceTheGameRunsSilently)
 {
-    struct MissingSoundLibrary {
-        MissingSoundLibrary() { SetAudioLibrary("libqv-no-such-sound-library.so.0"); }
-        ~MissingSoundLibrary() { SetAudioLibrary(""); }
+    struct MissingAudioDevice {
+        const std::string driver = getenv("SDL_AUDIODRIVER") ? getenv("SDL_AUDIODRIVER") : "";
+        MissingAudioDevice() { setenv("SDL_AUDIODRIVER", "no_such_driver", 1); }
+        ~MissingAudioDevice() { setenv("SDL_AUDIODRIVER", driver.c_str(), 1); }
     } missing;
     ASSERT_TRUE(Start());
     EXPECT_EQ(interface_sound.device_open, 0);

@@ -1,6 +1,8 @@
 // The sound player over SDL's dummy audio driver.
 #include "SoundFixture.h"
 
+#include <algorithm>
+
 #include "platform/Audio.h"
 #include "sound/OSound.h"
 
@@ -38,6 +40,29 @@ TEST_F(SoundTest, LoadedSoundsGetBuffersAndPlay)
     // Both sound at once, each on its own channel.
     EXPECT_TRUE(BufferPlaying(sound, 0));
     EXPECT_TRUE(BufferPlaying(sound, 1));
+}
+
+// Our own files are in the format the device is opened with: their samples are played from the file's
+// image, not held a second time; any other format is converted once.
+TEST_F(SoundTest, SoundsInTheDeviceFormatAreHeldOnce)
+{
+    OSound sound;
+    ASSERT_TRUE(sound.SetDeviceOpen(true));
+    WaveShape ours = LongWave();
+    ours.rate = 44100;
+    ours.bits = 16;
+    ASSERT_TRUE(sound.Load(0, WriteWave("ours.wav", ours).c_str()));
+    ASSERT_TRUE(sound.Load(1, WriteWave("other.wav", LongWave()).c_str()));
+    const AudioBuffer& held_once = *sound.sounds.at(0).buffer->sound_buffer;
+    EXPECT_EQ(held_once.CopiedBytes(), 0u);
+    EXPECT_EQ(held_once.PlayedFrom(), sound.sounds.at(0).image.data() + 44);
+    EXPECT_GT(sound.sounds.at(1).buffer->sound_buffer->CopiedBytes(), 0u);
+
+    sound.Play(0, false);
+    EXPECT_TRUE(BufferPlaying(sound, 0));
+    // A new file under the same number stops the old samples before their image goes.
+    ASSERT_TRUE(sound.Load(0, WriteWave("again.wav", ours).c_str()));
+    EXPECT_FALSE(BufferPlaying(sound, 0));
 }
 
 TEST_F(SoundTest, PlayWithoutRestartLetsAPlayingSoundGoOn)
@@ -210,33 +235,16 @@ TEST_F(SoundTest, SimplePlayerPlaysOneSoundAtATime)
     EXPECT_TRUE(IsWaveImagePlaying());
 }
 
-// A sound library that is missing, or that lacks SDL_mixer's functions, leaves every player silent.
-TEST_F(SoundTest, WithoutAUsableSoundLibraryEverythingIsSilent)
-{
-    for (const char* library : {"libqv-no-such-sound-library.so.0", "libSDL2-2.0.so.0"}) {
-        SCOPED_TRACE(library);
-        ASSERT_TRUE(SetAudioLibrary(library));
-        OSound sound;
-        EXPECT_FALSE(sound.SetDeviceOpen(true));
-        EXPECT_EQ(AudioDevice::OpenCount(), 0);
-        ASSERT_TRUE(sound.Load(0, WriteWave("a.wav", LongWave()).c_str()));
-        EXPECT_EQ(sound.sounds.at(0).buffer, nullptr);
-        sound.Play(0, true);
-        EXPECT_FALSE(IsWaveImagePlaying());
-    }
-    // The system's library again: sound comes back.
-    ASSERT_TRUE(SetAudioLibrary(""));
-    OSound sound;
-    EXPECT_TRUE(sound.SetDeviceOpen(true));
-    EXPECT_FALSE(SetAudioLibrary("libqv-no-such-sound-library.so.0")) << "changed under an open device";
-}
-
 TEST_F(SoundTest, WithoutAnAudioDeviceEverythingIsSilent)
 {
     const std::string driver = getenv("SDL_AUDIODRIVER");
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     OSound sound;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(sound.SetDeviceOpen(true));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("no sound"), 0u + std::string("Quorvane: ").size()) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(sound.device_open, 0);
     EXPECT_EQ(AudioDevice::OpenCount(), 0);
     ASSERT_TRUE(sound.Load(0, WriteWave("a.wav", LongWave()).c_str()));
