@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "control/KeyBindings.h"
 #include "platform/Audio.h"
 #include "platform/KeyCodes.h"
 #include "shell/WindowIcon.h"
@@ -183,10 +184,10 @@ int OWindow::PadFaceKey(int code, bool down)
     if (down) {
         const bool menu = InMenu();
         switch (code) {
-        case key_code::kPadA: key = menu ? key_code::kEnter : key_code::kUp; break;
-        // The second turn: the same turn for now, as there is only the one.
-        case key_code::kPadB: key = menu ? key_code::kEscape : key_code::kUp; break;
-        default: key = menu ? 0 : key_code::kSpace; break; // X and Y drop
+        // In play the buttons are the player's own keys for the two turns and the drop.
+        case key_code::kPadA: key = menu ? key_code::kEnter : key_bindings.KeyOf(PlayerAction::TurnLeft); break;
+        case key_code::kPadB: key = menu ? key_code::kEscape : key_bindings.KeyOf(PlayerAction::TurnRight); break;
+        default: key = menu ? 0 : key_bindings.KeyOf(PlayerAction::Drop); break; // X and Y drop
         }
     }
     return key;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control/KeyBindings.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyCodes.h"
 #include "shell/OWindow.h"
@@ -62,9 +63,29 @@ TEST_F(GamepadKeys, InPlayTheFaceButtonsTurnAndDrop)
     }
     Press(key_code::kLeft); // the d-pad is the arrow keys already
     Run();
-    const std::vector<std::string> expected = {Down(key_code::kUp),    Up(key_code::kUp),      Down(key_code::kUp),
-                                               Up(key_code::kUp),      Down(key_code::kSpace), Up(key_code::kSpace),
-                                               Down(key_code::kSpace), Up(key_code::kSpace),   Down(key_code::kLeft)};
+    const std::vector<std::string> expected = {Down(key_code::kUp),
+                                               Up(key_code::kUp),
+                                               Down('X'),
+                                               Up('X'),
+                                               Down(key_code::kSpace),
+                                               Up(key_code::kSpace),
+                                               Down(key_code::kSpace),
+                                               Up(key_code::kSpace),
+                                               Down(key_code::kLeft)};
+    EXPECT_EQ(window.log, expected);
+}
+
+// A player who chose other keys gets them from the buttons too.
+TEST_F(GamepadKeys, InPlayTheFaceButtonsFollowTheKeysOfThePlayersChoice)
+{
+    const KeyBindings before = key_bindings;
+    ASSERT_TRUE(key_bindings.Bind(PlayerAction::TurnRight, 'E'));
+    ASSERT_TRUE(key_bindings.Bind(PlayerAction::Drop, key_code::kEnter));
+    Press(key_code::kPadB);
+    Press(key_code::kPadY);
+    Run();
+    key_bindings = before;
+    const std::vector<std::string> expected = {Down('E'), Down(key_code::kEnter), "char 13"};
     EXPECT_EQ(window.log, expected);
 }
 
