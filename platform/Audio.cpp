@@ -35,8 +35,8 @@ struct Channel {
 struct DeviceState {
     int open_count = 0;
     SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec spec{};
-    bool paused = false; // paused by the frame loop while it sleeps
+    SDL_AudioSpec device_format{}; // what the device plays: every sound is converted to it
+    bool paused = false;           // paused by the frame loop while it sleeps
     std::vector<Channel> channels = std::vector<Channel>(16);
     std::vector<uint8_t> simple_samples; // the simple player's sound, in the device's format
 };
@@ -119,9 +119,9 @@ bool Sounding(size_t index)
 bool Convert(SDL_AudioFormat source_format, int channels, int frequency, const uint8_t* data, size_t length,
              std::vector<uint8_t>& out)
 {
-    const SDL_AudioSpec& spec = State().spec;
-    SDL_AudioStream* stream = SDL_NewAudioStream(source_format, static_cast<Uint8>(channels), frequency, spec.format,
-                                                 spec.channels, spec.freq);
+    const SDL_AudioSpec& device = State().device_format;
+    SDL_AudioStream* stream = SDL_NewAudioStream(source_format, static_cast<Uint8>(channels), frequency, device.format,
+                                                 device.channels, device.freq);
     if (!stream)
         return false;
     bool ok = SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0;
@@ -206,7 +206,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open()
         want.samples = kDeviceFrames;
         want.callback = Mix;
         // The mixer only sums 16-bit samples; the rate and channel count may be the device's own.
-        state.id = SDL_OpenAudioDevice(nullptr, 0, &want, &state.spec,
+        state.id = SDL_OpenAudioDevice(nullptr, 0, &want, &state.device_format,
                                        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
         if (state.id == 0) {
             std::fprintf(stderr, "Quorvane: no sound: %s\n", SDL_GetError());
@@ -258,9 +258,9 @@ std::unique_ptr<AudioBuffer> AudioDevice::CreateBuffer(const PcmFormat& format, 
         return nullptr;
 
     std::unique_ptr<AudioBuffer> buffer(new AudioBuffer());
-    const SDL_AudioSpec& spec = State().spec;
-    const bool as_played = source_format == spec.format && format.channels == spec.channels &&
-                           format.samples_per_second == spec.freq &&
+    const SDL_AudioSpec& device = State().device_format;
+    const bool as_played = source_format == device.format && format.channels == device.channels &&
+                           format.samples_per_second == device.freq &&
                            reinterpret_cast<uintptr_t>(data) % alignof(Sint16) == 0;
     if (borrow && as_played) {
         buffer->borrowed = data;
@@ -279,15 +279,15 @@ bool PlayWaveImage(const uint8_t* image, size_t size, bool restart)
         return false;
     if (!restart && Sounding(kSimpleChannel))
         return false;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wave;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1, &spec, &samples, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(size)), 1, &wave, &samples, &length))
         return false;
     std::vector<uint8_t> converted;
-    const size_t frame = static_cast<size_t>(spec.channels) * SDL_AUDIO_BITSIZE(spec.format) / 8;
+    const size_t frame = static_cast<size_t>(wave.channels) * SDL_AUDIO_BITSIZE(wave.format) / 8;
     const bool ok = frame > 0 &&
-                    Convert(spec.format, spec.channels, spec.freq, samples, length - length % frame, converted);
+                    Convert(wave.format, wave.channels, wave.freq, samples, length - length % frame, converted);
     SDL_FreeWAV(samples);
     if (!ok)
         return false;

@@ -94,13 +94,13 @@ def memory(pid):
     path = ""
     with open(f"/proc/{pid}/smaps") as f:
         for line in f:
-            parts = line.split()
-            if "-" in parts[0] and len(parts) >= 5 and ":" not in parts[0]:
-                path = parts[5] if len(parts) > 5 else ""
+            fields = line.split()
+            if "-" in fields[0] and len(fields) >= 5 and ":" not in fields[0]:
+                path = fields[5] if len(fields) > 5 else ""
                 continue
-            if parts[0] != "Rss:":
+            if fields[0] != "Rss:":
                 continue
-            size = int(parts[1]) * 1024
+            size = int(fields[1]) * 1024
             if path == "[heap]":
                 figures["heap"] += size
             elif path == program:
