@@ -24,14 +24,11 @@ constexpr double kTextDepth = -20;
 constexpr int kSideMargin = 20;      // the same on both sides of the text
 constexpr int kClipRightMargin = 10; // AClipText stops its lines this far short of its width
 
+// The panels' lettering, a size smaller and upright: the About text is long.
 ::TextStyle AboutStyle()
 {
-    ::TextStyle style;
-    style.face = "Times New Roman";
+    ::TextStyle style = PanelTextStyle();
     style.size = 11;
-    style.colour = 0x8000B4;
-    // One step off the panel's grey, keyed out, so smoothed glyph edges blend into the panel.
-    style.back_colour = kPanelBackgroundColour + 1;
     style.style = 0;
     return style;
 }

@@ -29,18 +29,6 @@ constexpr int kHintGap = 4;          // from the defaults button to the hint
 // The flat face of the key picture (tools/assets), where the key names are drawn.
 constexpr int kKeyFaceColour = 0xE6E4E8;
 
-::TextStyle RowStyle()
-{
-    ::TextStyle style;
-    style.face = "Times New Roman";
-    style.size = 12;
-    style.colour = 0x8000B4;
-    // One step off the panel's grey, keyed out, so smoothed glyph edges blend into the panel.
-    style.back_colour = kPanelBackgroundColour + 1;
-    style.style = TextStyle::Bold | TextStyle::Italic;
-    return style;
-}
-
 // A key's name, or the prompt of the key being chosen (italic, lighter), on the key's face.
 ::TextStyle KeyStyle(bool waiting)
 {
@@ -55,7 +43,7 @@ constexpr int kKeyFaceColour = 0xE6E4E8;
 
 ::TextStyle HintStyle()
 {
-    ::TextStyle style = RowStyle();
+    ::TextStyle style = PanelTextStyle();
     style.size = 11;
     style.style = 0;
     return style;
@@ -117,13 +105,13 @@ bool AControlsWnd::Build()
         key_buttons[row] = key;
 
         const int text_height = key->height > 0 ? key->height : 24;
-        auto* name = new AClipText(RowStyle(), kSideMargin, key->y + 5,
+        auto* name = new AClipText(PanelTextStyle(), kSideMargin, key->y + 5,
                                    static_cast<int>(key->x) - kSideMargin - kNameGap + kClipRightMargin, text_height,
                                    "", 0);
         name->z = kContentDepth;
         AddClip(name);
         action_names[row] = name;
-        SetText(name, RowStyle(), ActionName(static_cast<PlayerAction>(row)), AClipText::Mode::AsIs);
+        SetText(name, PanelTextStyle(), ActionName(static_cast<PlayerAction>(row)), AClipText::Mode::AsIs);
 
         auto* key_name = new AClipText(KeyStyle(false), key->x - kSideMargin, key->y + 4,
                                        key->width + 2 * kSideMargin + kClipRightMargin, text_height - 4, "", 0);

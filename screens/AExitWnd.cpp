@@ -16,19 +16,6 @@ constexpr int kNoteTop = 84;
 constexpr int kNoteHeight = 30;
 constexpr double kNoteDepth = -5;
 
-// The panels' text: the help's face and purple, a step smaller than the question's lettering.
-::TextStyle NoteStyle()
-{
-    ::TextStyle style;
-    style.face = "Times New Roman";
-    style.size = 12;
-    style.colour = 0x8000B4;
-    // Keyed out around the glyphs; one step off the panel's grey so smoothed edges blend into it.
-    style.back_colour = kPanelBackgroundColour + 1;
-    style.style = TextStyle::Bold | TextStyle::Italic;
-    return style;
-}
-
 } // namespace
 
 const char* AExitWnd::GameNote(bool autosave)
@@ -47,7 +34,7 @@ void AExitWnd::Open(OEngine** slot)
 {
     RemoveClip(*this, note);
     note_text = GameNote(game_screen != nullptr && game_screen->autosave);
-    note = new AClipText(NoteStyle(), kNoteInset, kNoteTop, width - 2 * kNoteInset, kNoteHeight, note_text,
+    note = new AClipText(PanelTextStyle(), kNoteInset, kNoteTop, width - 2 * kNoteInset, kNoteHeight, note_text,
                          static_cast<int>(AClipText::Mode::Centred));
     note->z = kNoteDepth;
     AddClip(note);

@@ -25,19 +25,6 @@ constexpr int kBorderOverhang = 2; // the right border's clip reaches this far p
 constexpr int kTextMargin = 18;
 constexpr int kClipTextRightMargin = 10; // the text clip's own slack at the right of its width
 
-::TextStyle HelpStyle()
-{
-    ::TextStyle style;
-    style.face = "Times New Roman";
-    style.size = 12;
-    style.colour = 0x8000B4;
-    // Keyed out around the glyphs. One step off the panel's grey, which the text never uses, so that
-    // the smoothed glyph edges blend into the panel instead of showing a dark rim.
-    style.back_colour = kPanelBackgroundColour + 1;
-    style.style = TextStyle::Bold | TextStyle::Italic;
-    return style;
-}
-
 } // namespace
 
 AHelpWnd::AHelpWnd(OWindowHost* owner, int x, int y, int width, int height, OClip* title)
@@ -104,7 +91,7 @@ bool AHelpWnd::Build()
     // The text's pages are counted from the first; the line page follows them.
     const int kept_page = current_page;
     current_page = 0;
-    help_text = new AClipText(HelpStyle(), 0, 0, 1, 1, "", 0);
+    help_text = new AClipText(PanelTextStyle(), 0, 0, 1, 1, "", 0);
     ShowPage();
     text_last_page = help_text->page_count;
     last_page = text_last_page + (line_picture ? 1 : 0);
@@ -129,7 +116,7 @@ void AHelpWnd::ShowPage()
     help_text->z = kTextDepth;
     help_text->width = inner_right - kTextMargin - text_left + kClipTextRightMargin;
     help_text->height = static_cast<int>((lower_rule->y - kRuleGap) - text_top);
-    help_text->text_style = HelpStyle();
+    help_text->text_style = PanelTextStyle();
     help_text->shadow = false;
     if (line_picture)
         line_picture->visible = false;

@@ -48,3 +48,14 @@ void DeleteUntaken(const OEngine& screen, std::initializer_list<OClip*> owned)
         if (clip != nullptr && !IsOnScreen(screen, clip))
             delete clip;
 }
+
+::TextStyle PanelTextStyle()
+{
+    ::TextStyle style;
+    style.face = "Times New Roman";
+    style.size = 12;
+    style.colour = 0x8000B4;
+    style.back_colour = kPanelBackgroundColour + 1;
+    style.style = TextStyle::Bold | TextStyle::Italic;
+    return style;
+}

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "ui/ClipIndex.h"
+#include "ui/TextStyle.h"
 
 class OClip;
 class OClipControl;
@@ -12,6 +13,10 @@ class OEngine;
 
 // The light grey behind every panel and dialog.
 inline constexpr int kPanelBackgroundColour = 0xCECCCE;
+
+// The panels' lettering: Times New Roman 12, purple, bold italic, keyed out on a step off the panel's
+// grey (which the text never uses) so that smoothed glyph edges blend into the panel.
+::TextStyle PanelTextStyle();
 
 // The x that centres an element of the given width on a panel, truncated toward zero.
 constexpr int Centred(int panel_width, int element_width)
